@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The main job: builds a Release host and runs the game headless on the
+# packaged sample content, printing its log.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+
+BUILD_DIR=${BUILD_DIR:-build/release}
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DVELTO_BUILD_TESTS=OFF -DVELTO_BUILD_BENCH=OFF -DVELTO_BUILD_FUZZ=OFF
+cmake --build "$BUILD_DIR" -j "$(nproc)"
+
+export VELTO_PACKAGE_DIR="$PWD/$BUILD_DIR/package"
+export VELTO_WRITABLE_PATH="${VELTO_WRITABLE_PATH:-$PWD/$BUILD_DIR/run-data}"
+exec "$BUILD_DIR/host/velto-host" --frames "${FRAMES:-300}" "$@"

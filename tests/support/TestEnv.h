@@ -1,0 +1,18 @@
+// Process-wide test environment: every test process gets its own empty
+// writable directory and sees the packaged content built by this build.
+#pragma once
+
+#include <string>
+
+namespace testenv {
+
+// Fresh directory owned by this test process (removed at exit).
+const std::string& tempDir();
+// Root of the packaged content ("<build>/package"); "velto/..." lies below.
+std::string packageDir();
+// Source tree root, for fixtures kept as files.
+std::string sourceDir();
+// A new, empty sub-directory of tempDir() with a unique name.
+std::string makeTempSubdir(const std::string& prefix);
+
+}  // namespace testenv
