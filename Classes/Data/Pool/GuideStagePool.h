@@ -1,0 +1,13 @@
+// The guide stage completed on the server ("guide_complete_stage"), set by
+// the login snapshot and read by the new-player guide. Main thread only.
+#pragma once
+
+class GuideStagePool {
+ public:
+  static GuideStagePool* getInstance();
+
+  int stage = 0;
+
+ private:
+  GuideStagePool() = default;
+};

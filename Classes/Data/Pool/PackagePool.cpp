@@ -1,0 +1,73 @@
+#include "Data/Pool/PackagePool.h"
+
+#include "App/Log.h"
+
+std::string PackagePoolModel::getTypeName(int type) {
+  switch (type) {
+    case EQUIPMENT:
+      return "equipment";
+    case HERO_BROKEN:
+      return "hero_broken";
+    case EQUIPMENT_BROKEN:
+      return "equipment_broken";
+    case PAGE:
+      return "page";
+    case PAGE_BROKEN:
+      return "page_broken";
+    case SUPPLY:
+      return "supply";
+    default:
+      return "";
+  }
+}
+
+PackagePool* PackagePool::getInstance() {
+  static PackagePool* instance = new PackagePool();
+  return instance;
+}
+
+void PackagePool::insertToPackage(int type, int itemId, int count) {
+  auto it = package_.find(itemId);
+  if (it != package_.end()) {
+    if (count < 1) {
+      package_.erase(it);
+    } else {
+      it->second->count = count;
+    }
+    return;
+  }
+  if (count < 1) return;
+  package_.emplace(itemId, std::make_unique<PackagePoolModel>(itemId, count, type));
+}
+
+int PackagePool::getCount(int itemId) const {
+  auto it = package_.find(itemId);
+  return it == package_.end() ? 0 : it->second->count;
+}
+
+std::string PackagePool::getName(int itemId) const {
+  auto it = package_.find(itemId);
+  return it == package_.end() ? std::string() : PackagePoolModel::getTypeName(it->second->type);
+}
+
+PackagePoolModel* PackagePool::getPackageModel(int /*type*/, int itemId) const {
+  auto it = package_.find(itemId);
+  return it == package_.end() ? nullptr : it->second.get();
+}
+
+PackagePool::PackageRefMap PackagePool::getValuesByType(int type) const {
+  PackageRefMap result;
+  for (const auto& [id, entry] : package_) {
+    if (entry->type == type) result.emplace(id, entry.get());
+  }
+  return result;
+}
+
+void PackagePool::deletePackage(PackagePoolModel* entry, int itemId) {
+  auto it = package_.find(itemId);
+  if (it == package_.end() || it->second.get() != entry) {
+    Log::autoLog("PackagePool::deletePackage: no such entry for item %d", itemId);
+    return;
+  }
+  package_.erase(it);
+}

@@ -1,0 +1,66 @@
+// The three pools that hold other players.
+#include "Data/Pool/PvePool.h"
+#include "Data/Pool/PvpPool.h"
+#include "Data/Pool/RankPool.h"
+
+RankPool* RankPool::getInstance() {
+  static RankPool* instance = new RankPool();
+  return instance;
+}
+
+PVPUserModel* RankPool::insertPVPUser(int avatar, int userLevel, int rank, const std::string& userName,
+                                      const std::string& nickName) {
+  rankUsers_.push_back(std::make_unique<PVPUserModel>(avatar, userLevel, rank, userName, nickName));
+  return rankUsers_.back().get();
+}
+
+PvpPool* PvpPool::getInstance() {
+  static PvpPool* instance = new PvpPool();
+  return instance;
+}
+
+void PvpPool::setMyPVPInfo(int maxRank, int buyCount, int myRank, int cooldown, const std::vector<int>& ids) {
+  max_rank = maxRank;
+  buy_count = buyCount;
+  rank = myRank;
+  remaining_cooldown_seconds = cooldown;
+  heroIds = ids;
+}
+
+PVPUserModel* PvpPool::insertPVPUser(int avatar, int userLevel, int rank, const std::string& userName,
+                                     const std::string& nickName) {
+  pvpUsers_.push_back(std::make_unique<PVPUserModel>(avatar, userLevel, rank, userName, nickName));
+  return pvpUsers_.back().get();
+}
+
+PvePool* PvePool::getInstance() {
+  static PvePool* instance = new PvePool();
+  return instance;
+}
+
+PVPUserModel* PvePool::insertPassedPveUser(int avatar, int userLevel, int rank, const std::string& userName,
+                                           const std::string& nickName) {
+  passedUsers_.push_back(std::make_unique<PVPUserModel>(avatar, userLevel, rank, userName, nickName));
+  return passedUsers_.back().get();
+}
+
+PVPUserModel* PvePool::insertCurPveRival(int avatar, int userLevel, int rank, const std::string& userName,
+                                         const std::string& nickName) {
+  curRival_ = std::make_unique<PVPUserModel>(avatar, userLevel, rank, userName, nickName);
+  return curRival_.get();
+}
+
+int PvePool::getMyHeroHp(int heroId) const {
+  auto it = myHeroHp_.find(heroId);
+  return it == myHeroHp_.end() ? -1 : it->second;
+}
+
+int PvePool::getMyHeroEnergy(int heroId) const {
+  auto it = myHeroEnergy_.find(heroId);
+  return it == myHeroEnergy_.end() ? -1 : it->second;
+}
+
+void PvePool::clearMyHeroHpAndEnergy() {
+  myHeroHp_.clear();
+  myHeroEnergy_.clear();
+}

@@ -1,0 +1,23 @@
+#include "Data/Pool/TaskPool.h"
+
+TaskPool* TaskPool::getInstance() {
+  static TaskPool* instance = new TaskPool();
+  return instance;
+}
+
+void TaskPool::set(std::unique_ptr<TaskLevelPoolModel>& slot, int checkPointId, int doneCount, bool getReward,
+                   int maxCount) {
+  if (slot) {
+    *slot = TaskLevelPoolModel(checkPointId, doneCount, getReward, maxCount);
+  } else {
+    slot = std::make_unique<TaskLevelPoolModel>(checkPointId, doneCount, getReward, maxCount);
+  }
+}
+
+void TaskPool::insertCommonLevelInfo(int checkPointId, int doneCount, bool getReward, int maxCount) {
+  set(commonLevel_, checkPointId, doneCount, getReward, maxCount);
+}
+
+void TaskPool::insertHardLevelInfo(int checkPointId, int doneCount, bool getReward, int maxCount) {
+  set(hardLevel_, checkPointId, doneCount, getReward, maxCount);
+}

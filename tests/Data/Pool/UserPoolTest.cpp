@@ -1,0 +1,51 @@
+#include "Data/Pool/UserPool.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct RecordingDelegate : UserLvUpDelegate {
+  void refreshUserHeadInfo() override { calls.emplace_back(-1, -1); }
+  void showUserLvUpUI(int oldLevel, int newLevel) override { calls.emplace_back(oldLevel, newLevel); }
+  std::vector<std::pair<int, int>> calls;
+};
+
+TEST(UserPool, ShowsTheLevelUpOnlyOnARealRiseAfterTheFirstKnownLevel) {
+  UserPool* user = UserPool::getInstance();
+  RecordingDelegate delegate;
+  user->setLvUpDelegate(&delegate);
+  EXPECT_EQ(user->getUserLv(), -1);
+
+  user->setUserLv(-1);
+  EXPECT_EQ(user->getUserLv(), -1);
+  user->setUserLv(5);  // first snapshot: silent
+  EXPECT_EQ(user->getUserLv(), 5);
+  EXPECT_TRUE(delegate.calls.empty());
+
+  user->setUserLv(6);
+  user->setUserLv(6);   // equal: silent
+  user->setUserLv(4);   // lower: silent
+  user->setUserLv(-1);  // ignored
+  EXPECT_EQ(user->getUserLv(), 4);
+  const std::vector<std::pair<int, int>> expected = {{-1, -1}, {5, 6}};  // head refresh, then the window
+  EXPECT_EQ(delegate.calls, expected);
+
+  user->setLvUpDelegate(nullptr);
+  user->setUserLv(9);  // no window layer: only stored
+  EXPECT_EQ(user->getUserLv(), 9);
+}
+
+TEST(UserPool, StartsEmptyAndReplacesLoginRewardDays) {
+  UserPool* user = UserPool::getInstance();
+  EXPECT_TRUE(user->user_name.empty());
+  EXPECT_EQ(user->golds, 0);
+  EXPECT_EQ(user->energy_remain_seconds, 0);
+  user->insertLoginRewardDays({1, 2, 3});
+  user->insertLoginRewardDays({4});
+  EXPECT_EQ(user->login_reward_days, std::vector<int>{4});
+}
+
+}  // namespace
