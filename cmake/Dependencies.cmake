@@ -20,8 +20,11 @@ target_compile_definitions(asio_headers INTERFACE ASIO_STANDALONE)
 target_link_libraries(asio_headers INTERFACE Threads::Threads)
 # cpp-httplib: header-only use, plain HTTP (the account service and the
 # content server are served over plain HTTP on loopback in tests).
+# Debian ships it as a compiled library: link it with the flags it was built
+# with.
+pkg_check_modules(CPPHTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 add_library(httplib_headers INTERFACE)
-target_link_libraries(httplib_headers INTERFACE Threads::Threads)
+target_link_libraries(httplib_headers INTERFACE Threads::Threads PkgConfig::CPPHTTPLIB)
 
 if(VELTO_BUILD_TESTS)
   find_package(GTest REQUIRED)
