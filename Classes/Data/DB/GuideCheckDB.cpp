@@ -1,0 +1,8 @@
+#include "Data/DB/GuideCheckDB.h"
+
+GuideCheckDB::GuideCheckDB(int id) { lookupRow("id", id); }
+
+std::string GuideCheckDB::getText(int index) const { return getString(index, "text"); }
+int GuideCheckDB::getLeftRight(int index) const { return getInt(index, "left_right"); }
+int GuideCheckDB::getX(int index) const { return getInt(index, "x"); }
+int GuideCheckDB::getY(int index) const { return getInt(index, "y"); }

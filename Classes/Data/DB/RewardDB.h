@@ -1,0 +1,26 @@
+// Drops of check points: item type, id and count.
+#pragma once
+
+#include <string>
+
+#include "Data/DB/BaseDB.h"
+
+class RewardDB : public BaseDB {
+ public:
+  RewardDB() = default;
+  // every drop of a check point (multi-row)
+  explicit RewardDB(int levelId);
+  // every check point that drops the item (multi-row)
+  RewardDB(int itemId, int);
+
+  std::string getDBName() const override { return "check_point_reward"; }
+
+  void initWithItemType(int levelId, int type);
+  void initWithID(int id);
+
+  int getID(int index = -1) const;
+  int getCheckPointID(int index = -1) const;
+  int getItemType(int index = -1) const;
+  int getItemID(int index = -1) const;
+  int getCount(int index = -1) const;
+};

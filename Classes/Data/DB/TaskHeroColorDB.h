@@ -1,0 +1,31 @@
+// Task chain "heroes at a colour": each task names the next one.
+#pragma once
+
+#include <string>
+
+#include "Data/DB/BaseDB.h"
+
+class TaskHeroColorDB : public BaseDB {
+ public:
+  TaskHeroColorDB() = default;
+  explicit TaskHeroColorDB(int id);
+  // Reusable view, refilled by the init methods before each use.
+  static TaskHeroColorDB* getInstance();
+
+  std::string getDBName() const override { return "task_hero_color"; }
+
+  void init(int id);
+  // the first task of the chain
+  void initWithFirstRow();
+
+  int getID(int index = -1) const;
+  int getNextID(int index = -1) const;
+  int getItemType(int index = -1) const;
+  int getItemID(int index = -1) const;
+  int getItemCount(int index = -1) const;
+  std::string getName(int index = -1) const;
+  std::string getDesp(int index = -1) const;
+  std::string getIcon(int index = -1) const;
+  int getHeroCount(int index = -1) const;
+  int getHeroColor(int index = -1) const;
+};

@@ -1,0 +1,120 @@
+-- Arena rank rewards and draw tables.
+
+CREATE TABLE pvp_day_rank_reward (
+  id INTEGER,
+  "rank" INTEGER,
+  item_type_1 INTEGER,
+  item_id_1 INTEGER,
+  item_count_1 INTEGER,
+  item_type_2 INTEGER,
+  item_id_2 INTEGER,
+  item_count_2 INTEGER,
+  item_type_3 INTEGER,
+  item_id_3 INTEGER,
+  item_count_3 INTEGER,
+  item_type_4 INTEGER,
+  item_id_4 INTEGER,
+  item_count_4 INTEGER,
+  item_type_5 INTEGER,
+  item_id_5 INTEGER,
+  item_count_5 INTEGER,
+  PRIMARY KEY (id)
+);
+INSERT INTO pvp_day_rank_reward (id, "rank", item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2, item_type_3, item_id_3, item_count_3, item_type_4, item_id_4, item_count_4, item_type_5, item_id_5, item_count_5) VALUES (1, 1, 9, 0, 500, 0, 0, 100000, 8, 9003, 5, 4, 6038, 5, 7, 7035, 9);
+INSERT INTO pvp_day_rank_reward (id, "rank", item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2, item_type_3, item_id_3, item_count_3, item_type_4, item_id_4, item_count_4, item_type_5, item_id_5, item_count_5) VALUES (2, 2, 9, 0, 250, 0, 0, 50000, 8, 9003, 4, 4, 6039, 4, 7, 7035, 8);
+INSERT INTO pvp_day_rank_reward (id, "rank", item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2, item_type_3, item_id_3, item_count_3, item_type_4, item_id_4, item_count_4, item_type_5, item_id_5, item_count_5) VALUES (3, 3, 9, 0, 166, 0, 0, 33333, 8, 9003, 4, 4, 6040, 4, 7, 7035, 7);
+INSERT INTO pvp_day_rank_reward (id, "rank", item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2, item_type_3, item_id_3, item_count_3, item_type_4, item_id_4, item_count_4, item_type_5, item_id_5, item_count_5) VALUES (4, 10, 9, 0, 125, 0, 0, 25000, 8, 9003, 3, 4, 6041, 3, 7, 7035, 6);
+INSERT INTO pvp_day_rank_reward (id, "rank", item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2, item_type_3, item_id_3, item_count_3, item_type_4, item_id_4, item_count_4, item_type_5, item_id_5, item_count_5) VALUES (5, 50, 9, 0, 100, 0, 0, 20000, 8, 9003, 3, 4, 6042, 3, 7, 7035, 5);
+INSERT INTO pvp_day_rank_reward (id, "rank", item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2, item_type_3, item_id_3, item_count_3, item_type_4, item_id_4, item_count_4, item_type_5, item_id_5, item_count_5) VALUES (6, 100, 9, 0, 83, 0, 0, 16666, 8, 9003, 2, 4, 6037, 2, 7, 7035, 4);
+INSERT INTO pvp_day_rank_reward (id, "rank", item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2, item_type_3, item_id_3, item_count_3, item_type_4, item_id_4, item_count_4, item_type_5, item_id_5, item_count_5) VALUES (7, 500, 9, 0, 71, 0, 0, 14285, 8, 9003, 2, 4, 6038, 2, 7, 7035, 3);
+INSERT INTO pvp_day_rank_reward (id, "rank", item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2, item_type_3, item_id_3, item_count_3, item_type_4, item_id_4, item_count_4, item_type_5, item_id_5, item_count_5) VALUES (8, 1000, 9, 0, 62, 0, 0, 12500, 8, 9003, 1, 4, 6039, 1, 7, 7035, 2);
+INSERT INTO pvp_day_rank_reward (id, "rank", item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2, item_type_3, item_id_3, item_count_3, item_type_4, item_id_4, item_count_4, item_type_5, item_id_5, item_count_5) VALUES (9, 5000, 9, 0, 55, 0, 0, 11111, 8, 9003, 1, 4, 6040, 1, 7, 7035, 1);
+
+CREATE TABLE pvp_up_rank_reward (
+  id INTEGER,
+  item_type_1 INTEGER,
+  item_id_1 INTEGER,
+  item_count_1 INTEGER,
+  item_type_2 INTEGER,
+  item_id_2 INTEGER,
+  item_count_2 INTEGER,
+  item_type_3 INTEGER,
+  item_id_3 INTEGER,
+  item_count_3 INTEGER,
+  item_type_4 INTEGER,
+  item_id_4 INTEGER,
+  item_count_4 INTEGER,
+  item_type_5 INTEGER,
+  item_id_5 INTEGER,
+  item_count_5 INTEGER,
+  PRIMARY KEY (id)
+);
+INSERT INTO pvp_up_rank_reward (id, item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2, item_type_3, item_id_3, item_count_3, item_type_4, item_id_4, item_count_4, item_type_5, item_id_5, item_count_5) VALUES (1, 9, 0, 10, 0, 0, 2000, 8, 9001, 1, 0, 0, 0, 0, 0, 0);
+INSERT INTO pvp_up_rank_reward (id, item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2, item_type_3, item_id_3, item_count_3, item_type_4, item_id_4, item_count_4, item_type_5, item_id_5, item_count_5) VALUES (2, 9, 0, 20, 0, 0, 4000, 8, 9001, 2, 0, 0, 0, 0, 0, 0);
+INSERT INTO pvp_up_rank_reward (id, item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2, item_type_3, item_id_3, item_count_3, item_type_4, item_id_4, item_count_4, item_type_5, item_id_5, item_count_5) VALUES (3, 9, 0, 30, 0, 0, 6000, 8, 9001, 3, 0, 0, 0, 0, 0, 0);
+INSERT INTO pvp_up_rank_reward (id, item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2, item_type_3, item_id_3, item_count_3, item_type_4, item_id_4, item_count_4, item_type_5, item_id_5, item_count_5) VALUES (4, 9, 0, 40, 0, 0, 8000, 8, 9001, 4, 0, 0, 0, 0, 0, 0);
+INSERT INTO pvp_up_rank_reward (id, item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2, item_type_3, item_id_3, item_count_3, item_type_4, item_id_4, item_count_4, item_type_5, item_id_5, item_count_5) VALUES (5, 9, 0, 50, 0, 0, 10000, 8, 9001, 5, 0, 0, 0, 0, 0, 0);
+INSERT INTO pvp_up_rank_reward (id, item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2, item_type_3, item_id_3, item_count_3, item_type_4, item_id_4, item_count_4, item_type_5, item_id_5, item_count_5) VALUES (6, 9, 0, 60, 0, 0, 12000, 8, 9001, 6, 0, 0, 0, 0, 0, 0);
+INSERT INTO pvp_up_rank_reward (id, item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2, item_type_3, item_id_3, item_count_3, item_type_4, item_id_4, item_count_4, item_type_5, item_id_5, item_count_5) VALUES (7, 9, 0, 70, 0, 0, 14000, 8, 9001, 7, 0, 0, 0, 0, 0, 0);
+INSERT INTO pvp_up_rank_reward (id, item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2, item_type_3, item_id_3, item_count_3, item_type_4, item_id_4, item_count_4, item_type_5, item_id_5, item_count_5) VALUES (8, 9, 0, 80, 0, 0, 16000, 8, 9001, 8, 0, 0, 0, 0, 0, 0);
+INSERT INTO pvp_up_rank_reward (id, item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2, item_type_3, item_id_3, item_count_3, item_type_4, item_id_4, item_count_4, item_type_5, item_id_5, item_count_5) VALUES (9, 9, 0, 90, 0, 0, 18000, 8, 9001, 9, 0, 0, 0, 0, 0, 0);
+INSERT INTO pvp_up_rank_reward (id, item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2, item_type_3, item_id_3, item_count_3, item_type_4, item_id_4, item_count_4, item_type_5, item_id_5, item_count_5) VALUES (10, 9, 0, 100, 0, 0, 20000, 8, 9001, 10, 0, 0, 0, 0, 0, 0);
+
+CREATE TABLE luck_draw (
+  id INTEGER,
+  item_type INTEGER,
+  item_id INTEGER,
+  item_count INTEGER,
+  PRIMARY KEY (id)
+);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (1, 7, 7001, 5);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (2, 7, 7002, 5);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (3, 7, 7003, 5);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (4, 7, 7006, 5);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (5, 7, 7009, 5);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (6, 7, 7011, 5);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (7, 7, 7014, 5);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (8, 7, 7018, 5);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (9, 7, 7021, 5);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (10, 7, 7027, 5);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (11, 7, 7030, 5);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (12, 7, 7035, 5);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (13, 7, 7043, 5);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (14, 7, 7047, 5);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (15, 7, 7052, 5);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (16, 8, 9001, 2);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (17, 8, 9002, 2);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (18, 8, 9003, 2);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (19, 4, 6015, 3);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (20, 4, 6022, 3);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (21, 4, 6029, 3);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (22, 0, 0, 20000);
+
+CREATE TABLE vip_luck_draw (
+  id INTEGER,
+  hero_broken INTEGER,
+  PRIMARY KEY (id)
+);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (-2, 7001);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (-1, 7002);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (0, 7003);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (1, 7006);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (2, 7009);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (3, 7011);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (4, 7014);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (5, 7018);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (6, 7021);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (7, 7027);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (8, 7030);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (9, 7035);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (10, 7043);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (11, 7047);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (12, 7052);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (13, 7001);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (14, 7002);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (15, 7003);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (16, 7006);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (17, 7009);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (18, 7011);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (19, 7014);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (20, 7018);
