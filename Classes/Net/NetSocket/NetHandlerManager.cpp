@@ -1,0 +1,169 @@
+#include "Net/NetSocket/NetHandlerManager.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+
+#include <vector>
+
+#include "App/Log.h"
+#include "Net/NetSocket/NetManager.h"
+#include "Net/NetSocket/NetMask.h"
+#include "Net/NetSocket/NetUi.h"
+#include "Net/NetSocket/RegisterHandler.h"
+#include "Net/NetSocket/SessionManager.h"
+
+std::mutex g_netHandlerLock;
+
+// A reply parsed once on the worker: routing and applying read the same
+// document (the text is never parsed a second time).
+struct NetHandlerManager::PendingReply {
+  rapidjson::Document document;
+  PendingReply() : document(nullptr, kParseStackCapacity) {}
+};
+
+NetHandlerManager* NetHandlerManager::getInstance() {
+  static NetHandlerManager* instance = new NetHandlerManager();
+  return instance;
+}
+
+NetHandlerManager::NetHandlerManager() = default;
+
+void NetHandlerManager::registerHandler() { RegisterHandler::registerNetHandler(this); }
+
+void NetHandlerManager::addHandler(NetHandler* handler) {
+  std::unique_ptr<NetHandler> owned(handler);
+  if (!owned) return;
+  std::string name = owned->getName();
+  if (name.empty()) {
+    Log::autoLog("NetHandlerManager: a handler without a name is not registered");
+    return;
+  }
+  handlers_[name] = std::move(owned);
+}
+
+NetHandler* NetHandlerManager::getHandler(const std::string& name) const {
+  auto it = handlers_.find(name);
+  return it == handlers_.end() ? nullptr : it->second.get();
+}
+
+void NetHandlerManager::activeHanlder(const char* text) {
+  auto reply = std::make_unique<PendingReply>();
+  rapidjson::Document& doc = reply->document;
+  // Iterative parsing: nesting depth cannot exhaust the worker's stack.
+  if (text != nullptr) doc.Parse<rapidjson::kParseIterativeFlag>(text);
+  const bool usable = text != nullptr && !doc.HasParseError() && doc.IsObject();
+  rapidjson::Value::ConstMemberIterator action;
+  if (usable) action = doc.FindMember("action");
+  if (!usable || action == doc.MemberEnd() || !action->value.IsString()) {
+    Log::autoLog("receive data is null or action data is null!");
+    return;
+  }
+  std::string name(action->value.GetString(), action->value.GetStringLength());
+  std::lock_guard<std::mutex> lock(g_netHandlerLock);
+  // One reply per action until the next frame: a later one is dropped.
+  if (pending_.count(name) != 0) {
+    Log::autoLog("NetHandlerManager: a reply for %s is already waiting; this one is dropped", name.c_str());
+    return;
+  }
+  pending_.emplace(std::move(name), std::move(reply));
+}
+
+size_t NetHandlerManager::pendingReplyCount() const {
+  std::lock_guard<std::mutex> lock(g_netHandlerLock);
+  return pending_.size();
+}
+
+namespace {
+
+int readStatus(const rapidjson::Value& doc, const std::string& action) {
+  auto it = doc.FindMember("status");
+  if (it == doc.MemberEnd() || it->value.IsNull()) return 0;
+  if (!it->value.IsInt()) {
+    Log::autoLog("NetHandlerManager: reply %s has a \"status\" that is not an integer; read as 0",
+                 action.c_str());
+    return 0;
+  }
+  return it->value.GetInt();
+}
+
+std::string readString(const rapidjson::Value& object, const char* key) {
+  if (!object.IsObject()) return std::string();
+  auto it = object.FindMember(key);
+  if (it == object.MemberEnd() || !it->value.IsString()) return std::string();
+  return std::string(it->value.GetString(), it->value.GetStringLength());
+}
+
+}  // namespace
+
+void NetHandlerManager::update(float) {
+  std::map<std::string, std::unique_ptr<PendingReply>> replies;
+  {
+    std::lock_guard<std::mutex> lock(g_netHandlerLock);
+    replies.swap(pending_);
+  }
+  static const rapidjson::Value kNull;
+  for (auto& [action, reply] : replies) {
+    const rapidjson::Document& doc = reply->document;
+    const int status = readStatus(doc, action);
+    auto resultIt = doc.FindMember("result");
+    const rapidjson::Value& result =
+        resultIt != doc.MemberEnd() && resultIt->value.IsObject() ? resultIt->value : kNull;
+    const std::string message = readString(doc, "message");
+    SessionManager::getInstance()->setSessionID(readString(result, "sessionid"));
+    NetMask::getInstance()->removeMask();
+    NetManager::getInstance()->onRequestFinish();
+
+    NetHandler* handler = getHandler(action);
+    if (handler == nullptr) {
+      Log::autoLog("NetHandlerManager: no handler for %s; reply dropped", action.c_str());
+      continue;
+    }
+    if (status != 0) {
+      if (!handler->execFailedCallFunc(status, message) && printErrLog(status)) {
+        SessionManager::getInstance()->clear();
+        if (NetUiDelegate* ui = NetUi::getDelegate()) ui->goLoginScene();
+      }
+      Log::autoLog("server error:%s", message.c_str());
+      continue;
+    }
+    if (handler->execute(action, 0, result, message)) handler->execCallFunc(action, 0, result, message);
+  }
+  NetManager::getInstance()->sendRequestOneByOne();
+}
+
+const char* NetHandlerManager::errorTipText(int status) {
+  switch (status) {
+    case 1:
+      return "主人我又调皮了～";
+    case 3:
+      return "用户名重复或字符长度错误";
+    case 4:
+      return "用户名或密码错误";
+    case 5:
+      return "程序异常，请重新登录";
+    case 6:
+      return "账号已锁定，请联系管理员";
+    case 7:
+      return "昵称非法或长度错误";
+    case 8:
+      return "新手引导已完成";
+    case 10:
+      return "昵称重复";
+    default:
+      return "未知错误";
+  }
+}
+
+bool NetHandlerManager::printErrLog(int status) {
+  const char* tip = errorTipText(status);
+  if (NetUiDelegate* ui = NetUi::getDelegate()) {
+    ui->showMsgTips(tip);
+  } else {
+    Log::autoLog("NetHandlerManager: tip \"%s\" (no window manager to show it)", tip);
+  }
+  return status == 5;
+}
+
+void NetHandlerManager::clearAllCallbacks() {
+  for (auto& entry : handlers_) entry.second->clearCallbacks();
+}

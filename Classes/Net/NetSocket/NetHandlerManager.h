@@ -1,0 +1,54 @@
+// The reply dispatcher. Workers hand decoded reply texts to activeHanlder,
+// which parses them once and keeps the first reply per action name under
+// g_netHandlerLock; every frame, update applies the kept replies on the main
+// thread in action-name order (session id, overlay, transport, then the
+// handler and the screen's callbacks or the error path) and lets the
+// transport start the next queued request. Process-wide singleton.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "Net/NetSocket/NetHandler.h"
+
+extern std::mutex g_netHandlerLock;
+
+class NetHandlerManager {
+ public:
+  static NetHandlerManager* getInstance();
+
+  // Registers the handler of every action (RegisterHandler).
+  void registerHandler();
+  // Takes ownership; a handler with an empty name is refused (and deleted).
+  // A second handler for a name replaces the first.
+  void addHandler(NetHandler* handler);
+  NetHandler* getHandler(const std::string& name) const;
+  size_t getHandlerCount() const { return handlers_.size(); }
+
+  // Worker thread: one call per reply text.
+  void activeHanlder(const char* text);
+  // Main thread, once per frame.
+  void update(float dt);
+  // Shows the tip of a server error code; true only for code 5 (back to
+  // the login scene).
+  bool printErrLog(int status);
+  // The tip text of a status code.
+  static const char* errorTipText(int status);
+
+  size_t pendingReplyCount() const;
+  // Forgets every installed callback (leaving for the login scene).
+  void clearAllCallbacks();
+
+  // Parse-stack capacity of reply parsing, in bytes.
+  static constexpr size_t kParseStackCapacity = 1024;
+
+ private:
+  NetHandlerManager();
+  struct PendingReply;
+
+  std::map<std::string, std::unique_ptr<NetHandler>> handlers_;
+  std::map<std::string, std::unique_ptr<PendingReply>> pending_;  // guarded by g_netHandlerLock
+};

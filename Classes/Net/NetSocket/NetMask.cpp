@@ -1,0 +1,41 @@
+#include "Net/NetSocket/NetMask.h"
+
+#include "App/Log.h"
+#include "Net/NetSocket/NetBase.h"
+#include "Net/NetSocket/NetManager.h"
+
+namespace {
+NetUiDelegate* g_delegate = nullptr;
+}
+
+void NetUi::setDelegate(NetUiDelegate* delegate) { g_delegate = delegate; }
+NetUiDelegate* NetUi::getDelegate() { return g_delegate; }
+
+NetMask* NetMask::getInstance() {
+  static NetMask* instance = new NetMask();
+  return instance;
+}
+
+void NetMask::saveSendBuffer(const Json::Value& request) { sendBuffer_ = request; }
+
+void NetMask::addMask() {
+  if (overlay_) return;
+  NetUiDelegate* ui = NetUi::getDelegate();
+  if (ui == nullptr) return;
+  overlay_ = ui->addLoadingOverlay([] { NetMask::getInstance()->retry(); });
+}
+
+void NetMask::removeMask() {
+  if (!overlay_) return;
+  std::unique_ptr<NetLoadingOverlay> overlay = std::move(overlay_);
+  overlay->remove();
+}
+
+void NetMask::retry() {
+  if (overlay_) overlay_->showLoading();
+  if (!sendBuffer_.isObject()) {
+    Log::autoLog("NetMask: nothing to retry");
+    return;
+  }
+  NetManager::getInstance()->forceSend(NetBase::toStyledText(sendBuffer_));
+}
