@@ -1,0 +1,74 @@
+#include "engine/core/Scene.h"
+
+#include "engine/core/Director.h"
+
+namespace engine {
+namespace {
+
+template <class T>
+T* finish(T* node, bool ok) {
+  if (!ok) {
+    delete node;
+    return nullptr;
+  }
+  node->autorelease();
+  return node;
+}
+
+}  // namespace
+
+Scene* Scene::create() {
+  auto* s = new Scene();
+  return finish(s, s->init());
+}
+
+bool Scene::init() {
+  setIgnoreAnchorPointForPosition(true);
+  setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+  setContentSize(Director::getInstance()->getWinSize());
+  return true;
+}
+
+Layer* Layer::create() {
+  auto* l = new Layer();
+  return finish(l, l->init());
+}
+
+bool Layer::init() {
+  setIgnoreAnchorPointForPosition(true);
+  setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+  setContentSize(Director::getInstance()->getWinSize());
+  return true;
+}
+
+LayerColor* LayerColor::create() {
+  auto* l = new LayerColor();
+  return finish(l, l->init());
+}
+
+LayerColor* LayerColor::create(const Color4B& color) {
+  Size s = Director::getInstance()->getWinSize();
+  return create(color, s.width, s.height);
+}
+
+LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
+  auto* l = new LayerColor();
+  return finish(l, l->initWithColor(color, width, height));
+}
+
+bool LayerColor::init() {
+  Size s = Director::getInstance()->getWinSize();
+  return initWithColor(Color4B(0, 0, 0, 0), s.width, s.height);
+}
+
+bool LayerColor::initWithColor(const Color4B& color, float width, float height) {
+  if (!Layer::init()) return false;
+  setColor(Color3B(color));
+  setOpacity(color.a);
+  setContentSize(Size(width, height));
+  return true;
+}
+
+Color4B LayerColor::getFillColor() const { return Color4B(getDisplayedColor(), getDisplayedOpacity()); }
+
+}  // namespace engine
