@@ -1,0 +1,362 @@
+#include "App/TimeDefault.h"
+
+#include <sys/time.h>
+
+#include <cstdio>
+#include <ctime>
+#include <utility>
+#include <vector>
+
+#include "App/Log.h"
+#include "Data/Pool/LoginTimePool.h"
+
+namespace {
+
+constexpr int kSecondsPerDay = 86400;
+constexpr int kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+TimeDefault::TimeRequest& timeRequest() {
+  static TimeDefault::TimeRequest request;
+  return request;
+}
+
+// The device's local date-time, its weekday and the microsecond clock.
+struct DeviceNow {
+  timeType local;
+  int weekday = 0;  // 0 Sunday
+  int64_t micros = 0;
+};
+
+// FIXME: read the engine's device clock once it exists, so tests can set it.
+DeviceNow readDevice() {
+  timeval tv{};
+  ::gettimeofday(&tv, nullptr);
+  time_t seconds = tv.tv_sec;
+  tm local{};
+  ::localtime_r(&seconds, &local);
+  DeviceNow now;
+  now.local = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+               local.tm_hour,        local.tm_min,     local.tm_sec};
+  now.weekday = local.tm_wday;
+  now.micros = static_cast<int64_t>(tv.tv_sec) * 1000000 + tv.tv_usec;
+  return now;
+}
+
+// Character at a position of a date text; '0' beyond its end.
+char at(const std::string& text, size_t pos) { return pos < text.size() ? text[pos] : '0'; }
+
+int twoDigits(const std::string& text, size_t pos) {
+  return TimeDefault::getStringtoInt(at(text, pos + 1), at(text, pos), '0', '0');
+}
+
+int year(const std::string& d) { return TimeDefault::getStringtoInt(at(d, 3), at(d, 2), at(d, 1), at(d, 0)); }
+int month(const std::string& d) { return twoDigits(d, 5); }
+int day(const std::string& d) { return twoDigits(d, 8); }
+
+std::string format(const char* fmt, int a, int b, int c) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, fmt, a, b, c);
+  return buffer;
+}
+
+int daysBeforeMonth(int y, int m) {
+  int days = 0;
+  for (int i = 1; i < m && i <= 12; ++i) days += kMonthDays[i - 1];
+  if (m > 2 && TimeDefault::isleapyear(y)) days += 1;
+  return days;
+}
+
+timeType serverNow() { return TimeDefault::getInstance()->getNowTimeType(); }
+
+}  // namespace
+
+TimeDefault* TimeDefault::getInstance() {
+  static TimeDefault* instance = new TimeDefault();
+  return instance;
+}
+
+// --- synchronisation
+
+void TimeDefault::setTimeRequest(TimeRequest request) { timeRequest() = std::move(request); }
+
+void TimeDefault::initTime() {
+  if (!timeRequest()) {
+    Log::autoLog("TimeDefault::initTime: no network, the server clock stays unsynchronised");
+    return;
+  }
+  timeRequest()([] { TimeDefault::getInstance()->init(); });
+}
+
+void TimeDefault::init() {
+  const std::string server = LoginTimePool::getInstance()->getServerTime();
+  if (!isValidDateTime(server)) {
+    Log::autoLog("TimeDefault::init: server date-time \"%s\" is not valid; using the device clock",
+                 server.c_str());
+    dayOffset_ = 0;
+    secondOffset_ = 0;
+    return;
+  }
+  const std::string device = getSysTime();
+  dayOffset_ = getSumDaybyDate(server) - getSumDaybyDate(device);
+  secondOffset_ = getSumSecondbyDate(server) - getSumSecondbyDate(device);
+}
+
+// --- server clock
+
+timeType TimeDefault::getNowTimeType() const {
+  const timeType local = readDevice().local;
+  int s = local.hour * 3600 + local.minute * 60 + local.second + secondOffset_;
+  int days = dayOffset_;
+  if (s >= kSecondsPerDay) {
+    s -= kSecondsPerDay;
+    days += 1;
+  } else if (s < 0) {
+    s += kSecondsPerDay;
+    days -= 1;
+  }
+  timeType now = addDay(local, days);
+  now.hour = s / 3600;
+  now.minute = s % 3600 / 60;
+  now.second = s % 60;
+  return now;
+}
+
+std::string TimeDefault::getNowTime() const {
+  const timeType t = getNowTimeType();
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                t.minute, t.second);
+  return buffer;
+}
+
+std::string TimeDefault::getServerTimeHMS() const {
+  const timeType t = getNowTimeType();
+  return format("%2d:%2d:%2d", t.hour, t.minute, t.second);
+}
+
+int TimeDefault::getServerWeekday() const {
+  const timeType t = getNowTimeType();
+  int m = t.month;
+  int y = t.year;
+  if (m < 3) {  // January and February count as months 13 and 14 of the year before
+    m += 12;
+    y -= 1;
+  }
+  const int c = y / 100;
+  const int yy = y % 100;
+  int w = t.day + yy + yy / 4 + c / 4 + 26 * (m + 1) / 10 - 2 * c - 1;
+  w %= 7;
+  return w < 0 ? w + 7 : w;
+}
+
+int TimeDefault::getYearSumDay() const {
+  const timeType t = getNowTimeType();
+  return daysBeforeMonth(t.year, t.month) + t.day;
+}
+
+std::string getTimeOfYMD() {
+  const timeType t = serverNow();
+  return format("%04d-%02d-%02d", t.year, t.month, t.day);
+}
+
+std::string getTimeOfHMS() {
+  const timeType t = serverNow();
+  return format("%02d:%02d:%02d", t.hour, t.minute, t.second);
+}
+
+// --- device clock
+
+std::string TimeDefault::getSysTime() {
+  const timeType t = readDevice().local;
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%d:%02d:%02d:%02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                t.minute, t.second);
+  return buffer;
+}
+
+std::string TimeDefault::getNowTimeHMS() {
+  const timeType t = readDevice().local;
+  return format("%02d:%02d:%02d", t.hour, t.minute, t.second);
+}
+
+int TimeDefault::getWeekday() {
+  static const char* const kNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                       "Thursday", "Friday", "Saturday"};
+  const int weekday = readDevice().weekday;
+  const std::string name = (weekday >= 0 && weekday < 7) ? kNames[weekday] : "";
+  for (int i = 0; i < 7; ++i) {
+    if (name == kNames[i]) return i;
+  }
+  return -1;
+}
+
+int TimeDefault::getLocalDay() { return readDevice().local.day; }
+
+uint32_t TimeDefault::getCurMicroSecond() { return static_cast<uint32_t>(readDevice().micros); }
+
+// --- date texts
+
+int TimeDefault::getStringtoInt(char units, char tens, char hundreds, char thousands) {
+  return (units - '0') + (tens - '0') * 10 + (hundreds - '0') * 100 + (thousands - '0') * 1000;
+}
+
+bool TimeDefault::isleapyear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+int TimeDefault::daysInMonth(int y, int m) {
+  if (m < 1 || m > 12) return 0;
+  return (m == 2 && isleapyear(y)) ? 29 : kMonthDays[m - 1];
+}
+
+int TimeDefault::getSumDaybyDate(const std::string& date) {
+  const int y = year(date);
+  const int m = month(date);
+  return 365 * y + (y - 1) / 4 - (y - 1) / 100 + (y - 1) / 400 + 1 + daysBeforeMonth(y, m) + day(date);
+}
+
+int TimeDefault::getSumSecondbyDate(const std::string& date) {
+  return twoDigits(date, 11) * 3600 + twoDigits(date, 14) * 60 + twoDigits(date, 17);
+}
+
+int TimeDefault::getDayByDate(const std::string& date) { return day(date); }
+int TimeDefault::getDayMonthByDate(const std::string& date) { return month(date); }
+int TimeDefault::getMonthDayByDate(const std::string& date) { return daysInMonth(year(date), month(date)); }
+
+bool TimeDefault::isValidDateTime(const std::string& text) {
+  if (text.size() < 19) return false;
+  for (size_t pos : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18}) {
+    if (text[pos] < '0' || text[pos] > '9') return false;
+  }
+  for (size_t pos : {4, 7, 10, 13, 16}) {
+    if (text[pos] >= '0' && text[pos] <= '9') return false;
+  }
+  const int m = month(text);
+  const int d = day(text);
+  return m >= 1 && m <= 12 && d >= 1 && d <= daysInMonth(year(text), m) && twoDigits(text, 11) < 24 &&
+         twoDigits(text, 14) < 60 && twoDigits(text, 17) < 60;
+}
+
+timeType TimeDefault::covertTotimeType(const std::string& text) {
+  // Collect the digit runs from the end; each is one decimal number (kept
+  // below a billion so that a hostile text cannot overflow it).
+  std::vector<int> runs;
+  size_t i = text.size();
+  while (i > 0 && runs.size() < 6) {
+    if (text[i - 1] < '0' || text[i - 1] > '9') {
+      --i;
+      continue;
+    }
+    size_t end = i;
+    while (i > 0 && text[i - 1] >= '0' && text[i - 1] <= '9') --i;
+    int value = 0;
+    for (size_t k = i; k < end; ++k) {
+      if (value < 100000000) value = value * 10 + (text[k] - '0');
+    }
+    runs.push_back(value);
+  }
+  timeType t;
+  int* fields[] = {&t.second, &t.minute, &t.hour, &t.day, &t.month, &t.year};
+  for (size_t k = 0; k < runs.size(); ++k) *fields[k] = runs[k];
+  return t;
+}
+
+timeType TimeDefault::addDay(const std::string& date, int n) {
+  timeType t;
+  t.year = year(date);
+  t.month = month(date);
+  t.day = day(date);
+  t.hour = twoDigits(date, 11);
+  t.minute = twoDigits(date, 14);
+  t.second = twoDigits(date, 17);
+  return addDay(t, n);
+}
+
+timeType TimeDefault::addDay(const timeType& date, int n) {
+  timeType t = date;
+  if (t.month < 1 || t.month > 12) return t;  // not a date: nothing to count on
+  // Whole years first, so that a large n does not walk day by day.
+  while (n >= 400 * 365 + 97) {
+    t.year += 400;
+    n -= 400 * 365 + 97;
+  }
+  while (n <= -(400 * 365 + 97)) {
+    t.year -= 400;
+    n += 400 * 365 + 97;
+  }
+  while (n > 0) {
+    const int left = daysInMonth(t.year, t.month) - t.day;  // days to the month's end
+    if (n <= left) {
+      t.day += n;
+      break;
+    }
+    n -= left + 1;
+    t.day = 1;
+    if (++t.month > 12) {
+      t.month = 1;
+      ++t.year;
+    }
+  }
+  while (n < 0) {
+    if (-n < t.day) {
+      t.day += n;
+      break;
+    }
+    n += t.day;
+    if (--t.month < 1) {
+      t.month = 12;
+      --t.year;
+    }
+    t.day = daysInMonth(t.year, t.month);
+  }
+  return t;
+}
+
+// --- energy-gift windows
+
+namespace {
+
+// The first four times of the setting; false when it holds fewer.
+bool refreshTimes(const std::string& setting, std::string (&times)[4]) {
+  size_t start = 0;
+  for (int i = 0; i < 4; ++i) {
+    size_t comma = setting.find(',', start);
+    times[i] = setting.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    if (times[i].empty()) return false;
+    if (comma == std::string::npos) return i == 3;  // times after the fourth are not used
+    start = comma + 1;
+  }
+  return true;
+}
+
+// 0: T0 < now < T1, 1: T1 < now < T2, 2: T2 < now < T3, 3: T3 < now,
+// -1: before T0, on a boundary, or no usable setting.
+int windowOf(const std::string& setting, const std::string& now, std::string (&t)[4]) {
+  if (!refreshTimes(setting, t)) {
+    Log::autoLog("refresh_energy \"%s\" does not hold four times", setting.c_str());
+    return -1;
+  }
+  if (t[0] < now && now < t[1]) return 0;
+  if (t[1] < now && now < t[2]) return 1;
+  if (t[2] < now && now < t[3]) return 2;
+  if (t[3] < now) return 3;
+  return -1;
+}
+
+}  // namespace
+
+void getStartAndEndTimeOfHMS(const std::string& setting, const std::string& now, std::string& start,
+                             std::string& end) {
+  std::string t[4];
+  const int w = windowOf(setting, now, t);
+  if (w < 0) return;
+  start = t[w];
+  end = w == 3 ? "23:59:59" : t[w + 1];
+}
+
+void getNextTimeOfHour(const std::string& setting, const std::string& now, std::string& next,
+                       std::string& afterNext) {
+  std::string t[4];
+  const int w = windowOf(setting, now, t);
+  if (w < 0) return;
+  next = t[(w + 1) % 4];
+  afterNext = t[(w + 2) % 4];
+}
