@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "App/Log.h"
+#include "Data/DB/GameConfigDB.h"
 #include "Data/Pool/LoginTimePool.h"
 
 namespace {
@@ -359,4 +360,12 @@ void getNextTimeOfHour(const std::string& setting, const std::string& now, std::
   if (w < 0) return;
   next = t[(w + 1) % 4];
   afterNext = t[(w + 2) % 4];
+}
+
+void getStartAndEndTimeOfHMS(const std::string& now, std::string& start, std::string& end) {
+  getStartAndEndTimeOfHMS(GameConfigDB("refresh_energy").getConfigValue(), now, start, end);
+}
+
+void getNextTimeOfHour(const std::string& now, std::string& next, std::string& afterNext) {
+  getNextTimeOfHour(GameConfigDB("refresh_energy").getConfigValue(), now, next, afterNext);
 }

@@ -87,8 +87,9 @@ std::string getTimeOfHMS();
 // Energy-gift windows from "refresh_energy" in game_config: four ascending
 // times T0..T3 ("hh:mm:ss"), compared as texts. Before T0, exactly on a
 // boundary or with an unusable setting the outputs are left unchanged.
-// FIXME: the forms reading "refresh_energy" themselves come with the
-// configuration views; until then callers pass the setting text.
+void getStartAndEndTimeOfHMS(const std::string& now, std::string& start, std::string& end);
+void getNextTimeOfHour(const std::string& now, std::string& next, std::string& afterNext);
+// The same on a given setting text.
 void getStartAndEndTimeOfHMS(const std::string& refreshTimes, const std::string& now, std::string& start,
                              std::string& end);
 void getNextTimeOfHour(const std::string& refreshTimes, const std::string& now, std::string& next,

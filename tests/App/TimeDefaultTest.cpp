@@ -6,6 +6,7 @@
 
 #include "Data/Pool/LoginTimePool.h"
 #include "engine/base/Console.h"
+#include "support/ConfigFixture.h"
 
 namespace {
 
@@ -173,6 +174,18 @@ TEST(EnergyWindows, ASettingWithoutFourTimesChangesNothingAndIsLogged) {
     EXPECT_EQ(end, "e") << setting;
   }
   EXPECT_EQ(capture.count("does not hold four times"), 3u);
+}
+
+TEST(EnergyWindows, ReadTheirTimesFromTheGameConfig) {
+  ASSERT_TRUE(testconfig::loadConfig(
+      "insert into game_config values ('refresh_energy', '12:00:00,14:00:00,18:00:00,20:00:00');"));
+  std::string start, end, next, afterNext;
+  getStartAndEndTimeOfHMS("21:00:00", start, end);
+  getNextTimeOfHour("13:00:00", next, afterNext);
+  EXPECT_EQ(start, "20:00:00");
+  EXPECT_EQ(end, "23:59:59");
+  EXPECT_EQ(next, "14:00:00");
+  EXPECT_EQ(afterNext, "18:00:00");
 }
 
 }  // namespace

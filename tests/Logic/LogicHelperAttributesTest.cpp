@@ -3,7 +3,7 @@
 
 #include "Data/Pool/HeroPool.h"
 #include "Logic/LogicHelper.h"
-#include "Logic/RulesFixture.h"
+#include "support/ConfigFixture.h"
 #include "engine/base/Console.h"
 
 namespace {
@@ -45,7 +45,7 @@ insert into equipment_up(equipment_id, star, add_property_times) values (3001, 3
 class LogicHelperAttributes : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(rules::loadConfig(kRows));
+    ASSERT_TRUE(testconfig::loadConfig(kRows));
     HeroPool::getInstance()->clear();
   }
   LogicHelper* logic = LogicHelper::getInstance();

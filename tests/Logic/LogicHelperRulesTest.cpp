@@ -14,7 +14,7 @@
 #include "Data/Pool/PackagePool.h"
 #include "Data/Pool/UserPool.h"
 #include "Logic/LogicHelper.h"
-#include "Logic/RulesFixture.h"
+#include "support/ConfigFixture.h"
 #include "engine/base/Console.h"
 #include "engine/platform/FileUtils.h"
 #include "support/TestEnv.h"
@@ -50,7 +50,7 @@ insert into skill(id, hero_id, sequence, damage_type, attack, magic_attack) valu
 class LogicHelperRules : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(rules::loadConfig(kRows));
+    ASSERT_TRUE(testconfig::loadConfig(kRows));
     HeroPool::getInstance()->clear();
     PackagePool::getInstance()->clear();
     LevelPool::getInstance()->clear();
@@ -296,9 +296,9 @@ TEST(LogicHelperNames, RandomNameIsEightCharactersOfTheAlphabet) {
 }
 
 TEST(LogicHelperNames, RandomNickJoinsTitleSurnameAndName) {
-  ASSERT_TRUE(rules::loadConfig("insert into user_name_change values (1, '勇敢的', '李', '白');"));
+  ASSERT_TRUE(testconfig::loadConfig("insert into user_name_change values (1, '勇敢的', '李', '白');"));
   EXPECT_EQ(LogicHelper::getInstance()->getRandomNick(), "勇敢的李白");
-  ASSERT_TRUE(rules::loadConfig(""));  // an empty table gives an empty nick
+  ASSERT_TRUE(testconfig::loadConfig(""));  // an empty table gives an empty nick
   EXPECT_EQ(LogicHelper::getInstance()->getRandomNick(), "");
 }
 

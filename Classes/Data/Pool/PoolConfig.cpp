@@ -1,11 +1,22 @@
 #include "Data/Pool/PoolConfig.h"
 
-// FIXME: read hero.position, hero.sequence and check_point.row_id through
-// the configuration views once they exist; until then every value reads 0.
+#include "Data/DB/HeroDB.h"
+#include "Data/DB/LevelDB.h"
+
 namespace PoolConfig {
 
-int heroPosition(int) { return 0; }
-int heroSequence(int) { return 0; }
-int checkPointRowId(int) { return 0; }
+int heroPosition(int heroId) {
+  HeroDB* hero = HeroDB::getInstance();
+  hero->initWithHeroID(heroId);
+  return hero->getPosition();
+}
+
+int heroSequence(int heroId) {
+  HeroDB* hero = HeroDB::getInstance();
+  hero->initWithHeroID(heroId);
+  return hero->getSequence();
+}
+
+int checkPointRowId(int levelId) { return LevelDB(levelId).getRowID(); }
 
 }  // namespace PoolConfig

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "Data/Pool/PVPUserModel.h"
+#include "support/ConfigFixture.h"
+
 namespace {
 
 class HeroPoolTest : public ::testing::Test {
@@ -80,6 +85,58 @@ TEST_F(HeroPoolTest, SortsByLevelThenStarThenColour) {
   std::vector<int> order;
   for (const HeroPoolModel* hero : pool()->getSortedAllHeros()) order.push_back(hero->heroId);
   EXPECT_EQ(order, (std::vector<int>{2, 3, 4, 1, 5}));
+}
+
+}  // namespace
+
+namespace {
+
+// Heroes 1-2 front, 3 middle, 4-5 back; sequences differ from the ids.
+const char* kHeroRows = R"sql(
+insert into hero(id, position, sequence) values (1, 0, 20), (2, 0, 10), (3, 1, 30), (4, 2, 50), (5, 2, 40);
+)sql";
+
+TEST_F(HeroPoolTest, EqualHeroesAreOrderedByHigherSequenceAndALevelAheadGoesFirst) {
+  ASSERT_TRUE(testconfig::loadConfig(kHeroRows));
+  pool()->insertHero(2, 30, 0, 3, 2);  // sequence 10
+  pool()->insertHero(1, 30, 0, 3, 2);  // sequence 20
+  pool()->insertHero(3, 31, 0, 1, 0);  // one level higher
+  std::vector<int> order;
+  for (const HeroPoolModel* hero : pool()->getSortedAllHeros()) order.push_back(hero->heroId);
+  EXPECT_EQ(order, (std::vector<int>{3, 1, 2}));
+  EXPECT_TRUE(HeroPool::heroSortFunction(pool()->getHero(1), pool()->getHero(2)));
+  EXPECT_FALSE(HeroPool::heroSortFunction(pool()->getHero(2), pool()->getHero(1)));
+}
+
+TEST_F(HeroPoolTest, SplitsHeroesByFormationRow) {
+  ASSERT_TRUE(testconfig::loadConfig(kHeroRows));
+  for (int id = 1; id <= 5; ++id) pool()->insertHero(id, 10, 0, 1, 0);
+  auto ids = [](const HeroPool::HeroRefMap& map) {
+    std::vector<int> out;
+    for (const auto& entry : map) out.push_back(entry.first);
+    return out;
+  };
+  auto sortedIds = [](const HeroPool::HeroList& list) {
+    std::vector<int> out;
+    for (const HeroPoolModel* hero : list) out.push_back(hero->heroId);
+    return out;
+  };
+  EXPECT_EQ(ids(pool()->getFrontHeros()), (std::vector<int>{1, 2}));
+  EXPECT_EQ(ids(pool()->getMiddleHeros()), (std::vector<int>{3}));
+  EXPECT_EQ(ids(pool()->getBackHeros()), (std::vector<int>{4, 5}));
+  EXPECT_EQ(sortedIds(pool()->getSortedFrontHeros()), (std::vector<int>{1, 2}));
+  EXPECT_EQ(sortedIds(pool()->getSortedMiddleHeros()), (std::vector<int>{3}));
+  EXPECT_EQ(sortedIds(pool()->getSortedBackHeros()), (std::vector<int>{4, 5}));
+}
+
+TEST(PVPUserModel, SortsHeroesByAscendingSequence) {
+  ASSERT_TRUE(testconfig::loadConfig(kHeroRows));
+  PVPUserModel rival(1, 1, 1, "u", "n");
+  for (int id : {4, 1, 3, 2, 5}) rival.insertHero(id, 1, 0, 1, 0);
+  rival.sortHeros();
+  std::vector<int> order;
+  for (const auto& hero : rival.getHeros()) order.push_back(hero->heroId);
+  EXPECT_EQ(order, (std::vector<int>{2, 1, 3, 5, 4}));
 }
 
 }  // namespace

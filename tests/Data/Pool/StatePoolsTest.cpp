@@ -16,6 +16,7 @@
 #include "Data/Pool/ShopPool.h"
 #include "Data/Pool/TaskPool.h"
 #include "engine/base/Console.h"
+#include "support/ConfigFixture.h"
 
 namespace {
 
@@ -48,11 +49,17 @@ TEST(LevelPool, CurrentLevelIsTheLargestRowIdWithTheSmallestIdOnTies) {
     int id, rowId;
   };
   const Level levels[] = {{103, 2}, {101, 1}, {105, 3}, {102, 3}, {104, 2}};
+  std::string rows;
   for (const auto& l : levels) {
-    pool->insertCommonLevel(l.id, 3, 1);
-    pool->getCommonLevel(l.id)->rowId = l.rowId;
+    rows += "insert into check_point(id, type, row_id) values (" + std::to_string(l.id) + ", 0, " +
+            std::to_string(l.rowId) + ");";
   }
+  rows += "insert into check_point(id, type, row_id) values (201, 1, 7), (202, 1, 6);";
+  ASSERT_TRUE(testconfig::loadConfig(rows));
+  for (const auto& l : levels) pool->insertCommonLevel(l.id, 3, 1);
+  for (const auto& l : levels) EXPECT_EQ(pool->getCommonLevel(l.id)->rowId, l.rowId) << l.id;
   EXPECT_EQ(pool->getCommonCurLevelID(), 102);
+  pool->insertHardLevel(202, 1, 1);
   pool->insertHardLevel(201, 1, 1);
   EXPECT_EQ(pool->getHardCurLevelID(), 201);
 }

@@ -1,5 +1,7 @@
-// A small configuration database built by the rules tests, holding only the
-// tables and rows they read, loaded as the process's configuration.
+// Small configuration databases built by game tests: a schema of the tables
+// the pools and rules read (with the column types of the content files),
+// filled with the rows a test needs and loaded as the process's
+// configuration. For game_tests only (needs the configuration loader).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,7 +12,7 @@
 #include "Data/DB/DBUtils.h"
 #include "support/TestEnv.h"
 
-namespace rules {
+namespace testconfig {
 
 // The tables the rules read, with the column types of the content files.
 inline const char* schema() {
@@ -47,16 +49,15 @@ create table check_point(id integer, type integer, map_id integer, sequence inte
 )sql";
 }
 
-// Builds a database from the schema plus `rows` (SQL inserts) in the test's
-// own directory and loads it. False when a statement failed.
-inline bool loadConfig(const std::string& rows) {
+// Builds a database from the SQL text in the test's own directory and loads
+// it. False when a statement failed or the database did not load.
+inline bool loadConfigSql(const std::string& sql) {
   const std::string path = testenv::makeTempSubdir("config") + "/velto";
   sqlite3* db = nullptr;
   if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
     sqlite3_close(db);
     return false;
   }
-  const std::string sql = std::string(schema()) + rows;
   char* error = nullptr;
   const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
   if (error) ADD_FAILURE() << error;
@@ -65,4 +66,7 @@ inline bool loadConfig(const std::string& rows) {
   return rc == SQLITE_OK && Utils::DBUtils::openDatabase(path);
 }
 
-}  // namespace rules
+// The schema above plus `rows` (SQL inserts).
+inline bool loadConfig(const std::string& rows) { return loadConfigSql(std::string(schema()) + rows); }
+
+}  // namespace testconfig
