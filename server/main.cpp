@@ -1,0 +1,60 @@
+// velto-server: the reference game server. Serves the game protocol on one
+// address and port, keeps player state in a data directory and reads the
+// game's configuration database for its rules.
+#include <CLI/CLI.hpp>
+
+#include <pthread.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include "App/Log.h"
+#include "core/GameServer.h"
+#include "core/GameService.h"
+
+int main(int argc, char** argv) {
+  vserver::ServerConfig config;
+  CLI::App app{"velto reference game server"};
+  app.add_option("--address", config.address, "listen address")->capture_default_str();
+  app.add_option("--port", config.port, "listen port (0: any free port)")->capture_default_str();
+  app.add_option("--data-dir", config.dataDir, "directory of the player-state database")->required();
+  app.add_option("--config-db", config.configDb, "the game's configuration database (velto/common/velto)")
+      ->required();
+  app.add_option("--frame-key", config.frame.requestKey, "request scrambler key")->capture_default_str();
+  app.add_option("--frame-check-mask", config.frame.checkMask, "frame check mask")->capture_default_str();
+  app.add_option("--max-frame-bytes", config.frame.maxBytes, "largest frame or text accepted")
+      ->capture_default_str();
+  app.add_option("--channel-key", config.channelKey, "key of the channel sign-in tokens")
+      ->envname("VELTO_CHANNEL_KEY");
+  app.add_option("--token-max-age", config.tokenMaxAgeSeconds,
+                 "seconds a channel token stays valid (0: always)")
+      ->capture_default_str();
+  app.add_option("--password-iterations", config.passwordIterations, "PBKDF2 rounds for new passwords")
+      ->capture_default_str();
+  app.add_option("--threads", config.threads, "I/O threads")->capture_default_str();
+  app.add_option("--io-timeout", config.ioTimeoutSeconds, "seconds before an idle connection is closed")
+      ->capture_default_str();
+  CLI11_PARSE(app, argc, argv);
+
+  // SIGINT and SIGTERM are taken by the main thread only (blocked before
+  // the I/O threads start, so they inherit the mask).
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGINT);
+  sigaddset(&set, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &set, nullptr);
+
+  vserver::GameService service(config);
+  if (!service.start()) return EXIT_FAILURE;
+  vserver::GameServer server(service);
+  if (!server.start()) return EXIT_FAILURE;
+  std::printf("velto-server listening on %s:%d\n", config.address.c_str(), server.port());
+  std::fflush(stdout);
+
+  int signal = 0;
+  sigwait(&set, &signal);
+  Log::autoLog("velto-server: signal %d, stopping", signal);
+  server.stop();
+  return EXIT_SUCCESS;
+}

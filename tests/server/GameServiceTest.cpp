@@ -1,0 +1,197 @@
+#include "core/GameService.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string>
+
+#include "Net/NetSocket/ChannelToken.h"
+#include "engine/base/Console.h"
+#include "server/ServerFixture.h"
+
+namespace {
+
+class Service : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(service->start());
+    service->setClock([this] { return now; });
+  }
+
+  Json::Value channelLogin(const std::string& token, const std::string& user = "u100") {
+    Json::Value m(Json::objectValue);
+    m["userId"] = user;
+    m["channel"] = "desktop";
+    m["token"] = token;
+    m["productCode"] = "p1";
+    return call(*service, "tarvin.check_login", m);
+  }
+  std::string validToken(const std::string& user = "u100", std::time_t at = 0) {
+    return ChannelToken::issue(ChannelToken::kDefaultKey, user, "desktop", "p1", at ? at : now);
+  }
+
+  engine::LogCapture log;
+  std::time_t now = 1766460000;  // 2025-12-23
+  vserver::ServerConfig config = testServerConfig();
+  std::unique_ptr<vserver::GameService> service = std::make_unique<vserver::GameService>(config);
+};
+
+}  // namespace
+
+TEST_F(Service, RegisteredAccountLogsInWithASessionAndTheStartingSnapshot) {
+  Json::Value reg = call(*service, "user.register", credentials("玩家甲", "secret1"));
+  EXPECT_EQ(reg["status"].asInt(), 0) << toJson(reg);
+  EXPECT_EQ(reg["action"].asString(), "user.register");
+
+  Json::Value login = call(*service, "user.login", credentials("玩家甲", "secret1"));
+  ASSERT_EQ(login["status"].asInt(), 0) << toJson(login);
+  const Json::Value& r = login["result"];
+  EXPECT_EQ(r["sessionid"].asString().size(), 32u);
+  // The starting state comes from the configuration's new_user_* keys.
+  EXPECT_EQ(r["golds"].asInt(), 20000);
+  EXPECT_EQ(r["diamond"].asInt(), 300);
+  EXPECT_EQ(r["energy"].asInt(), 60);
+  EXPECT_EQ(r["user_level"].asInt(), 1);
+  ASSERT_TRUE(r["heros"].isMember("6"));
+  EXPECT_EQ(r["heros"]["6"]["level"].asInt(), 1);
+  EXPECT_EQ(r["heros"]["6"]["wear"].size(), 6u);
+  EXPECT_EQ(r["package"]["supply"]["9001"]["count"].asInt(), 5);
+  EXPECT_EQ(r["package"]["supply"]["13001"]["count"].asInt(), 2);
+  for (const char* section : {"buy_items", "check_point", "task_rewards", "daily_action_reward", "draw"}) {
+    EXPECT_TRUE(r[section].isObject()) << section;
+  }
+  EXPECT_FALSE(r["buy_items"]["normal"]["store_ids"].empty());
+  EXPECT_TRUE(r["daily_action_reward"]["normal"]["max_count"].isInt());
+}
+
+TEST_F(Service, RefusesBadNamesDuplicatesAndWrongPasswords) {
+  struct Case {
+    const char* action;
+    const char* user;
+    const char* password;
+    int status;
+  };
+  ASSERT_EQ(call(*service, "user.register", credentials("alice", "secret1"))["status"].asInt(), 0);
+  const Case cases[] = {
+      {"user.register", "alice", "secret2", 3},      // taken
+      {"user.register", "ab", "secret2", 3},         // too short
+      {"user.register", "bob", "123", 3},            // password too short
+      {"user.login", "alice", "wrong-password", 4},  // wrong password
+      {"user.login", "nobody", "secret1", 4},        // unknown user
+      {"user.login", "alice", "secret1", 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(call(*service, c.action, credentials(c.user, c.password))["status"].asInt(), c.status)
+        << c.action << " " << c.user;
+  }
+}
+
+TEST_F(Service, StoresOnlySaltedSlowPasswordHashes) {
+  ASSERT_EQ(call(*service, "user.register", credentials("alice", "plain-secret"))["status"].asInt(), 0);
+  ASSERT_EQ(call(*service, "user.register", credentials("carol", "plain-secret"))["status"].asInt(), 0);
+  service.reset();  // closes the store
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((config.dataDir + "/velto-server.db").c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db, "select password_salt, password_key, password_iterations from accounts order by id",
+                     -1, &s, nullptr);
+  std::vector<std::string> salts, keys;
+  while (sqlite3_step(s) == SQLITE_ROW) {
+    salts.emplace_back(static_cast<const char*>(sqlite3_column_blob(s, 0)), sqlite3_column_bytes(s, 0));
+    keys.emplace_back(static_cast<const char*>(sqlite3_column_blob(s, 1)), sqlite3_column_bytes(s, 1));
+    EXPECT_EQ(sqlite3_column_int(s, 2), 1000);
+  }
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+  ASSERT_EQ(salts.size(), 2u);
+  EXPECT_NE(salts[0], salts[1]);
+  EXPECT_NE(keys[0], keys[1]) << "the same password hashes differently under different salts";
+  for (const auto& k : keys) EXPECT_EQ(k.find("plain-secret"), std::string::npos);
+  for (const auto& line : log.lines()) EXPECT_EQ(line.find("plain-secret"), std::string::npos) << line;
+}
+
+TEST_F(Service, DefaultPasswordRoundsAreSlow) {
+  vserver::PasswordHash hash;
+  ASSERT_TRUE(vserver::hashPassword("pw", vserver::ServerConfig().passwordIterations, &hash));
+  EXPECT_GE(hash.iterations, 100000);
+  EXPECT_TRUE(vserver::verifyPassword("pw", hash));
+  EXPECT_FALSE(vserver::verifyPassword("pW", hash));
+}
+
+TEST_F(Service, ChannelLoginVerifiesTheKeyedToken) {
+  Json::Value ok = channelLogin(validToken());
+  ASSERT_EQ(ok["status"].asInt(), 0) << toJson(ok);
+  EXPECT_FALSE(ok["result"]["sessionid"].asString().empty());
+
+  std::string forged = validToken();
+  forged.back() = forged.back() == '0' ? '1' : '0';
+  const std::string otherKey = ChannelToken::issue("another-key", "u100", "desktop", "p1", now);
+  const std::string otherUser = validToken("u999");
+  const std::string expired = validToken("u100", now - ChannelToken::kDefaultMaxAgeSeconds - 10);
+  for (const std::string& token :
+       {forged, otherKey, otherUser, expired, std::string("garbage"), std::string()}) {
+    Json::Value r = channelLogin(token);
+    EXPECT_EQ(r["status"].asInt(), 4) << token;
+    EXPECT_FALSE(r["result"].isMember("sessionid")) << token;
+  }
+}
+
+TEST_F(Service, ActionsNeedALiveSession) {
+  const std::string session = channelLogin(validToken())["result"]["sessionid"].asString();
+  Json::Value t = call(*service, "server.get_datetime", {}, session);
+  EXPECT_EQ(t["status"].asInt(), 0);
+  EXPECT_EQ(t["result"]["server_datetime"].asString(), vserver::formatDateTime(now));
+  EXPECT_EQ(t["result"]["server_datetime"].asString().size(), 19u);
+  for (const std::string& bad :
+       {std::string(), std::string("0123456789abcdef0123456789abcdef"), session + "x"}) {
+    EXPECT_EQ(call(*service, "server.get_datetime", {}, bad)["status"].asInt(), 5) << bad;
+  }
+  now += vserver::GameService::kSessionIdleSeconds + 1;
+  EXPECT_EQ(call(*service, "server.get_datetime", {}, session)["status"].asInt(), 5)
+      << "idle session is dead";
+}
+
+TEST_F(Service, StatePersistsAcrossRestartsAndRefusedActionsChangeNothing) {
+  const std::string session = channelLogin(validToken())["result"]["sessionid"].asString();
+  // A rule that spends gold, and refuses after changing the state.
+  auto spend = [](vserver::ActionContext& c, vserver::ActionReply& r) {
+    c.state["golds"] = c.state["golds"].asInt() - c.intParam("cost");
+    if (c.state["golds"].asInt() < 0) {
+      r.status = vserver::kError;
+      r.message = "not enough gold";
+      return;
+    }
+    r.result["golds"] = c.state["golds"];
+  };
+  service->addAction("test.spend", spend);
+  Json::Value cost(Json::objectValue);
+  cost["cost"] = 500;
+  EXPECT_EQ(call(*service, "test.spend", cost, session)["result"]["golds"].asInt(), 19500);
+  cost["cost"] = 1000000;
+  EXPECT_EQ(call(*service, "test.spend", cost, session)["status"].asInt(), 1);
+
+  // A new service on the same data directory sees the committed state only.
+  service = std::make_unique<vserver::GameService>(config);
+  ASSERT_TRUE(service->start());
+  service->setClock([this] { return now; });
+  Json::Value again = channelLogin(validToken());
+  EXPECT_EQ(again["result"]["golds"].asInt(), 19500);
+  EXPECT_NE(again["result"]["sessionid"].asString(), session);
+}
+
+TEST_F(Service, MalformedRequestsAndUnknownActionsAreRefusedWithAReply) {
+  for (const std::string& text : {std::string("garbage"), std::string("[]"),
+                                  std::string("{\"action\":1}trailing"), std::string(5000, '[')}) {
+    Json::Value r = parseJson(service->handle(text));
+    EXPECT_EQ(r["status"].asInt(), 1) << text.substr(0, 20);
+    EXPECT_TRUE(r.isMember("action"));
+  }
+  Json::Value r = call(*service, "no.such_action");
+  EXPECT_EQ(r["status"].asInt(), 1);
+  EXPECT_EQ(r["action"].asString(), "no.such_action");
+  // Wrong member types read as absent: no crash, a refusal.
+  Json::Value m(Json::objectValue);
+  m["username"] = 5;
+  m["password"] = Json::Value(Json::arrayValue);
+  EXPECT_EQ(call(*service, "user.login", m)["status"].asInt(), 4);
+}

@@ -1,0 +1,55 @@
+// A reference game server for tests: its own data directory under the test's
+// temp dir, the packaged configuration database, few password rounds (the
+// rounds are a setting; the default is exercised separately).
+#pragma once
+
+#include <json/reader.h>
+#include <json/value.h>
+#include <json/writer.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "core/GameServer.h"
+#include "core/GameService.h"
+#include "support/TestEnv.h"
+
+inline vserver::ServerConfig testServerConfig(
+    const std::string& dataDir = testenv::makeTempSubdir("server")) {
+  vserver::ServerConfig config;
+  config.port = 0;
+  config.dataDir = dataDir;
+  config.configDb = testenv::packageDir() + "/velto/common/velto";
+  config.passwordIterations = 1000;
+  config.ioTimeoutSeconds = 2;
+  return config;
+}
+
+inline Json::Value parseJson(const std::string& text) {
+  Json::Value v;
+  std::istringstream in(text);
+  Json::parseFromStream(Json::CharReaderBuilder(), in, &v, nullptr);
+  return v;
+}
+
+inline std::string toJson(const Json::Value& v) { return Json::writeString(Json::StreamWriterBuilder(), v); }
+
+// One request to a service, as the client would build it.
+inline Json::Value call(vserver::GameService& service, const std::string& action, Json::Value members = {},
+                        const std::string& session = std::string()) {
+  Json::Value request = members.isObject() ? members : Json::Value(Json::objectValue);
+  request["id"] = 0;
+  request["action"] = action;
+  request["sessionid"] = session;
+  request["version"] = "1.2729";
+  return parseJson(service.handle(toJson(request)));
+}
+
+inline Json::Value credentials(const std::string& user, const std::string& password) {
+  Json::Value m(Json::objectValue);
+  m["username"] = user;
+  m["password"] = password;
+  m["sign"] = "s";
+  return m;
+}
