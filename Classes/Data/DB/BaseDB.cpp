@@ -72,8 +72,11 @@ void BaseDB::logWrongType(int index, const char* column, const char* expected, c
   std::string shown = v.isString() ? v.asString() : v.toStyledString();
   while (!shown.empty() && (shown.back() == '\n' || shown.back() == ' ')) shown.pop_back();
   if (isMultiRow_) {
-    Log::autoLog("config %s (%s) row %d column %s: expected %s, found \"%s\"", getDBName().c_str(),
-                 key_.c_str(), index, column, expected, shown.c_str());
+    // Name the row by its id where the table has one.
+    Json::Value id = getValue(index, "id");
+    std::string row = id.isInt() ? " id " + std::to_string(id.asInt()) : std::string();
+    Log::autoLog("config %s (%s) row %d%s column %s: expected %s, found \"%s\"", getDBName().c_str(),
+                 key_.c_str(), index, row.c_str(), column, expected, shown.c_str());
   } else {
     Log::autoLog("config %s (%s) column %s: expected %s, found \"%s\"", getDBName().c_str(), key_.c_str(),
                  column, expected, shown.c_str());
