@@ -1,0 +1,673 @@
+#include "Data/DB/DBChecker.h"
+
+#include <sqlite3.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+// Sections: the expected schema; a small statement helper; the checks
+// (schema and value types, references between tables, reward triples, rows
+// the code names by number or key).
+
+namespace Utils {
+namespace {
+
+enum ColumnType { kInt, kReal, kText };
+
+struct Column {
+  const char* name;
+  ColumnType type;
+};
+
+struct Table {
+  const char* name;
+  std::vector<Column> columns;
+};
+
+// Every table and column the game reads, with the type it is read as.
+const std::vector<Table>& expectedSchema() {
+  static const std::vector<Table> tables = {
+      {"hero",
+       {{"id", kInt},           {"name", kText},          {"description", kText}, {"art", kText},
+        {"hero_card", kText},   {"pinyin", kText},        {"profession", kInt},   {"position", kInt},
+        {"sequence", kInt},     {"hero_show", kInt},      {"range", kReal},       {"seconds", kReal},
+        {"strong", kInt},       {"agility", kInt},        {"intelligence", kInt}, {"health_point", kInt},
+        {"attack", kInt},       {"magic_attack", kInt},   {"defence", kInt},      {"magic_defence", kInt},
+        {"restore_life", kInt}, {"restore_energy", kInt}, {"crit", kReal},        {"hit_rate", kReal},
+        {"miss_rate", kReal},   {"suck_blood", kReal}}},
+      {"hero_experience", {{"hero_level", kInt}, {"need_experience", kInt}, {"next_level", kInt}}},
+      {"hero_star",
+       {{"hero_id", kInt},
+        {"star", kInt},
+        {"strong_up", kReal},
+        {"agility_up", kReal},
+        {"intelligence_up", kReal}}},
+      {"hero_color",
+       {{"hero_id", kInt},
+        {"hero_color", kInt},
+        {"position", kInt},
+        {"equipment_id", kInt},
+        {"ui_color", kInt}}},
+      {"hero_color_seven",
+       {{"hero_id", kInt},
+        {"color", kInt},
+        {"strong", kInt},
+        {"agility", kInt},
+        {"intelligence", kInt},
+        {"health_point", kInt},
+        {"attack", kInt},
+        {"magic_attack", kInt},
+        {"defence", kInt},
+        {"magic_defence", kInt},
+        {"restore_life", kInt},
+        {"restore_energy", kInt},
+        {"crit", kReal},
+        {"hit_rate", kReal},
+        {"miss_rate", kReal},
+        {"suck_blood", kReal}}},
+      {"mixin_hero_star",
+       {{"hero_id", kInt}, {"hero_star", kInt}, {"hero_broken", kInt}, {"count", kInt}, {"gold", kInt}}},
+      {"skill",
+       {{"id", kInt},           {"hero_id", kInt},        {"sequence", kInt},     {"name", kText},
+        {"description", kText}, {"info", kText},          {"art", kText},         {"damage_type", kInt},
+        {"strong", kInt},       {"agility", kInt},        {"intelligence", kInt}, {"health_point", kInt},
+        {"attack", kInt},       {"magic_attack", kInt},   {"defence", kInt},      {"magic_defence", kInt},
+        {"restore_life", kInt}, {"restore_energy", kInt}, {"crit", kReal},        {"hit_rate", kReal},
+        {"miss_rate", kReal},   {"suck_blood", kReal}}},
+      {"skill_type",
+       {{"id", kInt},
+        {"control", kInt},
+        {"control_seconds", kReal},
+        {"monster_1", kInt},
+        {"monster_2", kInt},
+        {"monster_3", kInt},
+        {"monster_4", kInt},
+        {"monster_5", kInt}}},
+      {"skill_level",
+       {{"skill_sequence", kInt},
+        {"skill_level", kInt},
+        {"hero_level", kInt},
+        {"next_level", kInt},
+        {"need_gold", kInt},
+        {"open_hero_color", kInt}}},
+      {"skill_big",
+       {{"id", kInt},
+        {"monster_1", kInt},
+        {"monster_2", kInt},
+        {"monster_3", kInt},
+        {"monster_4", kInt},
+        {"monster_5", kInt},
+        {"big_type", kInt},
+        {"typeface", kText}}},
+      {"attack_art",
+       {{"id", kInt}, {"attack", kInt}, {"skill_tx", kInt}, {"skill_1", kInt}, {"skill_2", kInt}}},
+      {"hero_sound",
+       {{"id", kInt},
+        {"normal_attack_sound", kText},
+        {"skill_big_sound", kText},
+        {"skill_1_sound", kText},
+        {"skill_2_sound", kText},
+        {"death_sound", kText}}},
+      {"equipment",
+       {{"id", kInt},           {"name", kText},          {"description", kText}, {"art", kText},
+        {"color", kInt},        {"need_level", kInt},     {"price", kInt},        {"equipment_up", kInt},
+        {"strong", kInt},       {"agility", kInt},        {"intelligence", kInt}, {"health_point", kInt},
+        {"attack", kInt},       {"magic_attack", kInt},   {"defence", kInt},      {"magic_defence", kInt},
+        {"restore_life", kInt}, {"restore_energy", kInt}, {"crit", kReal},        {"hit_rate", kReal},
+        {"miss_rate", kReal},   {"suck_blood", kReal}}},
+      {"equipment_up",
+       {{"equipment_id", kInt},
+        {"star", kInt},
+        {"next_star", kInt},
+        {"next_star_remaining", kInt},
+        {"gold", kInt},
+        {"diamond", kInt},
+        {"add_property_times", kReal}}},
+      {"item",
+       {{"item_id", kInt},
+        {"name", kText},
+        {"description", kText},
+        {"art", kText},
+        {"type", kInt},
+        {"color", kInt},
+        {"price", kInt},
+        {"equipment_up", kInt},
+        {"add_hero_experience", kInt}}},
+      {"mixin",
+       {{"item_id", kInt},
+        {"item_type", kInt},
+        {"sequence", kInt},
+        {"sub_item_type", kInt},
+        {"sub_item_id", kInt},
+        {"sub_count", kInt},
+        {"gold", kInt}}},
+      {"check_point",
+       {{"id", kInt},
+        {"type", kInt},
+        {"map_id", kInt},
+        {"sequence", kInt},
+        {"required_id", kInt},
+        {"row_id", kInt},
+        {"need_level", kInt},
+        {"need_energy", kInt},
+        {"limit", kInt},
+        {"name", kText},
+        {"description", kText},
+        {"map_name", kText},
+        {"talk_before_start", kInt},
+        {"talk_before_end", kInt},
+        {"talk_after_start", kInt},
+        {"talk_after_end", kInt}}},
+      {"check_point_big",
+       {{"id", kInt}, {"map_id", kInt}, {"name", kText}, {"description", kText}, {"info", kText}}},
+      {"check_point_art",
+       {{"id", kInt},
+        {"art", kText},
+        {"map_art", kText},
+        {"x", kInt},
+        {"y", kInt},
+        {"sub_check_point", kInt},
+        {"check_art_1", kText},
+        {"check_art_2", kText},
+        {"check_art_3", kText}}},
+      {"monster",
+       {{"check_point_id", kInt},
+        {"wave", kInt},
+        {"hero_id", kInt},
+        {"level", kInt},
+        {"star", kInt},
+        {"color", kInt},
+        {"boss", kInt},
+        {"see", kInt}}},
+      {"check_point_reward",
+       {{"id", kInt}, {"check_point_id", kInt}, {"item_type", kInt}, {"item_id", kInt}, {"count", kInt}}},
+      {"pve_battle_map", {{"id", kInt}, {"battle_map", kText}}},
+      {"pve_check_point_reward",
+       {{"id", kInt},
+        {"item_type_1", kInt},
+        {"item_id_1", kInt},
+        {"item_count_1", kInt},
+        {"item_type_2", kInt},
+        {"item_id_2", kInt},
+        {"item_count_2", kInt}}},
+      {"task_check_point_reward",
+       {{"id", kInt},
+        {"next_id", kInt},
+        {"check_point_count", kInt},
+        {"item_type", kInt},
+        {"item_id", kInt},
+        {"item_count", kInt},
+        {"name", kText},
+        {"description", kText},
+        {"art", kText}}},
+      {"task_hero_color",
+       {{"id", kInt},
+        {"next_id", kInt},
+        {"hero_count", kInt},
+        {"hero_color", kInt},
+        {"item_type", kInt},
+        {"item_id", kInt},
+        {"item_count", kInt},
+        {"name", kText},
+        {"description", kText},
+        {"art", kText}}},
+      {"task_user_level",
+       {{"id", kInt},
+        {"next_id", kInt},
+        {"item_type", kInt},
+        {"item_id", kInt},
+        {"item_count", kInt},
+        {"name", kText},
+        {"description", kText},
+        {"art", kText}}},
+      {"task_hero_count",
+       {{"id", kInt},
+        {"next_id", kInt},
+        {"hero_count", kInt},
+        {"item_type", kInt},
+        {"item_id", kInt},
+        {"item_count", kInt},
+        {"name", kText},
+        {"description", kText},
+        {"art", kText}}},
+      {"daily_reward",
+       {{"action", kInt},
+        {"name", kText},
+        {"description", kText},
+        {"art", kText},
+        {"count", kInt},
+        {"item_type_1", kInt},
+        {"item_id_1", kInt},
+        {"item_count_1", kInt},
+        {"item_type_2", kInt},
+        {"item_id_2", kInt},
+        {"item_count_2", kInt}}},
+      {"login",
+       {{"id", kInt},
+        {"diamond", kInt},
+        {"item_type", kInt},
+        {"item_id", kInt},
+        {"item_count", kInt},
+        {"art", kText},
+        {"vip_level", kInt},
+        {"vip_show", kInt},
+        {"vip_item_count", kInt}}},
+      {"normal_store",
+       {{"id", kInt},
+        {"store_type", kInt},
+        {"refresh_group", kInt},
+        {"type", kInt},
+        {"item_id", kInt},
+        {"item_count", kInt},
+        {"currency_type", kInt},
+        {"price", kInt}}},
+      {"buy_gold",
+       {{"id", kInt},
+        {"vip_level", kInt},
+        {"group", kInt},
+        {"limit", kInt},
+        {"need_diamond", kInt},
+        {"count", kInt}}},
+      {"buy_energy", {{"id", kInt}, {"vip_level", kInt}, {"need_diamond", kInt}, {"count", kInt}}},
+      {"buy_skill_point",
+       {{"id", kInt}, {"vip_level", kInt}, {"limit", kInt}, {"need_diamond", kInt}, {"count", kInt}}},
+      {"buy_pvp_point", {{"id", kInt}, {"need_diamond", kInt}}},
+      {"vip_info_1",
+       {{"id", kInt},
+        {"1_label", kText},
+        {"2_label", kText},
+        {"3_label", kText},
+        {"4_label", kText},
+        {"5_label", kText},
+        {"6_label", kText},
+        {"7_label", kText},
+        {"8_label", kText},
+        {"9_label", kText}}},
+      {"pvp_day_rank_reward",
+       {{"id", kInt},
+        {"rank", kInt},
+        {"item_type_1", kInt},
+        {"item_id_1", kInt},
+        {"item_count_1", kInt},
+        {"item_type_2", kInt},
+        {"item_id_2", kInt},
+        {"item_count_2", kInt},
+        {"item_type_3", kInt},
+        {"item_id_3", kInt},
+        {"item_count_3", kInt},
+        {"item_type_4", kInt},
+        {"item_id_4", kInt},
+        {"item_count_4", kInt},
+        {"item_type_5", kInt},
+        {"item_id_5", kInt},
+        {"item_count_5", kInt}}},
+      {"pvp_up_rank_reward",
+       {{"id", kInt},
+        {"item_type_1", kInt},
+        {"item_id_1", kInt},
+        {"item_count_1", kInt},
+        {"item_type_2", kInt},
+        {"item_id_2", kInt},
+        {"item_count_2", kInt},
+        {"item_type_3", kInt},
+        {"item_id_3", kInt},
+        {"item_count_3", kInt},
+        {"item_type_4", kInt},
+        {"item_id_4", kInt},
+        {"item_count_4", kInt},
+        {"item_type_5", kInt},
+        {"item_id_5", kInt},
+        {"item_count_5", kInt}}},
+      {"luck_draw", {{"id", kInt}, {"item_type", kInt}, {"item_id", kInt}, {"item_count", kInt}}},
+      {"vip_luck_draw", {{"id", kInt}, {"hero_broken", kInt}}},
+      {"user_level",
+       {{"id", kInt},
+        {"hero_level", kInt},
+        {"need_experience", kInt},
+        {"energy_base_uplimit", kInt},
+        {"add_energy", kInt},
+        {"info_1", kText},
+        {"info_2", kText}}},
+      {"currency_style", {{"type", kInt}, {"art", kText}, {"art_title", kText}, {"info", kText}}},
+      {"system_prompt", {{"id", kInt}, {"info", kText}}},
+      {"function_limit_level",
+       {{"id", kInt}, {"user_level_limit", kInt}, {"vip_level_limit", kInt}, {"description", kText}}},
+      {"user_name_change", {{"id", kInt}, {"title", kText}, {"surname", kText}, {"name", kText}}},
+      {"game_config", {{"key", kText}, {"value", kText}}},
+      {"guide_talk",
+       {{"id", kInt}, {"left_right", kInt}, {"talk", kText}, {"hero_name", kText}, {"big_head_art", kText}}},
+      {"user_guide", {{"id", kInt}, {"heros", kText}}},
+      {"guide_check", {{"id", kInt}, {"text", kText}, {"left_right", kInt}, {"x", kInt}, {"y", kInt}}},
+      {"first_battle",
+       {{"id", kInt},
+        {"friends", kInt},
+        {"hero_id", kInt},
+        {"level", kInt},
+        {"star", kInt},
+        {"color", kInt}}},
+  };
+  return tables;
+}
+
+// Prompt numbers of system_prompt that the screens read.
+const int kPromptIds[] = {1,  9,  16, 17, 18, 20, 21, 22, 23, 24, 25, 26, 27, 28, 32, 34, 35, 37,
+                          39, 40, 41, 42, 44, 45, 47, 48, 49, 55, 56, 57, 58, 59, 60, 61, 62, 63,
+                          64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 80};
+// game_config keys that the game reads.
+const char* const kConfigKeys[] = {
+    "refresh_energy",        "energy_automatic_add",        "luck_draw_gold_cost",
+    "luck_draw_diamon_cost", "luck_draw_gold_seconds",      "luck_draw_diamond_seconds",
+    "ten_draw_discount",     "hot_hero_broken_diamond",     "week_hot_hero_broken",
+    "free_pvp_point",        "cancel_pvp_cooldown_diamond", "max_reward_rank",
+    "refresh_store_diamond", "refresh_store_time",          "mail_pvp_rank_title",
+    "mail_pvp_rank_sender",  "mail_pvp_rank_art",           "mail_pvp_rank_info",
+    "newbee_levelId_one",    "newbee_levelId_tow"};
+// Keys whose value must be an integer.
+const char* const kIntegerConfigKeys[] = {"energy_automatic_add",        "luck_draw_gold_cost",
+                                          "luck_draw_diamon_cost",       "luck_draw_gold_seconds",
+                                          "luck_draw_diamond_seconds",   "hot_hero_broken_diamond",
+                                          "week_hot_hero_broken",        "free_pvp_point",
+                                          "cancel_pvp_cooldown_diamond", "max_reward_rank",
+                                          "refresh_store_diamond",       "newbee_levelId_one",
+                                          "newbee_levelId_tow"};
+// Guide bubbles (guide_check), talks (guide_talk) and unlockable functions.
+const int kGuideBubbles[] = {1, 3, 5, 7, 8, 9, 10, 13, 14, 15, 16, 21, 22, 23, 25, 27, 28, 32, 35, 36};
+const int kGuideTalks[] = {1, 2, 3, 4};
+const int kFunctions[] = {1, 2, 3, 4, 5, 6, 7, 8};
+
+// Columns holding a reward triple: table, type column, id column, count column.
+struct Reward {
+  const char* table;
+  const char* type;
+  const char* id;
+  const char* count;
+};
+const Reward kRewards[] = {
+    {"check_point_reward", "item_type", "item_id", "count"},
+    {"pve_check_point_reward", "item_type_1", "item_id_1", "item_count_1"},
+    {"pve_check_point_reward", "item_type_2", "item_id_2", "item_count_2"},
+    {"task_check_point_reward", "item_type", "item_id", "item_count"},
+    {"task_hero_color", "item_type", "item_id", "item_count"},
+    {"task_user_level", "item_type", "item_id", "item_count"},
+    {"task_hero_count", "item_type", "item_id", "item_count"},
+    {"daily_reward", "item_type_1", "item_id_1", "item_count_1"},
+    {"daily_reward", "item_type_2", "item_id_2", "item_count_2"},
+    {"login", "item_type", "item_id", "item_count"},
+    {"pvp_day_rank_reward", "item_type_1", "item_id_1", "item_count_1"},
+    {"pvp_day_rank_reward", "item_type_2", "item_id_2", "item_count_2"},
+    {"pvp_day_rank_reward", "item_type_3", "item_id_3", "item_count_3"},
+    {"pvp_day_rank_reward", "item_type_4", "item_id_4", "item_count_4"},
+    {"pvp_day_rank_reward", "item_type_5", "item_id_5", "item_count_5"},
+    {"pvp_up_rank_reward", "item_type_1", "item_id_1", "item_count_1"},
+    {"pvp_up_rank_reward", "item_type_2", "item_id_2", "item_count_2"},
+    {"pvp_up_rank_reward", "item_type_3", "item_id_3", "item_count_3"},
+    {"pvp_up_rank_reward", "item_type_4", "item_id_4", "item_count_4"},
+    {"pvp_up_rank_reward", "item_type_5", "item_id_5", "item_count_5"},
+    {"luck_draw", "item_type", "item_id", "item_count"},
+    {"normal_store", "type", "item_id", "item_count"},
+};
+
+// A column of one table that must name a row of another: child.column in
+// parent.key, for the rows matching `when` (an SQL condition on the child).
+struct Reference {
+  const char* table;
+  const char* column;
+  const char* parent;
+  const char* key;
+  const char* when;
+};
+const Reference kReferences[] = {
+    {"hero_star", "hero_id", "hero", "id", "1"},
+    {"hero_color", "hero_id", "hero", "id", "1"},
+    {"hero_color", "equipment_id", "equipment", "id", "1"},
+    {"hero_color_seven", "hero_id", "hero", "id", "1"},
+    {"mixin_hero_star", "hero_id", "hero", "id", "1"},
+    {"mixin_hero_star", "hero_broken", "item", "item_id", "1"},
+    {"skill", "hero_id", "hero", "id", "1"},
+    {"skill_type", "id", "skill", "id", "1"},
+    {"skill_big", "id", "skill", "id", "1"},
+    {"attack_art", "id", "hero", "id", "1"},
+    {"hero_sound", "id", "hero", "id", "1"},
+    {"equipment_up", "equipment_id", "equipment", "id", "1"},
+    {"mixin", "sub_item_id", "item", "item_id", "sub_item_type <> 3"},
+    {"mixin", "sub_item_id", "equipment", "id", "sub_item_type = 3"},
+    {"mixin", "item_id", "item", "item_id", "item_type <> 3"},
+    {"mixin", "item_id", "equipment", "id", "item_type = 3"},
+    {"check_point", "required_id", "check_point", "id", "required_id <> 0"},
+    {"check_point", "talk_before_start", "guide_talk", "id", "talk_before_start <> 0"},
+    {"check_point", "talk_before_end", "guide_talk", "id", "talk_before_end <> 0"},
+    {"check_point", "talk_after_start", "guide_talk", "id", "talk_after_start <> 0"},
+    {"check_point", "talk_after_end", "guide_talk", "id", "talk_after_end <> 0"},
+    {"check_point_art", "id", "check_point", "id", "1"},
+    {"monster", "check_point_id", "check_point", "id", "1"},
+    {"monster", "hero_id", "hero", "id", "1"},
+    {"check_point_reward", "check_point_id", "check_point", "id",
+     "check_point_id < 100 or check_point_id > 999"},
+    {"check_point_reward", "check_point_id", "check_point_big", "id", "check_point_id between 100 and 999"},
+    {"task_check_point_reward", "id", "check_point", "id", "1"},
+    {"task_check_point_reward", "next_id", "task_check_point_reward", "id", "next_id <> 0"},
+    {"task_hero_color", "next_id", "task_hero_color", "id", "next_id <> 0"},
+    {"task_user_level", "next_id", "task_user_level", "id", "next_id <> 0"},
+    {"task_hero_count", "next_id", "task_hero_count", "id", "next_id <> 0"},
+    {"vip_luck_draw", "hero_broken", "item", "item_id", "1"},
+    {"first_battle", "hero_id", "hero", "id", "1"},
+};
+
+class Checker {
+ public:
+  explicit Checker(sqlite3* db) : db_(db) {}
+
+  // Rows of a one-column or two-column query, as texts.
+  std::vector<std::vector<std::string>> rows(const std::string& sql, bool* ok = nullptr) {
+    std::vector<std::vector<std::string>> out;
+    sqlite3_stmt* stmt = nullptr;
+    bool prepared = sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK;
+    if (ok) *ok = prepared;
+    if (!prepared) {
+      problem("query failed: " + sql + " (" + sqlite3_errmsg(db_) + ")");
+      sqlite3_finalize(stmt);
+      return out;
+    }
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+      std::vector<std::string> row;
+      for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
+        const unsigned char* t = sqlite3_column_text(stmt, i);
+        row.emplace_back(t ? reinterpret_cast<const char*>(t) : "NULL");
+      }
+      out.push_back(std::move(row));
+    }
+    sqlite3_finalize(stmt);
+    return out;
+  }
+
+  void problem(const std::string& text) { problems_.push_back(text); }
+
+  // Reports the offending rows of `sql` (columns: a row description, a value).
+  void report(const std::string& sql, const std::string& what) {
+    auto found = rows(sql);
+    const size_t kShown = 5;
+    for (size_t i = 0; i < found.size() && i < kShown; ++i) {
+      std::string where = found[i].empty() ? "" : found[i][0];
+      std::string value = found[i].size() > 1 ? found[i][1] : "";
+      problem(what + " (" + where + (value.empty() ? "" : ": " + value) + ")");
+    }
+    if (found.size() > kShown)
+      problem(what + " (and " + std::to_string(found.size() - kShown) + " more rows)");
+  }
+
+  bool hasTable(const std::string& name) { return tables_.count(name) != 0; }
+
+  void checkSchema() {
+    for (const auto& r : rows("select name from sqlite_master where type = 'table'")) tables_.insert(r[0]);
+    static const char* const kTypeNames[] = {"INTEGER", "REAL", "TEXT"};
+    static const char* const kStored[] = {"integer", "real", "text"};
+    for (const Table& table : expectedSchema()) {
+      if (!hasTable(table.name)) {
+        problem(std::string(table.name) + ": table missing");
+        continue;
+      }
+      std::map<std::string, std::string> declared;
+      for (const auto& r :
+           rows(std::string("select name, upper(type) from pragma_table_info('") + table.name + "')")) {
+        declared[r[0]] = r[1];
+      }
+      for (const Column& column : table.columns) {
+        std::string where = std::string(table.name) + "." + column.name;
+        auto it = declared.find(column.name);
+        if (it == declared.end()) {
+          problem(where + ": column missing");
+          continue;
+        }
+        if (it->second != kTypeNames[column.type]) {
+          problem(where + ": declared " + it->second + ", read as " + kTypeNames[column.type]);
+        }
+        report(std::string("select 'rowid ' || rowid, quote(\"") + column.name + "\") from " + table.name +
+                   " where typeof(\"" + column.name + "\") not in ('null', '" + kStored[column.type] + "')",
+               where + ": value is not " + kStored[column.type]);
+      }
+      if (rows(std::string("select 1 from ") + table.name + " limit 1").empty())
+        problem(std::string(table.name) + ": no rows");
+    }
+  }
+
+  void checkReferences() {
+    for (const Reference& r : kReferences) {
+      if (!hasTable(r.table) || !hasTable(r.parent)) continue;
+      std::string sql = std::string("select 'rowid ' || rowid, \"") + r.column + "\" from " + r.table +
+                        " where (" + r.when + ") and \"" + r.column + "\" not in (select \"" + r.key +
+                        "\" from " + r.parent + " where \"" + r.key + "\" is not null)";
+      report(sql, std::string(r.table) + "." + r.column + ": no " + r.parent + " row with this " + r.key);
+    }
+    if (hasTable("hero") && hasTable("skill")) {
+      for (int seq = 1; seq <= 3; ++seq) {
+        report(
+            "select 'hero ' || id, name from hero where id not in (select hero_id from skill where sequence "
+            "= " +
+                std::to_string(seq) + ")",
+            "skill: hero without a skill of sequence " + std::to_string(seq));
+      }
+      report(
+          "select 'skill ' || id, hero_id from skill where sequence in (1, 2, 3) and id not in (select id "
+          "from skill_type)",
+          "skill_type: cast skill without a row");
+      report(
+          "select 'skill ' || id, hero_id from skill where sequence = 1 and id not in (select id from "
+          "skill_big)",
+          "skill_big: core skill without a row");
+    }
+    if (hasTable("check_point") && hasTable("monster")) {
+      report(
+          "select 'check point ' || id, name from check_point where id not in (select check_point_id from "
+          "monster)",
+          "monster: check point without monsters");
+    }
+    if (hasTable("skill_big")) {
+      report("select 'skill ' || id, big_type from skill_big where big_type not between 0 and 4",
+             "skill_big.big_type: outside 0-4");
+    }
+    if (hasTable("skill_type")) {
+      report("select 'skill ' || id, control from skill_type where control not between 0 and 4",
+             "skill_type.control: outside 0-4");
+    }
+  }
+
+  // Reward types: 0 gold, 1 player experience, 2 hero experience, 9 diamonds
+  // (no id); 3 an equipment; 4-8 an item, 7 a hero fragment item.
+  void checkRewards() {
+    for (const Reward& r : kRewards) {
+      if (!hasTable(r.table)) continue;
+      std::string where = std::string("'rowid ' || rowid");
+      std::string base = std::string("select ") + where + ", \"" + r.id + "\" from " + r.table + " where \"" +
+                         r.count + "\" > 0 and ";
+      std::string label = std::string(r.table) + "." + r.id;
+      report(std::string("select ") + where + ", \"" + r.type + "\" from " + r.table + " where \"" + r.count +
+                 "\" > 0 and \"" + r.type + "\" not between 0 and 9",
+             std::string(r.table) + "." + r.type + ": unknown reward type");
+      report(base + "\"" + r.type + "\" = 3 and \"" + r.id + "\" not in (select id from equipment)",
+             label + ": reward of type 3 names no equipment");
+      report(
+          base + "\"" + r.type + "\" between 4 and 8 and \"" + r.id + "\" not in (select item_id from item)",
+          label + ": reward names no item");
+      report(base + "\"" + r.type + "\" = 7 and \"" + r.id +
+                 "\" not in (select item_id from item where type = 7)",
+             label + ": reward of type 7 names no hero fragment");
+    }
+  }
+
+  void checkNamedRows() {
+    auto missingIds = [this](const char* table, const int* ids, size_t n, const char* what) {
+      if (!hasTable(table)) return;
+      for (size_t i = 0; i < n; ++i) {
+        if (rows(std::string("select 1 from ") + table + " where id = " + std::to_string(ids[i])).empty()) {
+          problem(std::string(table) + ": " + what + " " + std::to_string(ids[i]) + " missing");
+        }
+      }
+    };
+    missingIds("system_prompt", kPromptIds, sizeof(kPromptIds) / sizeof(kPromptIds[0]), "prompt");
+    missingIds("guide_check", kGuideBubbles, sizeof(kGuideBubbles) / sizeof(kGuideBubbles[0]), "bubble");
+    missingIds("guide_talk", kGuideTalks, sizeof(kGuideTalks) / sizeof(kGuideTalks[0]), "talk");
+    missingIds("function_limit_level", kFunctions, sizeof(kFunctions) / sizeof(kFunctions[0]), "function");
+    const int guideRow[] = {1};
+    missingIds("user_guide", guideRow, 1, "guide hero row");
+    if (hasTable("system_prompt")) {
+      report("select 'prompt ' || id, info from system_prompt where info is null or info = ''",
+             "system_prompt.info: empty");
+    }
+    if (!hasTable("game_config")) return;
+    for (const char* key : kConfigKeys) {
+      if (rows(std::string("select 1 from game_config where key = '") + key + "' and value <> ''").empty()) {
+        problem(std::string("game_config: key ") + key + " missing");
+      }
+    }
+    for (const char* key : kIntegerConfigKeys) {
+      auto found = rows(std::string("select value from game_config where key = '") + key + "'");
+      if (found.empty()) continue;
+      const std::string& v = found[0][0];
+      bool digits = !v.empty() && v.find_first_not_of("0123456789") == std::string::npos;
+      if (!digits) problem(std::string("game_config: key ") + key + " is not an integer: " + v);
+    }
+    const char* const refs[] = {"newbee_levelId_one", "newbee_levelId_tow"};
+    for (const char* key : refs) {
+      report(std::string("select 'key ' || key, value from game_config where key = '") + key +
+                 "' and cast(value as integer) not in (select id from check_point)",
+             std::string("game_config: ") + key + " names no check point");
+    }
+  }
+
+  std::vector<std::string> take() { return std::move(problems_); }
+
+ private:
+  sqlite3* db_;
+  std::set<std::string> tables_;
+  std::vector<std::string> problems_;
+};
+
+}  // namespace
+
+std::vector<std::string> DBChecker::checkFile(const std::string& path) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    std::string error = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close(db);
+    return {path + ": cannot open (" + error + ")"};
+  }
+  Checker checker(db);
+  bool ok = false;
+  auto integrity = checker.rows("PRAGMA quick_check", &ok);
+  if (!ok || integrity.empty() || integrity[0][0] != "ok") {
+    std::vector<std::string> problems = checker.take();
+    problems.push_back(path + ": not a sound SQLite database");
+    sqlite3_close(db);
+    return problems;
+  }
+  checker.checkSchema();
+  checker.checkReferences();
+  checker.checkRewards();
+  checker.checkNamedRows();
+  sqlite3_close(db);
+  return checker.take();
+}
+
+}  // namespace Utils

@@ -1,0 +1,96 @@
+#include "Data/DB/DBChecker.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+#include "Data/DB/FixtureDB.h"
+#include "support/TestEnv.h"
+
+namespace {
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& l : lines) out += l + "\n";
+  return out;
+}
+
+// A copy of the sample database with `sql` applied.
+std::string brokenCopy(const std::string& sql) {
+  std::string path = testenv::makeTempSubdir("broken") + "velto";
+  fixture::writeBytes(path, fixture::readBytes(fixture::packagedAsset()));
+  sqlite3* db = nullptr;
+  sqlite3_open(path.c_str(), &db);
+  char* error = nullptr;
+  int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+  EXPECT_EQ(rc, SQLITE_OK) << sql << ": " << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+  return path;
+}
+
+}  // namespace
+
+TEST(DBChecker, TheSampleDatabaseIsSound) {
+  auto problems = Utils::DBChecker::checkFile(fixture::packagedAsset());
+  EXPECT_TRUE(problems.empty()) << joined(problems);
+}
+
+TEST(DBChecker, FindsSeededContentFaults) {
+  struct Case {
+    const char* fault;
+    const char* sql;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"monster of an unknown hero", "UPDATE monster SET hero_id = 999 WHERE rowid = 1",
+       "monster.hero_id: no hero row with this id (rowid 1: 999)"},
+      {"recipe with an unknown ingredient",
+       "UPDATE mixin SET sub_item_id = 424242 WHERE item_id = 5037 AND sequence = 1",
+       "mixin.sub_item_id: no item row with this item_id"},
+      {"reward naming no item", "UPDATE check_point_reward SET item_type = 8, item_id = 1 WHERE id = 1",
+       "check_point_reward.item_id: reward names no item"},
+      {"reward of an unknown type", "UPDATE login SET item_type = 12 WHERE id = 1",
+       "login.item_type: unknown reward type"},
+      {"equipment reward naming an item", "UPDATE luck_draw SET item_type = 3 WHERE id = 1",
+       "luck_draw.item_id: reward of type 3 names no equipment"},
+      {"text in an integer column", "UPDATE hero SET attack = 'strong' WHERE id = 6",
+       "hero.attack: value is not integer"},
+      {"integer column declared as text",
+       "ALTER TABLE hero DROP COLUMN profession; ALTER TABLE hero ADD COLUMN profession TEXT",
+       "hero.profession: declared TEXT, read as INTEGER"},
+      {"missing column", "ALTER TABLE skill_type DROP COLUMN control_seconds",
+       "skill_type.control_seconds: column missing"},
+      {"missing table", "DROP TABLE vip_luck_draw", "vip_luck_draw: table missing"},
+      {"missing prompt", "DELETE FROM system_prompt WHERE id = 57", "system_prompt: prompt 57 missing"},
+      {"missing config key", "DELETE FROM game_config WHERE key = 'refresh_energy'",
+       "game_config: key refresh_energy missing"},
+      {"config key not a number", "UPDATE game_config SET value = 'soon' WHERE key = 'energy_automatic_add'",
+       "game_config: key energy_automatic_add is not an integer: soon"},
+      {"guide check point that does not exist",
+       "UPDATE game_config SET value = '77' WHERE key = 'newbee_levelId_tow'",
+       "game_config: newbee_levelId_tow names no check point"},
+      {"broken task chain", "UPDATE task_user_level SET next_id = 11 WHERE id = 5",
+       "task_user_level.next_id: no task_user_level row with this id"},
+      {"core skill without layout", "DELETE FROM skill_big WHERE id = 61",
+       "skill_big: core skill without a row (skill 61"},
+      {"layout out of range", "UPDATE skill_big SET big_type = 7 WHERE id = 61",
+       "skill_big.big_type: outside 0-4"},
+      {"check point without monsters", "DELETE FROM monster WHERE check_point_id = 1001",
+       "monster: check point without monsters (check point 1001"},
+  };
+  for (const auto& c : cases) {
+    auto problems = Utils::DBChecker::checkFile(brokenCopy(c.sql));
+    EXPECT_NE(joined(problems).find(c.expected), std::string::npos) << c.fault << "\n" << joined(problems);
+  }
+}
+
+TEST(DBChecker, ReportsAFileThatIsNotADatabase) {
+  std::string dir = testenv::makeTempSubdir("notdb");
+  fixture::writeBytes(dir + "text", "plain text, not SQLite at all, long enough to have a header.......");
+  auto problems = Utils::DBChecker::checkFile(dir + "text");
+  EXPECT_NE(joined(problems).find("not a sound SQLite database"), std::string::npos) << joined(problems);
+  EXPECT_FALSE(Utils::DBChecker::checkFile(dir + "missing").empty());
+}
