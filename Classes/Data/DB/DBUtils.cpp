@@ -113,8 +113,11 @@ sqlite3* loadIntoMemory(const std::string& path, bool* damaged) {
     return nullptr;
   }
   sqlite3* mem = nullptr;
-  if (sqlite3_open_v2(":memory:", &mem, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_PRIVATECACHE,
-                      nullptr) != SQLITE_OK) {
+  // DBUtils serialises its queries itself, so the connection needs no mutex of its own.
+  if (sqlite3_open_v2(
+          ":memory:", &mem,
+          SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_PRIVATECACHE | SQLITE_OPEN_NOMUTEX,
+          nullptr) != SQLITE_OK) {
     Log::autoLog("open memory db failed: %s", sqlite3_errmsg(mem));
     sqlite3_close(mem);
     sqlite3_close(disk);
@@ -304,6 +307,7 @@ Json::Value DBUtils::run(sqlite3_stmt* stmt, bool firstOnly) {
 }
 
 Json::Value DBUtils::runText(const std::string& sql, bool firstOnly) {
+  std::lock_guard<std::mutex> lock(mutex_);
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK ||
       stmt == nullptr) {
@@ -323,6 +327,7 @@ Json::Value DBUtils::runText(const std::string& sql, bool firstOnly) {
 }
 
 Json::Value DBUtils::runBound(const std::string& sql, std::initializer_list<SqlArg> args, bool firstOnly) {
+  std::lock_guard<std::mutex> lock(mutex_);
   sqlite3_stmt* stmt = prepareCached(sql);
   if (stmt == nullptr) return Json::Value();
   if (!sqlite3_stmt_readonly(stmt)) {

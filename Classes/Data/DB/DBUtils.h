@@ -3,12 +3,16 @@
 // copied once to the working copy "<storage root>/velto/common/velto"; that
 // copy is loaded into a private in-memory database and closed again, so
 // lookups never touch storage. The configuration is read-only: statements
-// that would write are refused. Main thread only; there is no lock.
+// that would write are refused. Queries may come from any thread (the game
+// makes them on its main thread, the reference server from its workers);
+// loading, replacing and destroying the instance happen on one thread before
+// and after. The reusable view singletons are for the main thread only.
 #pragma once
 
 #include <json/value.h>
 
 #include <initializer_list>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -87,6 +91,7 @@ class DBUtils {
   Json::Value runBound(const std::string& sql, std::initializer_list<SqlArg> args, bool firstOnly);
 
   sqlite3* db_ = nullptr;  // the in-memory database
+  std::mutex mutex_;       // one query at a time on the connection and its cached statements
   std::unordered_map<std::string, sqlite3_stmt*> statements_;
 };
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "Data/DB/FixtureDB.h"
 #include "engine/base/Console.h"
@@ -167,4 +169,19 @@ TEST(DBUtilsOpen, RefusesFilesThatAreMissingEmptyOrNotADatabase) {
     EXPECT_FALSE(capture.lines().empty()) << p;
   }
   EXPECT_FALSE(engine::FileUtils::exists(dir + "missing.db"));
+}
+
+TEST_F(DBUtilsFixture, ConcurrentLookupsFromSeveralThreadsEachGetTheirOwnRow) {
+  std::vector<std::thread> threads;
+  std::vector<int> wrong(4, 0);
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([this, t, &wrong] {
+      for (int i = 0; i < 300; ++i) {
+        int id = 1 + (t + i) % 4;
+        if (db_->getRow("person", "id", id)["id"].asInt() != id) ++wrong[t];
+      }
+    });
+  }
+  for (auto& th : threads) th.join();
+  for (int t = 0; t < 4; ++t) EXPECT_EQ(wrong[t], 0) << t;
 }
