@@ -1,0 +1,26 @@
+#include "App/FormationFactory.h"
+
+#include "App/LS.h"
+
+FormationFactory* FormationFactory::getInstance() {
+  static FormationFactory* instance = new FormationFactory();
+  return instance;
+}
+
+FormationFactory::FormationFactory() {
+  static const char* const kKeys[] = {"LevelFormation", "TimerFormation", "TrainingFormation",
+                                      "ExpeditionFormation", "PVPFormation"};
+  for (size_t i = 0; i < formations_.size(); ++i) formations_[i] = std::make_unique<FormationLS>(kKeys[i]);
+  readAll();
+}
+
+void FormationFactory::readAll() {
+  readPrefix_ = LS::getInstance()->prefix;
+  for (auto& formation : formations_) formation->read();
+}
+
+FormationLS* FormationFactory::getFormationLS(int type) {
+  if (type < 0 || type >= static_cast<int>(formations_.size())) return nullptr;
+  if (LS::getInstance()->prefix != readPrefix_) readAll();  // another account logged in
+  return formations_[type].get();
+}

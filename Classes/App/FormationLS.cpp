@@ -1,0 +1,98 @@
+#include "App/FormationLS.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <utility>
+
+#include "App/LS.h"
+#include "App/Log.h"
+#include "Data/Pool/PoolConfig.h"
+
+namespace {
+
+// A whole decimal id, or false.
+bool parseId(const std::string& part, int& id) {
+  if (part.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  const long value = std::strtol(part.c_str(), &end, 10);
+  if (errno != 0 || end != part.c_str() + part.size() || value < INT_MIN || value > INT_MAX) return false;
+  id = static_cast<int>(value);
+  return true;
+}
+
+}  // namespace
+
+void FormationLS::read() {
+  heroIds_.clear();
+  const std::string text = LS::getInstance()->getStringForKey(keyName_);
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t comma = text.find(',', start);
+    const std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    start = comma == std::string::npos ? text.size() : comma + 1;
+    int id = 0;
+    if (!parseId(part, id)) {
+      Log::autoLog("formation %s: \"%s\" is not a hero id; dropped", keyName_.c_str(), part.c_str());
+      continue;
+    }
+    if (isFormationFull()) {
+      Log::autoLog("formation %s: more than %d heroes; hero %d dropped", keyName_.c_str(), kMaxHeroes, id);
+      continue;
+    }
+    heroIds_.push_back(id);
+  }
+}
+
+std::string FormationLS::toText(const std::vector<int>& heroIds) {
+  std::string text;
+  for (size_t i = 0; i < heroIds.size(); ++i) {
+    if (i) text += ',';
+    text += std::to_string(heroIds[i]);
+  }
+  return text;
+}
+
+void FormationLS::save() { LS::getInstance()->setStringForKey(keyName_, toText(heroIds_)); }
+
+int FormationLS::getHeroID(int index) const {
+  return index >= 0 && index < static_cast<int>(heroIds_.size()) ? heroIds_[index] : -1;
+}
+
+int FormationLS::getHeroIdx(int heroId) const {
+  auto it = std::find(heroIds_.begin(), heroIds_.end(), heroId);
+  return it == heroIds_.end() ? -1 : static_cast<int>(it - heroIds_.begin());
+}
+
+int FormationLS::getInsertHeroIdx(int heroId) const {
+  if (isHeroExist(heroId)) return -2;
+  if (isFormationFull()) return -1;
+  const int sequence = PoolConfig::heroSequence(heroId);
+  int idx = 0;
+  for (int id : heroIds_) {
+    if (PoolConfig::heroSequence(id) < sequence) ++idx;
+  }
+  return idx;
+}
+
+bool FormationLS::insertHero(int heroId) {
+  if (isFormationFull()) return false;
+  heroIds_.push_back(heroId);
+  sort();
+  return true;
+}
+
+void FormationLS::removeHero(int heroId) {
+  heroIds_.erase(std::remove(heroIds_.begin(), heroIds_.end(), heroId), heroIds_.end());
+  sort();
+}
+
+void FormationLS::sort() {
+  std::vector<std::pair<int, int>> keyed;  // sequence, id
+  keyed.reserve(heroIds_.size());
+  for (int id : heroIds_) keyed.emplace_back(PoolConfig::heroSequence(id), id);
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t i = 0; i < keyed.size(); ++i) heroIds_[i] = keyed[i].second;
+}

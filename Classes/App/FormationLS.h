@@ -1,0 +1,43 @@
+// One saved hero formation: up to five hero ids kept in ascending
+// hero.sequence order, stored per account under its key name as the ids
+// joined by "," ("12,5,33"; empty formation = empty text). Main thread only.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class FormationLS {
+ public:
+  static constexpr int kMaxHeroes = 5;
+
+  explicit FormationLS(std::string keyName) : keyName_(std::move(keyName)) {}
+
+  // Replaces the list with the saved text. Parts that are not numbers, and
+  // ids beyond the fifth, are dropped and logged.
+  void read();
+  // Writes the list through LS (account-scoped, flushed).
+  void save();
+
+  int getHeroID(int index) const;  // -1 out of range
+  int getHeroIdx(int heroId) const;  // -1 when absent
+  bool isHeroExist(int heroId) const { return getHeroIdx(heroId) != -1; }
+  bool isFormationFull() const { return static_cast<int>(heroIds_.size()) >= kMaxHeroes; }
+  // -2 already placed (even when full), -1 full, otherwise the slot the hero
+  // will take: the number of placed heroes with a smaller sequence.
+  int getInsertHeroIdx(int heroId) const;
+  // Refused when full; does not check for duplicates (see getInsertHeroIdx).
+  bool insertHero(int heroId);
+  void removeHero(int heroId);  // every occurrence
+  void sort();                  // ascending hero.sequence
+  void clear() { heroIds_.clear(); }  // the saved text changes on save()
+
+  const std::vector<int>& getHeroIds() const { return heroIds_; }
+  const std::string& getKeyName() const { return keyName_; }
+  // The saved text of a list: "12,5,33".
+  static std::string toText(const std::vector<int>& heroIds);
+
+ private:
+  std::string keyName_;
+  std::vector<int> heroIds_;
+};
