@@ -1,45 +1,31 @@
 #include "App/TimeDefault.h"
 
-#include <sys/time.h>
-
 #include <cstdio>
-#include <ctime>
 #include <utility>
 #include <vector>
 
 #include "App/Log.h"
 #include "Data/DB/GameConfigDB.h"
 #include "Data/Pool/LoginTimePool.h"
+#include "Net/NetSocket/LoginActions.h"
+#include "engine/platform/DeviceClock.h"
 
 namespace {
 
 constexpr int kSecondsPerDay = 86400;
 constexpr int kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-TimeDefault::TimeRequest& timeRequest() {
-  static TimeDefault::TimeRequest request;
-  return request;
-}
-
 // The device's local date-time, its weekday and the microsecond clock.
 struct DeviceNow {
   timeType local;
-  int weekday = 0;  // 0 Sunday
-  int64_t micros = 0;
+  std::string weekdayName;  // English
 };
 
-// FIXME: read the engine's device clock once it exists, so tests can set it.
 DeviceNow readDevice() {
-  timeval tv{};
-  ::gettimeofday(&tv, nullptr);
-  time_t seconds = tv.tv_sec;
-  tm local{};
-  ::localtime_r(&seconds, &local);
+  const engine::LocalDateTime t = engine::DeviceClock::get()->localNow();
   DeviceNow now;
-  now.local = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-               local.tm_hour,        local.tm_min,     local.tm_sec};
-  now.weekday = local.tm_wday;
-  now.micros = static_cast<int64_t>(tv.tv_sec) * 1000000 + tv.tv_usec;
+  now.local = {t.year, t.month, t.day, t.hour, t.minute, t.second};
+  now.weekdayName = t.weekdayName();
   return now;
 }
 
@@ -78,14 +64,10 @@ TimeDefault* TimeDefault::getInstance() {
 
 // --- synchronisation
 
-void TimeDefault::setTimeRequest(TimeRequest request) { timeRequest() = std::move(request); }
-
 void TimeDefault::initTime() {
-  if (!timeRequest()) {
-    Log::autoLog("TimeDefault::initTime: no network, the server clock stays unsynchronised");
-    return;
-  }
-  timeRequest()([] { TimeDefault::getInstance()->init(); });
+  NetGetSeverDateTime request;
+  request.addCallFunc([] { TimeDefault::getInstance()->init(); });
+  request.doGetServerTime();
 }
 
 void TimeDefault::init() {
@@ -183,8 +165,7 @@ std::string TimeDefault::getNowTimeHMS() {
 int TimeDefault::getWeekday() {
   static const char* const kNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                        "Thursday", "Friday", "Saturday"};
-  const int weekday = readDevice().weekday;
-  const std::string name = (weekday >= 0 && weekday < 7) ? kNames[weekday] : "";
+  const std::string name = readDevice().weekdayName;
   for (int i = 0; i < 7; ++i) {
     if (name == kNames[i]) return i;
   }
@@ -193,7 +174,9 @@ int TimeDefault::getWeekday() {
 
 int TimeDefault::getLocalDay() { return readDevice().local.day; }
 
-uint32_t TimeDefault::getCurMicroSecond() { return static_cast<uint32_t>(readDevice().micros); }
+uint32_t TimeDefault::getCurMicroSecond() {
+  return static_cast<uint32_t>(engine::DeviceClock::get()->microsecondsSinceEpoch());
+}
 
 // --- date texts
 

@@ -9,7 +9,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 struct timeType {
@@ -26,12 +25,9 @@ class TimeDefault {
   static TimeDefault* getInstance();
 
   // --- synchronisation
-  // Asks the server for its date-time and calls init() when the reply has
-  // been stored in LoginTimePool. The request is sent through the hook the
-  // network layer installs; without it nothing is sent.
+  // Asks the server for its date-time ("server.get_datetime"); init() runs
+  // once the reply has been stored in LoginTimePool.
   void initTime();
-  using TimeRequest = std::function<void(std::function<void()> onStored)>;
-  static void setTimeRequest(TimeRequest request);
   // Measures the offsets between LoginTimePool's server text and the device
   // clock. A text that is not a valid date-time leaves both offsets 0
   // (server time = device time) and is logged.

@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "Data/Pool/LoginTimePool.h"
+#include "Net/NetSocket/NetHandlerManager.h"
+#include "Net/NetSocket/NetManager.h"
+#include "Net/support/ScriptedPeer.h"
 #include "engine/base/Console.h"
+#include "engine/platform/DeviceClock.h"
 #include "support/ConfigFixture.h"
 
 namespace {
@@ -186,6 +193,121 @@ TEST(EnergyWindows, ReadTheirTimesFromTheGameConfig) {
   EXPECT_EQ(end, "23:59:59");
   EXPECT_EQ(next, "14:00:00");
   EXPECT_EQ(afterNext, "18:00:00");
+}
+
+// Sets the device clock and synchronises with a server text.
+class ServerClock : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    clock_ = static_cast<engine::ManualClock*>(engine::DeviceClock::install(std::make_unique<engine::ManualClock>()));
+  }
+  void TearDown() override { engine::DeviceClock::install(nullptr); }
+
+  void sync(int y, int mo, int d, int h, int mi, int s, const std::string& server) {
+    clock_->setLocal(y, mo, d, h, mi, s);
+    LoginTimePool::getInstance()->insertServerTime(server);
+    TimeDefault::getInstance()->init();
+  }
+  // Server time = device time.
+  void at(int y, int mo, int d, int h, int mi, int s) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", y, mo, d, h, mi, s);
+    sync(y, mo, d, h, mi, s, text);
+  }
+
+  engine::ManualClock* clock_ = nullptr;
+  TimeDefault* time_ = TimeDefault::getInstance();
+};
+
+TEST_F(ServerClock, FollowsAServerAheadAcrossMidnight) {
+  sync(2015, 3, 7, 23, 59, 50, "2015-03-08 00:00:10");
+  EXPECT_EQ(time_->getDayOffset(), 1);
+  EXPECT_EQ(time_->getSecondOffset(), -86400 + 20);
+  EXPECT_EQ(time_->getNowTime(), "2015-03-08 00:00:10");
+  clock_->advanceSeconds(10);
+  EXPECT_EQ(time_->getNowTime(), "2015-03-08 00:00:20");
+  clock_->advanceSeconds(86400);
+  EXPECT_EQ(time_->getNowTime(), "2015-03-09 00:00:20");
+}
+
+TEST_F(ServerClock, FollowsAServerBehindBackIntoALeapDay) {
+  sync(2016, 3, 1, 0, 30, 0, "2016-02-29 23:30:00");
+  EXPECT_EQ(time_->getNowTime(), "2016-02-29 23:30:00");
+  EXPECT_EQ(time_->getYearSumDay(), 60);
+  EXPECT_EQ(getTimeOfYMD(), "2016-02-29");
+  clock_->advanceSeconds(30 * 60);
+  EXPECT_EQ(time_->getNowTime(), "2016-03-01 00:00:00");
+  // Across a year boundary too.
+  sync(2016, 1, 1, 0, 0, 5, "2015-12-31 23:59:55");
+  EXPECT_EQ(time_->getNowTime(), "2015-12-31 23:59:55");
+}
+
+TEST_F(ServerClock, WeekdayAndDayOfYearOfTheServerDate) {
+  struct Case {
+    int y, m, d;
+    int weekday, yearDay;
+  };
+  const Case cases[] = {
+      {2015, 1, 1, 4, 1},      // Thursday
+      {2016, 3, 1, 2, 61},     // Tuesday, day 61 of a leap year
+      {2015, 3, 1, 0, 60},     // Sunday
+      {2016, 2, 29, 1, 60},    // Monday
+      {2000, 1, 1, 6, 1},      // Saturday
+      {2015, 12, 31, 4, 365},  // Thursday
+      {2016, 12, 31, 6, 366},  // Saturday
+  };
+  for (const auto& c : cases) {
+    at(c.y, c.m, c.d, 12, 0, 0);
+    EXPECT_EQ(time_->getServerWeekday(), c.weekday) << c.y << "-" << c.m << "-" << c.d;
+    EXPECT_EQ(time_->getYearSumDay(), c.yearDay) << c.y << "-" << c.m << "-" << c.d;
+  }
+}
+
+TEST_F(ServerClock, FormatsServerAndDeviceTimes) {
+  sync(2015, 3, 7, 8, 5, 3, "2015-03-07 09:05:03");  // server one hour ahead
+  EXPECT_EQ(time_->getServerTimeHMS(), " 9: 5: 3");
+  EXPECT_EQ(getTimeOfHMS(), "09:05:03");
+  EXPECT_EQ(getTimeOfYMD(), "2015-03-07");
+  EXPECT_EQ(TimeDefault::getSysTime(), "2015:03:07:08:05:03");
+  EXPECT_EQ(TimeDefault::getNowTimeHMS(), "08:05:03");
+  EXPECT_EQ(TimeDefault::getLocalDay(), 7);
+  EXPECT_EQ(TimeDefault::getWeekday(), 6);  // Saturday
+  const timeType t = time_->getNowTimeType();
+  EXPECT_TRUE(same(t, {2015, 3, 7, 9, 5, 3}));
+}
+
+TEST_F(ServerClock, MicrosecondsAreTruncatedTo32Bits) {
+  clock_->setLocal(2015, 3, 7, 9, 5, 3, 250);
+  const int64_t micros = engine::DeviceClock::get()->microsecondsSinceEpoch();
+  EXPECT_EQ(TimeDefault::getCurMicroSecond(), static_cast<uint32_t>(micros));
+  const uint32_t before = TimeDefault::getCurMicroSecond();
+  clock_->advanceMicroseconds(1500);
+  EXPECT_EQ(TimeDefault::getCurMicroSecond() - before, 1500u);
+}
+
+TEST_F(ServerClock, InitTimeAsksTheServerAndSynchronisesOnItsReply) {
+  ScriptedPeer peer([](const std::string&) {
+    return ScriptedPeer::reply(
+        R"({"action":"server.get_datetime","status":0,"result":{"server_datetime":"2015-03-08 00:00:10"}})");
+  });
+  NetManager::getInstance()->setServerHost("127.0.0.1");
+  NetManager::getInstance()->setServerPort(peer.port());
+  NetHandlerManager::getInstance()->registerHandler();
+  clock_->setLocal(2015, 3, 7, 23, 59, 50);
+  LoginTimePool::getInstance()->insertServerTime("");
+
+  time_->initTime();
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (time_->getDayOffset() == 0 && std::chrono::steady_clock::now() < until) {
+    NetHandlerManager::getInstance()->update(0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_EQ(LoginTimePool::getInstance()->getServerTime(), "2015-03-08 00:00:10");
+  EXPECT_EQ(time_->getDayOffset(), 1);
+  EXPECT_EQ(time_->getSecondOffset(), -86380);
+  ASSERT_EQ(peer.requestCount(), 1u);
+  EXPECT_NE(peer.requests()[0].find("server.get_datetime"), std::string::npos);
+  EXPECT_TRUE(NetManager::getInstance()->waitForWorkers(15000));
 }
 
 }  // namespace
