@@ -31,7 +31,8 @@ void FormationLS::read() {
   size_t start = 0;
   while (start < text.size()) {
     const size_t comma = text.find(',', start);
-    const std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    const std::string part =
+        text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
     start = comma == std::string::npos ? text.size() : comma + 1;
     int id = 0;
     if (!parseId(part, id)) {
@@ -93,6 +94,7 @@ void FormationLS::sort() {
   std::vector<std::pair<int, int>> keyed;  // sequence, id
   keyed.reserve(heroIds_.size());
   for (int id : heroIds_) keyed.emplace_back(PoolConfig::heroSequence(id), id);
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   for (size_t i = 0; i < keyed.size(); ++i) heroIds_[i] = keyed[i].second;
 }

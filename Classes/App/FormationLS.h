@@ -19,7 +19,7 @@ class FormationLS {
   // Writes the list through LS (account-scoped, flushed).
   void save();
 
-  int getHeroID(int index) const;  // -1 out of range
+  int getHeroID(int index) const;    // -1 out of range
   int getHeroIdx(int heroId) const;  // -1 when absent
   bool isHeroExist(int heroId) const { return getHeroIdx(heroId) != -1; }
   bool isFormationFull() const { return static_cast<int>(heroIds_.size()) >= kMaxHeroes; }
@@ -28,8 +28,8 @@ class FormationLS {
   int getInsertHeroIdx(int heroId) const;
   // Refused when full; does not check for duplicates (see getInsertHeroIdx).
   bool insertHero(int heroId);
-  void removeHero(int heroId);  // every occurrence
-  void sort();                  // ascending hero.sequence
+  void removeHero(int heroId);        // every occurrence
+  void sort();                        // ascending hero.sequence
   void clear() { heroIds_.clear(); }  // the saved text changes on save()
 
   const std::vector<int>& getHeroIds() const { return heroIds_; }

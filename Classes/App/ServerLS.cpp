@@ -16,8 +16,8 @@ bool serverKey(const std::string& account, int serverId, std::string& key) {
   char buffer[ServerLS::kMaxServerKey + 1];
   const int n = std::snprintf(buffer, sizeof buffer, "%s-%d", account.c_str(), serverId);
   if (n < 0 || static_cast<size_t>(n) > ServerLS::kMaxServerKey) {
-    Log::autoLog("ServerLS: account name of %zu bytes with server %d exceeds the %zu-character key", account.size(),
-                 serverId, ServerLS::kMaxServerKey);
+    Log::autoLog("ServerLS: account name of %zu bytes with server %d exceeds the %zu-character key",
+                 account.size(), serverId, ServerLS::kMaxServerKey);
     return false;
   }
   key.assign(buffer, static_cast<size_t>(n));
@@ -37,7 +37,8 @@ bool ServerLS::saveServerInfo(const std::string& account, int serverId) {
 
 bool ServerLS::isServerRegisted(const std::string& account, int serverId) {
   std::string key;
-  return serverKey(account, serverId, key) && engine::UserDefault::getInstance()->getIntegerForKey(key, 0) == 1;
+  return serverKey(account, serverId, key) &&
+         engine::UserDefault::getInstance()->getIntegerForKey(key, 0) == 1;
 }
 
 void ServerLS::saveLoginServerID(const std::string& account, int serverId) {

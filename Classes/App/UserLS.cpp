@@ -29,15 +29,25 @@ bool UserLS::saveUserPassword(const std::string& password) {
 
 std::string UserLS::getUserPassword() { return CredentialStore::getInstance()->load(kPassword); }
 
-void UserLS::saveKQUserId(const std::string& id) { engine::UserDefault::getInstance()->setStringForKey(kKQUserId, id); }
+void UserLS::saveKQUserId(const std::string& id) {
+  engine::UserDefault::getInstance()->setStringForKey(kKQUserId, id);
+}
 
 std::string UserLS::getKQUserId() { return engine::UserDefault::getInstance()->getStringForKey(kKQUserId); }
 
-void UserLS::saveNormalStoreRefTime(const std::string& time) { LS::getInstance()->setStringForKey(normalStoreRefTime, time); }
+void UserLS::saveNormalStoreRefTime(const std::string& time) {
+  LS::getInstance()->setStringForKey(normalStoreRefTime, time);
+}
 std::string UserLS::getNormalStroeRefTime() { return LS::getInstance()->getStringForKey(normalStoreRefTime); }
-void UserLS::savepvpStoreRefTime(const std::string& time) { LS::getInstance()->setStringForKey(pvpStoreRefTime, time); }
+void UserLS::savepvpStoreRefTime(const std::string& time) {
+  LS::getInstance()->setStringForKey(pvpStoreRefTime, time);
+}
 std::string UserLS::getPvpStoreRefTime() { return LS::getInstance()->getStringForKey(pvpStoreRefTime); }
-void UserLS::savepveStoreRefTime(const std::string& time) { LS::getInstance()->setStringForKey(pveStoreRefTime, time); }
+void UserLS::savepveStoreRefTime(const std::string& time) {
+  LS::getInstance()->setStringForKey(pveStoreRefTime, time);
+}
 std::string UserLS::getPveStoreRefTime() { return LS::getInstance()->getStringForKey(pveStoreRefTime); }
-void UserLS::savevipStoreRefTime(const std::string& time) { LS::getInstance()->setStringForKey(vipStoreRefTime, time); }
+void UserLS::savevipStoreRefTime(const std::string& time) {
+  LS::getInstance()->setStringForKey(vipStoreRefTime, time);
+}
 std::string UserLS::getVipStoreRefTime() { return LS::getInstance()->getStringForKey(vipStoreRefTime); }

@@ -108,8 +108,8 @@ TEST(ServerLS, RemembersServersAndTheLastOnePerAccount) {
 }
 
 TEST(ServerLS, RefusesAccountNamesThatWouldOverflowTheServerKey) {
-  const std::string fits(29, 'a');   // "aaa...-12" is 31 characters
-  const std::string tooLong(30, 'a');  // 32 characters
+  const std::string fits(28, 'a');     // "aaa...-12" is 31 characters
+  const std::string tooLong(29, 'a');  // 32 characters
   engine::LogCapture capture;
   EXPECT_TRUE(ServerLS::saveServerInfo(fits, 12));
   EXPECT_TRUE(ServerLS::isServerRegisted(fits, 12));
@@ -168,8 +168,8 @@ TEST_F(FormationTest, ReadsTheSavedTextBackAndDropsWhatIsNotAHeroId) {
 
 TEST_F(FormationTest, InsertPositionFollowsSequenceAndRefusesMembersAndFullTeams) {
   FormationLS formation("PVPFormation");
-  formation.insertHero(12);  // sequence 20
-  formation.insertHero(8);   // sequence 40
+  formation.insertHero(12);                      // sequence 20
+  formation.insertHero(8);                       // sequence 40
   EXPECT_EQ(formation.getInsertHeroIdx(33), 0);  // sequence 10
   EXPECT_EQ(formation.getInsertHeroIdx(5), 1);   // sequence 30
   EXPECT_EQ(formation.getInsertHeroIdx(9), 2);   // sequence 50

@@ -199,7 +199,8 @@ TEST(EnergyWindows, ReadTheirTimesFromTheGameConfig) {
 class ServerClock : public ::testing::Test {
  protected:
   void SetUp() override {
-    clock_ = static_cast<engine::ManualClock*>(engine::DeviceClock::install(std::make_unique<engine::ManualClock>()));
+    clock_ = static_cast<engine::ManualClock*>(
+        engine::DeviceClock::install(std::make_unique<engine::ManualClock>()));
   }
   void TearDown() override { engine::DeviceClock::install(nullptr); }
 
