@@ -1,6 +1,9 @@
 -- Task chains (each row names the next; check point tasks are keyed by the check
 -- point id, player level tasks by the level, hero count tasks by the count),
 -- daily activities by action number, and the sign-in reward of each day.
+-- daily_reward has reward codes of its own: 0 gold, 1 player experience,
+-- 6 hero fragment, 8 diamonds, 9 expedition coins, 10 arena coins, 11 energy,
+-- 2-5 and 7 an item by id.
 
 CREATE TABLE task_check_point_reward (
   id INTEGER,
@@ -120,18 +123,18 @@ CREATE TABLE daily_reward (
   item_count_2 INTEGER,
   PRIMARY KEY ("action")
 );
-INSERT INTO daily_reward ("action", "name", description, art, "count", item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2) VALUES (0, '普通关卡', '通关任意普通关卡', 'daily_0.png', 10, 0, 0, 10000, 2, 0, 500);
-INSERT INTO daily_reward ("action", "name", description, art, "count", item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2) VALUES (1, '精英关卡', '通关任意精英关卡', 'daily_1.png', 3, 9, 0, 20, 0, 0, 5000);
+INSERT INTO daily_reward ("action", "name", description, art, "count", item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2) VALUES (0, '普通关卡', '通关任意普通关卡', 'daily_0.png', 10, 0, 0, 10000, 1, 0, 50);
+INSERT INTO daily_reward ("action", "name", description, art, "count", item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2) VALUES (1, '精英关卡', '通关任意精英关卡', 'daily_1.png', 3, 8, 0, 20, 0, 0, 5000);
 INSERT INTO daily_reward ("action", "name", description, art, "count", item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2) VALUES (2, '时光之穴', '挑战时光之穴', 'daily_2.png', 2, 0, 0, 20000, 0, 0, 0);
-INSERT INTO daily_reward ("action", "name", description, art, "count", item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2) VALUES (3, '英雄试炼', '挑战英雄试炼', 'daily_3.png', 2, 8, 9002, 2, 0, 0, 0);
-INSERT INTO daily_reward ("action", "name", description, art, "count", item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2) VALUES (4, '远征', '挑战远征关卡', 'daily_4.png', 3, 0, 0, 15000, 0, 0, 0);
+INSERT INTO daily_reward ("action", "name", description, art, "count", item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2) VALUES (3, '英雄试炼', '挑战英雄试炼', 'daily_3.png', 2, 5, 9002, 2, 0, 0, 0);
+INSERT INTO daily_reward ("action", "name", description, art, "count", item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2) VALUES (4, '远征', '挑战远征关卡', 'daily_4.png', 3, 9, 0, 200, 0, 0, 15000);
 INSERT INTO daily_reward ("action", "name", description, art, "count", item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2) VALUES (5, '技能升级', '升级任意技能', 'daily_5.png', 3, 0, 0, 5000, 0, 0, 0);
 INSERT INTO daily_reward ("action", "name", description, art, "count", item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2) VALUES (6, '装备强化', '强化任意装备', 'daily_6.png', 3, 0, 0, 5000, 0, 0, 0);
-INSERT INTO daily_reward ("action", "name", description, art, "count", item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2) VALUES (7, '抽卡', '进行任意抽卡', 'daily_7.png', 1, 0, 0, 5000, 8, 9001, 2);
-INSERT INTO daily_reward ("action", "name", description, art, "count", item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2) VALUES (9, '竞技场', '挑战竞技场', 'daily_9.png', 5, 9, 0, 30, 0, 0, 0);
-INSERT INTO daily_reward ("action", "name", description, art, "count", item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2) VALUES (10, '点金手', '使用点金手', 'daily_10.png', 1, 9, 0, 10, 0, 0, 0);
-INSERT INTO daily_reward ("action", "name", description, art, "count", item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2) VALUES (11, '月卡', '月卡每日领取钻石', 'daily_11.png', 1, 9, 0, 100, 0, 0, 0);
-INSERT INTO daily_reward ("action", "name", description, art, "count", item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2) VALUES (12, '体力补给', '每天12点、18点、20点可领取体力', 'daily_12.png', 1, 1, 0, 50, 0, 0, 0);
+INSERT INTO daily_reward ("action", "name", description, art, "count", item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2) VALUES (7, '抽卡', '进行任意抽卡', 'daily_7.png', 1, 0, 0, 5000, 5, 9001, 2);
+INSERT INTO daily_reward ("action", "name", description, art, "count", item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2) VALUES (9, '竞技场', '挑战竞技场', 'daily_9.png', 5, 10, 0, 100, 8, 0, 30);
+INSERT INTO daily_reward ("action", "name", description, art, "count", item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2) VALUES (10, '点金手', '使用点金手', 'daily_10.png', 1, 8, 0, 10, 0, 0, 0);
+INSERT INTO daily_reward ("action", "name", description, art, "count", item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2) VALUES (11, '月卡', '月卡每日领取钻石', 'daily_11.png', 1, 8, 0, 100, 0, 0, 0);
+INSERT INTO daily_reward ("action", "name", description, art, "count", item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2) VALUES (12, '体力补给', '每天12点至14点、18点至20点可领取体力', 'daily_12.png', 1, 11, 0, 50, 0, 0, 0);
 
 CREATE TABLE login (
   id INTEGER,
@@ -145,34 +148,34 @@ CREATE TABLE login (
   vip_item_count INTEGER,
   PRIMARY KEY (id)
 );
-INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (1, 0, 0, 0, 5000, 'gold_big.png', 0, 0, 0);
+INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (1, 0, 0, 0, 5000, 'common/gold.png', 0, 0, 0);
 INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (2, 0, 8, 9001, 2, 'exp_1.png', 0, 0, 0);
-INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (3, 0, 4, 6016, 2, 'eqf.png', 2, 1, 4);
+INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (3, 0, 4, 6016, 2, 'item/eqf_glove_3.png', 2, 1, 4);
 INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (4, 0, 8, 9002, 1, 'exp_2.png', 0, 0, 0);
-INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (5, 0, 7, 7011, 3, 'hero_frag.png', 0, 0, 0);
-INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (6, 0, 0, 0, 10000, 'gold_big.png', 2, 1, 20000);
-INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (7, 60, 9, 0, 0, 'diamond_big.png', 0, 0, 0);
+INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (5, 0, 7, 7011, 3, 'hero/shuanglang.png', 0, 0, 0);
+INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (6, 0, 0, 0, 10000, 'common/gold.png', 2, 1, 20000);
+INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (7, 60, 9, 0, 0, 'common/diamond.png', 0, 0, 0);
 INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (8, 0, 8, 9001, 2, 'exp_1.png', 0, 0, 0);
-INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (9, 0, 4, 6016, 2, 'eqf.png', 2, 1, 4);
+INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (9, 0, 4, 6016, 2, 'item/eqf_glove_3.png', 2, 1, 4);
 INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (10, 0, 8, 9002, 1, 'exp_2.png', 0, 0, 0);
-INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (11, 0, 7, 7035, 3, 'hero_frag.png', 0, 0, 0);
-INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (12, 0, 0, 0, 10000, 'gold_big.png', 2, 1, 20000);
-INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (13, 0, 0, 0, 5000, 'gold_big.png', 0, 0, 0);
-INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (14, 70, 9, 0, 0, 'diamond_big.png', 0, 0, 0);
-INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (15, 0, 4, 6016, 2, 'eqf.png', 2, 1, 4);
+INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (11, 0, 7, 7035, 3, 'hero/sujin.png', 0, 0, 0);
+INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (12, 0, 0, 0, 10000, 'common/gold.png', 2, 1, 20000);
+INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (13, 0, 0, 0, 5000, 'common/gold.png', 0, 0, 0);
+INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (14, 70, 9, 0, 0, 'common/diamond.png', 0, 0, 0);
+INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (15, 0, 4, 6016, 2, 'item/eqf_glove_3.png', 2, 1, 4);
 INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (16, 0, 8, 9002, 1, 'exp_2.png', 0, 0, 0);
-INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (17, 0, 7, 7003, 3, 'hero_frag.png', 0, 0, 0);
-INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (18, 0, 0, 0, 10000, 'gold_big.png', 2, 1, 20000);
-INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (19, 0, 0, 0, 5000, 'gold_big.png', 0, 0, 0);
+INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (17, 0, 7, 7003, 3, 'hero/qingluan.png', 0, 0, 0);
+INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (18, 0, 0, 0, 10000, 'common/gold.png', 2, 1, 20000);
+INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (19, 0, 0, 0, 5000, 'common/gold.png', 0, 0, 0);
 INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (20, 0, 8, 9001, 2, 'exp_1.png', 0, 0, 0);
-INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (21, 80, 9, 0, 0, 'diamond_big.png', 0, 0, 0);
+INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (21, 80, 9, 0, 0, 'common/diamond.png', 0, 0, 0);
 INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (22, 0, 8, 9002, 1, 'exp_2.png', 0, 0, 0);
-INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (23, 0, 7, 7021, 3, 'hero_frag.png', 0, 0, 0);
-INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (24, 0, 0, 0, 10000, 'gold_big.png', 2, 1, 20000);
-INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (25, 0, 0, 0, 5000, 'gold_big.png', 0, 0, 0);
+INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (23, 0, 7, 7021, 3, 'hero/heifeng.png', 0, 0, 0);
+INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (24, 0, 0, 0, 10000, 'common/gold.png', 2, 1, 20000);
+INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (25, 0, 0, 0, 5000, 'common/gold.png', 0, 0, 0);
 INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (26, 0, 8, 9001, 2, 'exp_1.png', 0, 0, 0);
-INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (27, 0, 4, 6016, 2, 'eqf.png', 2, 1, 4);
-INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (28, 90, 9, 0, 0, 'diamond_big.png', 0, 0, 0);
-INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (29, 0, 7, 7052, 3, 'hero_frag.png', 0, 0, 0);
-INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (30, 0, 0, 0, 10000, 'gold_big.png', 2, 1, 20000);
-INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (31, 0, 0, 0, 5000, 'gold_big.png', 0, 0, 0);
+INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (27, 0, 4, 6016, 2, 'item/eqf_glove_3.png', 2, 1, 4);
+INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (28, 90, 9, 0, 0, 'common/diamond.png', 0, 0, 0);
+INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (29, 0, 7, 7052, 3, 'hero/zxs.png', 0, 0, 0);
+INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (30, 0, 0, 0, 10000, 'common/gold.png', 2, 1, 20000);
+INSERT INTO login (id, diamond, item_type, item_id, item_count, art, vip_level, vip_show, vip_item_count) VALUES (31, 0, 0, 0, 5000, 'common/gold.png', 0, 0, 0);

@@ -1,4 +1,5 @@
--- Arena rank rewards and draw tables.
+-- Arena rank rewards (general reward codes) and draw tables. luck_draw has item
+-- codes of its own: 0 an equipment, 4 a hero fragment, any other value an item.
 
 CREATE TABLE pvp_day_rank_reward (
   id INTEGER,
@@ -67,28 +68,30 @@ CREATE TABLE luck_draw (
   item_count INTEGER,
   PRIMARY KEY (id)
 );
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (1, 7, 7001, 5);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (2, 7, 7002, 5);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (3, 7, 7003, 5);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (4, 7, 7006, 5);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (5, 7, 7009, 5);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (6, 7, 7011, 5);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (7, 7, 7014, 5);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (8, 7, 7018, 5);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (9, 7, 7021, 5);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (10, 7, 7027, 5);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (11, 7, 7030, 5);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (12, 7, 7035, 5);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (13, 7, 7043, 5);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (14, 7, 7047, 5);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (15, 7, 7052, 5);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (16, 8, 9001, 2);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (17, 8, 9002, 2);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (18, 8, 9003, 2);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (19, 4, 6015, 3);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (20, 4, 6022, 3);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (21, 4, 6029, 3);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (22, 0, 0, 20000);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (1, 4, 7001, 5);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (2, 4, 7002, 5);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (3, 4, 7003, 5);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (4, 4, 7006, 5);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (5, 4, 7009, 5);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (6, 4, 7011, 5);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (7, 4, 7014, 5);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (8, 4, 7018, 5);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (9, 4, 7021, 5);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (10, 4, 7027, 5);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (11, 4, 7030, 5);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (12, 4, 7035, 5);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (13, 4, 7043, 5);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (14, 4, 7047, 5);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (15, 4, 7052, 5);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (16, 1, 9001, 2);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (17, 1, 9002, 2);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (18, 1, 9003, 2);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (19, 1, 6015, 3);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (20, 1, 6022, 3);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (21, 1, 6029, 3);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (22, 0, 5019, 1);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (23, 0, 5020, 1);
+INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (24, 0, 5021, 1);
 
 CREATE TABLE vip_luck_draw (
   id INTEGER,

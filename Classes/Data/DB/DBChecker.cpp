@@ -377,36 +377,43 @@ const int kGuideBubbles[] = {1, 3, 5, 7, 8, 9, 10, 13, 14, 15, 16, 21, 22, 23, 2
 const int kGuideTalks[] = {1, 2, 3, 4};
 const int kFunctions[] = {1, 2, 3, 4, 5, 6, 7, 8};
 
-// Columns holding a reward triple: table, type column, id column, count column.
+// Columns holding a reward triple: table, type column, id column, count
+// column, and which type codes the table uses.
+enum RewardCodes {
+  kGeneral,  // 0 gold, 1/2 experience, 9 diamonds; 3 an equipment; 4-8 an item, 7 a hero fragment
+  kDaily,    // 0 gold, 1 experience, 8 diamonds, 9/10 coins, 11 energy; 2-5, 7 an item; 6 a hero fragment
+  kDraw,     // 0 an equipment; 4 a hero fragment; any other value an item
+};
 struct Reward {
   const char* table;
   const char* type;
   const char* id;
   const char* count;
+  RewardCodes codes;
 };
 const Reward kRewards[] = {
-    {"check_point_reward", "item_type", "item_id", "count"},
-    {"pve_check_point_reward", "item_type_1", "item_id_1", "item_count_1"},
-    {"pve_check_point_reward", "item_type_2", "item_id_2", "item_count_2"},
-    {"task_check_point_reward", "item_type", "item_id", "item_count"},
-    {"task_hero_color", "item_type", "item_id", "item_count"},
-    {"task_user_level", "item_type", "item_id", "item_count"},
-    {"task_hero_count", "item_type", "item_id", "item_count"},
-    {"daily_reward", "item_type_1", "item_id_1", "item_count_1"},
-    {"daily_reward", "item_type_2", "item_id_2", "item_count_2"},
-    {"login", "item_type", "item_id", "item_count"},
-    {"pvp_day_rank_reward", "item_type_1", "item_id_1", "item_count_1"},
-    {"pvp_day_rank_reward", "item_type_2", "item_id_2", "item_count_2"},
-    {"pvp_day_rank_reward", "item_type_3", "item_id_3", "item_count_3"},
-    {"pvp_day_rank_reward", "item_type_4", "item_id_4", "item_count_4"},
-    {"pvp_day_rank_reward", "item_type_5", "item_id_5", "item_count_5"},
-    {"pvp_up_rank_reward", "item_type_1", "item_id_1", "item_count_1"},
-    {"pvp_up_rank_reward", "item_type_2", "item_id_2", "item_count_2"},
-    {"pvp_up_rank_reward", "item_type_3", "item_id_3", "item_count_3"},
-    {"pvp_up_rank_reward", "item_type_4", "item_id_4", "item_count_4"},
-    {"pvp_up_rank_reward", "item_type_5", "item_id_5", "item_count_5"},
-    {"luck_draw", "item_type", "item_id", "item_count"},
-    {"normal_store", "type", "item_id", "item_count"},
+    {"check_point_reward", "item_type", "item_id", "count", kGeneral},
+    {"pve_check_point_reward", "item_type_1", "item_id_1", "item_count_1", kGeneral},
+    {"pve_check_point_reward", "item_type_2", "item_id_2", "item_count_2", kGeneral},
+    {"task_check_point_reward", "item_type", "item_id", "item_count", kGeneral},
+    {"task_hero_color", "item_type", "item_id", "item_count", kGeneral},
+    {"task_user_level", "item_type", "item_id", "item_count", kGeneral},
+    {"task_hero_count", "item_type", "item_id", "item_count", kGeneral},
+    {"daily_reward", "item_type_1", "item_id_1", "item_count_1", kDaily},
+    {"daily_reward", "item_type_2", "item_id_2", "item_count_2", kDaily},
+    {"login", "item_type", "item_id", "item_count", kGeneral},
+    {"pvp_day_rank_reward", "item_type_1", "item_id_1", "item_count_1", kGeneral},
+    {"pvp_day_rank_reward", "item_type_2", "item_id_2", "item_count_2", kGeneral},
+    {"pvp_day_rank_reward", "item_type_3", "item_id_3", "item_count_3", kGeneral},
+    {"pvp_day_rank_reward", "item_type_4", "item_id_4", "item_count_4", kGeneral},
+    {"pvp_day_rank_reward", "item_type_5", "item_id_5", "item_count_5", kGeneral},
+    {"pvp_up_rank_reward", "item_type_1", "item_id_1", "item_count_1", kGeneral},
+    {"pvp_up_rank_reward", "item_type_2", "item_id_2", "item_count_2", kGeneral},
+    {"pvp_up_rank_reward", "item_type_3", "item_id_3", "item_count_3", kGeneral},
+    {"pvp_up_rank_reward", "item_type_4", "item_id_4", "item_count_4", kGeneral},
+    {"pvp_up_rank_reward", "item_type_5", "item_id_5", "item_count_5", kGeneral},
+    {"luck_draw", "item_type", "item_id", "item_count", kDraw},
+    {"normal_store", "type", "item_id", "item_count", kGeneral},
 };
 
 // A column of one table that must name a row of another: child.column in
@@ -573,26 +580,51 @@ class Checker {
     }
   }
 
-  // Reward types: 0 gold, 1 player experience, 2 hero experience, 9 diamonds
-  // (no id); 3 an equipment; 4-8 an item, 7 a hero fragment item.
+  // Every reward with a count must use a known type code, and the id of a
+  // reward that is a thing must name that thing.
   void checkRewards() {
+    struct Rule {
+      const char* types;   // SQL condition on the type column, "@" standing for it
+      const char* parent;  // where the id must be found
+      const char* what;
+    };
+    const Rule general[] = {
+        {"@ = 3", "select id from equipment", "reward of type 3 names no equipment"},
+        {"@ between 4 and 8", "select item_id from item", "reward names no item"},
+        {"@ = 7", "select item_id from item where type = 7", "reward of type 7 names no hero fragment"}};
+    const Rule daily[] = {
+        {"@ in (2, 3, 4, 5, 7)", "select item_id from item", "reward names no item"},
+        {"@ = 6", "select item_id from item where type = 7", "reward of type 6 names no hero fragment"}};
+    const Rule draw[] = {
+        {"@ = 0", "select id from equipment", "draw of type 0 names no equipment"},
+        {"@ <> 0", "select item_id from item", "draw names no item"},
+        {"@ = 4", "select item_id from item where type = 7", "draw of type 4 names no hero fragment"}};
+    auto fill = [](const char* pattern, const char* column) {
+      std::string out;
+      for (const char* p = pattern; *p; ++p) {
+        if (*p == '@') {
+          out += std::string("\"") + column + "\"";
+        } else {
+          out += *p;
+        }
+      }
+      return out;
+    };
     for (const Reward& r : kRewards) {
       if (!hasTable(r.table)) continue;
-      std::string where = std::string("'rowid ' || rowid");
-      std::string base = std::string("select ") + where + ", \"" + r.id + "\" from " + r.table + " where \"" +
-                         r.count + "\" > 0 and ";
-      std::string label = std::string(r.table) + "." + r.id;
-      report(std::string("select ") + where + ", \"" + r.type + "\" from " + r.table + " where \"" + r.count +
-                 "\" > 0 and \"" + r.type + "\" not between 0 and 9",
+      const char* valid =
+          r.codes == kGeneral ? "@ between 0 and 9" : (r.codes == kDaily ? "@ between 0 and 11" : "@ >= 0");
+      std::string head = std::string("select 'rowid ' || rowid, ");
+      std::string from = std::string(" from ") + r.table + " where \"" + r.count + "\" > 0 and ";
+      report(head + "\"" + r.type + "\"" + from + "not (" + fill(valid, r.type) + ")",
              std::string(r.table) + "." + r.type + ": unknown reward type");
-      report(base + "\"" + r.type + "\" = 3 and \"" + r.id + "\" not in (select id from equipment)",
-             label + ": reward of type 3 names no equipment");
-      report(
-          base + "\"" + r.type + "\" between 4 and 8 and \"" + r.id + "\" not in (select item_id from item)",
-          label + ": reward names no item");
-      report(base + "\"" + r.type + "\" = 7 and \"" + r.id +
-                 "\" not in (select item_id from item where type = 7)",
-             label + ": reward of type 7 names no hero fragment");
+      const Rule* rules = r.codes == kGeneral ? general : (r.codes == kDaily ? daily : draw);
+      size_t n = r.codes == kGeneral ? 3 : (r.codes == kDaily ? 2 : 3);
+      for (size_t i = 0; i < n; ++i) {
+        report(head + "\"" + r.id + "\"" + from + fill(rules[i].types, r.type) + " and \"" + r.id +
+                   "\" not in (" + rules[i].parent + ")",
+               std::string(r.table) + "." + r.id + ": " + rules[i].what);
+      }
     }
   }
 

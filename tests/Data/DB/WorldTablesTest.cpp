@@ -146,6 +146,7 @@ TEST_F(WorldTables, TaskChainsStartAtTheFirstRowAndLinkOnward) {
 TEST_F(WorldTables, DailyActivitiesAndSignIn) {
   ActivityDB energy(12);
   EXPECT_EQ(energy.getName(), "体力补给");
+  EXPECT_EQ(energy.getItemType(1), 11);
   EXPECT_EQ(energy.getItemCount(1), 50);
   for (int day = 1; day <= 30; ++day) EXPECT_FALSE(LoginDB(day).isEmpty()) << day;
   EXPECT_GT(LoginDB(7).getGiveDiamond(), 0);
@@ -192,7 +193,8 @@ TEST_F(WorldTables, ArenaRewardsAndDraws) {
   EXPECT_EQ(first.getJsonIntValue("item_count_1"), first.getItemCount(1));
   EXPECT_EQ(first.getItemType(6), 0);
   EXPECT_GT(PvpUpDB(1).getItemCount(1), 0);
-  EXPECT_EQ(LuckDrawDb(1).getItemType(), 7);
+  EXPECT_EQ(LuckDrawDb(1).getItemType(), 4);
+  EXPECT_EQ(LuckDrawDb(1).getItemID(), 7001);
   for (int weekday = 0; weekday < 7; ++weekday) {
     for (int k = 2; k <= 4; ++k) EXPECT_GT(HotDrawDb(weekday * 3 + k - 4).getHeroBroken(), 0) << weekday << k;
   }
