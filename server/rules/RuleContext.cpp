@@ -1,0 +1,526 @@
+// Shared helpers of the rule families. Sections: time, account (daily reset,
+// energy and skill points, experience, currencies), heroes, bag, rewards,
+// activities and tasks, reply sections, other players.
+#include "server/rules/RuleContext.h"
+
+#include <algorithm>
+#include <set>
+
+#include "App/Log.h"
+
+namespace rules {
+
+namespace {
+
+std::string key(int id) { return std::to_string(id); }
+
+std::tm localTime(std::time_t t) {
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  return tm;
+}
+
+// Daily activity sections: reply key and activity number, in reply order.
+struct ActivityKind {
+  const char* key;
+  int number;
+};
+const ActivityKind kActivities[] = {
+    {"buy_golds", 10},    {"draw", 7}, {"pve", 4},         {"gift_energy", 12}, {"hard", 1},
+    {"normal", 0},        {"pvp", 9},  {"time_walker", 2}, {"trial", 3},        {"upgrade_equipment", 6},
+    {"upgrade_skill", 5},
+};
+
+int energyInterval(const Ctx& c) { return std::max(1, c.cfg.configInt("energy_automatic_add", 360)); }
+int skillPointInterval(const Ctx& c) {
+  return std::max(1, c.cfg.configInt("skill_point_automatic_add", 300));
+}
+int skillPointCap(const Ctx& c) { return c.cfg.configInt("max_skill_point", 10); }
+
+// Regenerates `member` by one point per `interval` seconds since the time in
+// `timeMember`, up to `cap`.
+void regenerate(Json::Value& me, const char* member, const char* timeMember, int cap, int interval,
+                std::time_t now) {
+  int value = intOf(me, member);
+  Json::Int64 since = me[timeMember].isInt64() ? me[timeMember].asInt64() : now;
+  if (value >= cap || since > now) {
+    me[timeMember] = static_cast<Json::Int64>(now);
+    return;
+  }
+  Json::Int64 gained = (now - since) / interval;
+  if (value + gained >= cap) {
+    me[member] = cap;
+    me[timeMember] = static_cast<Json::Int64>(now);
+  } else {
+    me[member] = value + static_cast<int>(gained);
+    me[timeMember] = since + gained * interval;
+  }
+}
+
+int remainSeconds(const Json::Value& me, const char* member, const char* timeMember, int cap, int interval,
+                  std::time_t now) {
+  if (intOf(me, member) >= cap) return 0;
+  Json::Int64 since = me[timeMember].isInt64() ? me[timeMember].asInt64() : now;
+  return static_cast<int>(interval - (now - since) % interval);
+}
+
+}  // namespace
+
+Json::Value* Ctx::other(int64_t id) {
+  auto it = others.find(id);
+  if (it != others.end()) return &it->second;
+  Json::Value state;
+  if (!store.load(id, &state)) return nullptr;
+  return &others.emplace(id, std::move(state)).first->second;
+}
+
+std::string dateText(std::time_t t) {
+  std::tm tm = localTime(t);
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%d-%02d-%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
+  return buf;
+}
+
+std::string dateTimeText(std::time_t t) {
+  std::tm tm = localTime(t);
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%d-%02d-%02d %02d:%02d:%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                tm.tm_hour, tm.tm_min, tm.tm_sec);
+  return buf;
+}
+
+std::string timeOfDayText(std::time_t t) {
+  std::tm tm = localTime(t);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", tm.tm_hour, tm.tm_min, tm.tm_sec);
+  return buf;
+}
+
+// --- account ---
+
+int energyCap(const Ctx& c) {
+  Json::Value row =
+      c.cfg.row("SELECT energy_base_uplimit FROM user_level WHERE id = ?", {intOf(c.me, "user_level", 1)});
+  return intOf(row, "energy_base_uplimit", 100);
+}
+
+int energyRemainSeconds(const Ctx& c) {
+  return remainSeconds(c.me, "energy", "energy_time", energyCap(c), energyInterval(c), c.now);
+}
+
+int skillPointRemainSeconds(const Ctx& c) {
+  return remainSeconds(c.me, "skill_point", "skill_point_time", skillPointCap(c), skillPointInterval(c),
+                       c.now);
+}
+
+void ensureStores(Ctx& c) {
+  const char* names[] = {"normal", "pvp", "pve", "vip"};  // by store type
+  for (int type = 0; type < 4; ++type) {
+    Json::Value& s = c.me["stores"][names[type]];
+    if (s.isObject()) continue;
+    Json::Value first =
+        c.cfg.row("SELECT MIN(refresh_group) AS g FROM normal_store WHERE store_type = ?", {type});
+    s["refresh_group"] = intOf(first, "g", 0);
+    s["buy_ids"] = Json::Value(Json::arrayValue);
+    s["store_ids"] = Json::Value(Json::arrayValue);
+    for (const Json::Value& r :
+         c.cfg.rows("SELECT id FROM normal_store WHERE store_type = ? AND refresh_group = ? ORDER BY id",
+                    {type, s["refresh_group"].asInt()})) {
+      s["store_ids"].append(intOf(r, "id"));
+    }
+    s["refreshed_at"] = static_cast<Json::Int64>(c.now);
+  }
+}
+
+void normalize(Ctx& c) {
+  ensureStores(c);
+  regenerate(c.me, "energy", "energy_time", energyCap(c), energyInterval(c), c.now);
+  regenerate(c.me, "skill_point", "skill_point_time", skillPointCap(c), skillPointInterval(c), c.now);
+  const std::string today = dateText(c.now);
+  if (textOf(c.me, "day") == today) return;
+  // a new day: today's counters start again
+  c.me["day"] = today;
+  c.me["buy_golds_count"] = 0;
+  c.me["buy_energy_count"] = 0;
+  c.me["buy_skill_point_count"] = 0;
+  for (const ActivityKind& a : kActivities) {
+    Json::Value& d = c.me["daily"][a.key];
+    d["done_count"] = 0;
+    d["get_reward"] = false;
+  }
+  for (const char* kind : {"normal", "hard", "time_walker", "trial"}) {
+    Json::Value& levels = c.me["check_point"][kind];
+    for (const std::string& id : levels.getMemberNames()) levels[id]["count"] = 0;
+  }
+  Json::Value& pvp = c.me["pvp"];
+  pvp["free_battle_count"] = c.cfg.configInt("free_pvp_point", 5);
+  pvp["buy_count"] = 0;
+  c.me["pve"]["remain_reset_count"] = c.cfg.configInt("pve_reset_count", 1);
+  c.me["draw"]["normal"]["free_draw_count"] = c.cfg.configInt("luck_draw_gold_free_count", 5);
+  c.me["draw"]["diamond"]["free_draw_count"] = c.cfg.configInt("luck_draw_diamond_free_count", 1);
+  c.me["draw"]["vip11"]["free_draw_count"] = 0;
+}
+
+void addUserExp(Ctx& c, int amount) {
+  int level = intOf(c.me, "user_level", 1);
+  int exp = intOf(c.me, "user_exp") + std::max(0, amount);
+  for (;;) {
+    Json::Value row = c.cfg.row("SELECT need_experience FROM user_level WHERE id = ?", {level});
+    Json::Value next = c.cfg.row("SELECT add_energy FROM user_level WHERE id = ?", {level + 1});
+    int need = intOf(row, "need_experience");
+    if (need <= 0 || exp < need || next.isNull()) break;
+    exp -= need;
+    ++level;
+    addCurrency(c, "energy", intOf(next, "add_energy"));
+  }
+  c.me["user_exp"] = exp;
+  c.me["user_level"] = level;
+  replyAccount(c, {"user_exp", "user_level", "energy"});
+}
+
+void replyAccount(Ctx& c, std::initializer_list<const char*> keys) {
+  for (const char* k : keys) c.result[k] = intOf(c.me, k);
+}
+
+bool spend(Ctx& c, const char* currency, int amount) {
+  if (amount < 0 || intOf(c.me, currency) < amount) {
+    c.refuse(kRefused, std::string("not enough ") + currency);
+    return false;
+  }
+  // normalize() keeps the regeneration clock at "now" while a value is at
+  // its cap, so spending from the cap starts the clock here
+  c.me[currency] = intOf(c.me, currency) - amount;
+  c.result[currency] = intOf(c.me, currency);
+  return true;
+}
+
+void addCurrency(Ctx& c, const char* currency, int amount) {
+  long long v = static_cast<long long>(intOf(c.me, currency)) + amount;
+  c.me[currency] = static_cast<int>(std::min<long long>(std::max<long long>(v, 0), 2000000000));
+  c.result[currency] = intOf(c.me, currency);
+}
+
+// --- heroes ---
+
+Json::Value* findHero(Json::Value& me, int heroId) {
+  Json::Value& heros = me["heros"];
+  if (!heros.isObject() || !heros.isMember(key(heroId))) return nullptr;
+  return &heros[key(heroId)];
+}
+
+Json::Value newHero(const ConfigTables& cfg, int heroId) {
+  Json::Value h(Json::objectValue);
+  h["id"] = heroId;
+  h["level"] = 1;
+  h["exp"] = 0;
+  // a hero whose first star must be raised starts at star 0
+  Json::Value first = cfg.row("SELECT 1 FROM mixin_hero_star WHERE hero_id = ? AND hero_star = 1", {heroId});
+  h["star"] = first.isNull() ? 1 : 0;
+  Json::Value colour = cfg.row("SELECT MIN(hero_color) AS c FROM hero_color WHERE hero_id = ?", {heroId});
+  h["color"] = intOf(colour, "c", 1);
+  h["skills"] = Json::Value(Json::objectValue);
+  for (const Json::Value& s :
+       cfg.rows("SELECT id, sequence FROM skill WHERE hero_id = ? ORDER BY sequence", {heroId})) {
+    Json::Value open =
+        cfg.row("SELECT open_hero_color FROM skill_level WHERE skill_sequence = ? AND skill_level = 1",
+                {intOf(s, "sequence")});
+    if (intOf(open, "open_hero_color") <= h["color"].asInt()) h["skills"][key(intOf(s, "id"))] = 1;
+  }
+  Json::Value wear(Json::arrayValue);
+  for (int i = 0; i < 6; ++i) wear.append(Json::Value());
+  h["wear"] = wear;
+  return h;
+}
+
+void addHeroExp(Ctx& c, Json::Value& hero, int amount) {
+  Json::Value cap =
+      c.cfg.row("SELECT hero_level FROM user_level WHERE id = ?", {intOf(c.me, "user_level", 1)});
+  const int maxLevel = intOf(cap, "hero_level", intOf(c.me, "user_level", 1));
+  int level = intOf(hero, "level", 1);
+  int exp = intOf(hero, "exp") + std::max(0, amount);
+  for (;;) {
+    Json::Value row =
+        c.cfg.row("SELECT need_experience, next_level FROM hero_experience WHERE hero_level = ?", {level});
+    int need = intOf(row, "need_experience");
+    int next = intOf(row, "next_level");
+    if (next == 0 || level >= maxLevel || need <= 0) {
+      // at the cap the experience stops just short of the next level
+      if (need > 0) exp = std::min(exp, need - 1);
+      break;
+    }
+    if (exp < need) break;
+    exp -= need;
+    level = next;
+  }
+  hero["level"] = level;
+  hero["exp"] = exp;
+}
+
+Json::Value heroSection(const Json::Value& hero) {
+  Json::Value h(Json::objectValue);
+  for (const char* k : {"id", "level", "exp", "star", "color"}) h[k] = intOf(hero, k);
+  Json::Value skills(Json::objectValue);
+  const Json::Value& owned = hero["skills"];
+  if (owned.isObject()) {
+    for (const std::string& id : owned.getMemberNames()) {
+      Json::Value s(Json::objectValue);
+      s["id"] = std::atoi(id.c_str());
+      s["level"] = owned[id].asInt();
+      skills[id] = s;
+    }
+  }
+  h["skills"] = skills;
+  Json::Value wear(Json::arrayValue);
+  for (int i = 0; i < 6; ++i) wear.append(hero["wear"].isArray() ? hero["wear"][i] : Json::Value());
+  h["wear"] = wear;
+  return h;
+}
+
+void replyHero(Ctx& c, int heroId) {
+  if (Json::Value* h = findHero(c.me, heroId)) c.result["heros"][key(heroId)] = heroSection(*h);
+}
+
+// --- bag ---
+
+int bagCount(const Json::Value& me, int itemId) {
+  const Json::Value& bag = me["package"];
+  return bag.isObject() && bag.isMember(key(itemId)) ? intOf(bag[key(itemId)], "count") : 0;
+}
+
+std::string catalogOf(const ConfigTables& cfg, int itemId) {
+  if (!cfg.row("SELECT id FROM equipment WHERE id = ?", {itemId}).isNull()) return "equipment";
+  Json::Value item = cfg.row("SELECT type FROM item WHERE item_id = ?", {itemId});
+  if (item.isNull()) return "";
+  switch (intOf(item, "type", 3)) {
+    case 4:
+      return "hero_broken";
+    case 0:
+      return "equipment_broken";
+    case 1:
+      return "page_broken";
+    case 2:
+      return "page";
+    default:
+      return "supply";
+  }
+}
+
+void setBag(Ctx& c, int itemId, int count) {
+  Json::Value& bag = c.me["package"];
+  std::string catalog =
+      bag.isMember(key(itemId)) ? textOf(bag[key(itemId)], "catalog") : catalogOf(c.cfg, itemId);
+  if (catalog.empty()) {
+    Log::autoLog("rules: item %d is neither an item nor an equipment; not put in the bag", itemId);
+    return;
+  }
+  if (count <= 0) {
+    bag.removeMember(key(itemId));
+    count = 0;
+  } else {
+    bag[key(itemId)]["catalog"] = catalog;
+    bag[key(itemId)]["count"] = count;
+  }
+  Json::Value entry(Json::objectValue);
+  entry["id"] = itemId;
+  entry["count"] = count;
+  c.result["package"][catalog][key(itemId)] = entry;
+}
+
+bool takeFromBag(Ctx& c, int itemId, int count) {
+  const int have = bagCount(c.me, itemId);
+  if (count < 0 || have < count) {
+    c.refuse(kRefused, "not enough of item " + key(itemId));
+    return false;
+  }
+  setBag(c, itemId, have - count);
+  return true;
+}
+
+void addToBag(Ctx& c, int itemId, int count) {
+  long long total = static_cast<long long>(bagCount(c.me, itemId)) + std::max(0, count);
+  setBag(c, itemId, static_cast<int>(std::min<long long>(total, 2000000000)));
+}
+
+Json::Value packageSection(const Json::Value& me) {
+  Json::Value out(Json::objectValue);
+  for (const char* catalog :
+       {"equipment", "equipment_broken", "hero_broken", "page", "page_broken", "supply"}) {
+    out[catalog] = Json::Value(Json::objectValue);
+  }
+  const Json::Value& bag = me["package"];
+  if (!bag.isObject()) return out;
+  for (const std::string& id : bag.getMemberNames()) {
+    Json::Value entry(Json::objectValue);
+    entry["id"] = std::atoi(id.c_str());
+    entry["count"] = intOf(bag[id], "count");
+    out[textOf(bag[id], "catalog")][id] = entry;
+  }
+  return out;
+}
+
+// --- rewards ---
+
+void grantReward(Ctx& c, int type, int itemId, int count, const std::vector<int>& heroIds) {
+  if (count <= 0) return;
+  switch (type) {
+    case 0:
+      addCurrency(c, "golds", count);
+      break;
+    case 1:
+      addUserExp(c, count);
+      break;
+    case 2:
+      for (int id : heroIds) {
+        if (Json::Value* h = findHero(c.me, id)) {
+          addHeroExp(c, *h, count);
+          replyHero(c, id);
+        }
+      }
+      break;
+    case 9:
+      addCurrency(c, "diamond", count);
+      break;
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+      addToBag(c, itemId, count);
+      break;
+    default:
+      Log::autoLog("rules: reward type %d (item %d) is unknown; not granted", type, itemId);
+      break;
+  }
+}
+
+// --- activities and tasks ---
+
+void bumpActivity(Ctx& c, const std::string& k, int by) {
+  Json::Value& d = c.me["daily"][k];
+  d["done_count"] = intOf(d, "done_count") + by;
+}
+
+Json::Value activitySection(const Ctx& c) {
+  Json::Value out(Json::objectValue);
+  for (const ActivityKind& a : kActivities) {
+    const Json::Value& d = c.me["daily"][a.key];
+    Json::Value row = c.cfg.row("SELECT count FROM daily_reward WHERE action = ?", {a.number});
+    Json::Value s(Json::objectValue);
+    s["action_name"] = a.key;
+    s["done_count"] = intOf(d, "done_count");
+    s["get_reward"] = d["get_reward"].isBool() && d["get_reward"].asBool();
+    s["max_count"] = intOf(row, "count");
+    s["last_get_reward_datetime"] = textOf(d, "last_get_reward_datetime");
+    out[a.key] = s;
+  }
+  return out;
+}
+
+void replyActivities(Ctx& c) { c.result["daily_action_reward"] = activitySection(c); }
+
+Json::Value taskSection(const Ctx& c) {
+  Json::Value out(Json::objectValue);
+  const Json::Value& tasks = c.me["tasks"];
+  Json::Value cp(Json::objectValue);
+  for (const char* kind : {"normal", "hard"}) {
+    const int id = intOf(tasks, kind);
+    if (id <= 0) continue;
+    Json::Value row = c.cfg.row("SELECT check_point_count FROM task_check_point_reward WHERE id = ?", {id});
+    Json::Value s(Json::objectValue);
+    s["check_point_id"] = id;
+    s["done_count"] = static_cast<int>(c.me["check_point"][kind].size());
+    s["get_reward"] = false;
+    s["max_count"] = intOf(row, "check_point_count");
+    cp[kind] = s;
+  }
+  out["check_point"] = cp;
+  for (const char* chain : {"hero_color", "hero_count", "user_level"})
+    out[chain] = std::max(0, intOf(tasks, chain));
+  return out;
+}
+
+void replyTasks(Ctx& c) { c.result["task_rewards"] = taskSection(c); }
+
+Json::Value checkPointSection(const Json::Value& me) {
+  Json::Value out(Json::objectValue);
+  for (const char* kind : {"normal", "hard", "time_walker", "trial"}) {
+    Json::Value section(Json::objectValue);
+    const Json::Value& levels = me["check_point"][kind];
+    if (levels.isObject()) {
+      for (const std::string& id : levels.getMemberNames()) {
+        Json::Value e(Json::objectValue);
+        e["id"] = std::atoi(id.c_str());
+        e["star"] = intOf(levels[id], "star");
+        e["count"] = intOf(levels[id], "count");
+        section[id] = e;
+      }
+    }
+    out[kind] = section;
+  }
+  return out;
+}
+
+Json::Value storeSection(const Ctx& c) {
+  Json::Value out(Json::objectValue);
+  for (const char* name : {"normal", "pve", "pvp", "vip"}) {
+    const Json::Value& s = c.me["stores"][name];
+    if (!s.isObject()) continue;
+    Json::Value e(Json::objectValue);
+    e["refresh_group"] = intOf(s, "refresh_group");
+    e["store_ids"] = s["store_ids"].isArray() ? s["store_ids"] : Json::Value(Json::arrayValue);
+    e["buy_ids"] = s["buy_ids"].isArray() ? s["buy_ids"] : Json::Value(Json::arrayValue);
+    out[name] = e;
+  }
+  return out;
+}
+
+Json::Value drawSection(const Ctx& c) {
+  Json::Value out(Json::objectValue);
+  for (const char* kind : {"normal", "diamond", "vip11"}) {
+    const Json::Value& d = c.me["draw"][kind];
+    Json::Value e(Json::objectValue);
+    e["free_draw_count"] = intOf(d, "free_draw_count");
+    e["last_draw_datetime"] = textOf(d, "last_draw_datetime");
+    out[kind] = e;
+  }
+  return out;
+}
+
+// --- other players ---
+
+Json::Value playerObject(const Json::Value& player, const std::vector<int>& heroIds,
+                         const Json::Value& carried) {
+  Json::Value p(Json::objectValue);
+  p["username"] = textOf(player, "username");
+  p["nickname"] = textOf(player, "nickname", textOf(player, "username"));
+  p["avatar"] = textOf(player, "avatar", "1");
+  p["user_level"] = intOf(player, "user_level", 1);
+  p["rank"] = intOf(player["pvp"], "rank", -1);
+  Json::Value heros(Json::objectValue);
+  for (int id : heroIds) {
+    const Json::Value& owned = player["heros"][key(id)];
+    if (!owned.isObject()) continue;
+    Json::Value h = heroSection(owned);
+    const Json::Value& state = carried[key(id)];
+    h["hp"] = intOf(state, "hp", -1);
+    h["EP"] = intOf(state, "EP", -1);
+    heros[key(id)] = h;
+  }
+  p["heros"] = heros;
+  return p;
+}
+
+bool readIdList(const Json::Value& v, std::vector<int>* out, bool allowNull) {
+  out->clear();
+  if (v.isNull()) return allowNull;
+  if (!v.isArray()) return false;
+  std::set<int> seen;
+  for (const Json::Value& e : v) {
+    if (!e.isInt() || !seen.insert(e.asInt()).second) return false;
+    out->push_back(e.asInt());
+  }
+  return true;
+}
+
+}  // namespace rules

@@ -1,0 +1,7 @@
+#include "server/rules/RuleContext.h"
+
+namespace rules {
+
+void registerShopRules(std::map<std::string, Rule>&) {}
+
+}  // namespace rules

@@ -1,0 +1,7 @@
+#include "server/rules/RuleContext.h"
+
+namespace rules {
+
+void registerSocialRules(std::map<std::string, Rule>&) {}
+
+}  // namespace rules

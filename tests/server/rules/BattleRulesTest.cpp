@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "RulesWorld.h"
+#include "engine/base/Console.h"
+
+using rulestest::array;
+using rulestest::object;
+using rulestest::RulesWorld;
+
+namespace {
+
+Json::Value start(int checkPoint, Json::Value position = array({1, 2, {}, {}, {}})) {
+  return object({{"check_point_id", checkPoint}, {"position", position}});
+}
+
+Json::Value end(int checkPoint, const char* status, int star, int count = 1,
+                Json::Value heroIds = array({1, 2})) {
+  return object({{"check_point_id", checkPoint},
+                 {"status", status},
+                 {"hero_ids", heroIds},
+                 {"count", count},
+                 {"star", star}});
+}
+
+}  // namespace
+
+TEST(BattleRules, StartSpendsEnergyAndAWonEndGrantsRewardsAndTheFirstPass) {
+  RulesWorld w;
+  auto s = w.act("battle.start_battle", start(101));
+  ASSERT_EQ(s.status, 0) << s.message;
+  EXPECT_EQ(s.result["energy"].asInt(), 44);
+
+  auto e = w.act("battle.end_battle", end(101, "success", 2));
+  ASSERT_EQ(e.status, 0) << e.message;
+  EXPECT_EQ(e.result["check_point_id"].asInt(), 101);
+  EXPECT_EQ(e.result["golds"].asInt(), 1100);
+  EXPECT_EQ(e.result["user_exp"].asInt(), 6);  // the energy spent
+  EXPECT_EQ(e.result["package"]["supply"]["501"]["count"].asInt(), 3);
+  EXPECT_EQ(e.result["heros"]["1"]["exp"].asInt(), 40);
+  EXPECT_EQ(e.result["heros"]["2"]["exp"].asInt(), 40);
+  EXPECT_EQ(e.result["rewards"], array({array({1, 2, 3})}));
+  const Json::Value level = e.result["check_point"]["normal"]["101"];
+  EXPECT_EQ(level["star"].asInt(), 2);
+  EXPECT_EQ(level["count"].asInt(), 1);
+  EXPECT_EQ(e.result["daily_action_reward"]["normal"]["done_count"].asInt(), 1);
+  EXPECT_EQ(e.result["task_rewards"]["check_point"]["normal"]["done_count"].asInt(), 1);
+  EXPECT_TRUE(w.state()["battle"].isNull());
+  // the next check point is unlocked now
+  EXPECT_EQ(w.act("battle.start_battle", start(102)).status, 0);
+}
+
+TEST(BattleRules, ALostEndKeepsTheEnergySpentAndGrantsNothing) {
+  RulesWorld w;
+  ASSERT_EQ(w.act("battle.start_battle", start(101)).status, 0);
+  auto e = w.act("battle.end_battle", end(101, "failure", 0));
+  ASSERT_EQ(e.status, 0) << e.message;
+  EXPECT_FALSE(e.result.isMember("check_point_id"));
+  EXPECT_EQ(w.state()["energy"].asInt(), 44);
+  EXPECT_EQ(w.state()["golds"].asInt(), 1000);
+  EXPECT_FALSE(w.state()["check_point"]["normal"].isMember("101"));
+}
+
+TEST(BattleRules, SweepOfAThreeStarCheckPointPaysEnergyPerRunAndRewardsEachRun) {
+  RulesWorld w;
+  ASSERT_EQ(w.act("battle.start_battle", start(101)).status, 0);
+  ASSERT_EQ(w.act("battle.end_battle", end(101, "success", 3)).status, 0);
+  auto e = w.act("battle.end_battle", end(101, "success", 3, 3));
+  ASSERT_EQ(e.status, 0) << e.message;
+  EXPECT_EQ(e.result["rewards"].size(), 3u);
+  EXPECT_EQ(e.result["energy"].asInt(), 44 - 18);
+  EXPECT_EQ(e.result["golds"].asInt(), 1000 + 4 * 100);
+  EXPECT_EQ(e.result["check_point"]["normal"]["101"]["count"].asInt(), 4);
+}
+
+TEST(BattleRules, EnergyRegeneratesOnePointPerIntervalUpToTheCap) {
+  RulesWorld w;
+  ASSERT_EQ(w.act("battle.start_battle", start(101)).status, 0);  // 50 -> 44
+  w.now += 360 * 2 + 100;
+  auto r = w.act("user.refresh_energy");
+  ASSERT_EQ(r.status, 0) << r.message;
+  EXPECT_EQ(r.result["energy"].asInt(), 46);
+  EXPECT_EQ(r.result["energy_remain_seconds"].asInt(), 260);
+}
+
+TEST(BattleRules, RefusalsLeaveTheStoredStateUntouched) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const char*, Json::Value>> steps;  // the last one must be refused
+  };
+  const Case cases[] = {
+      {"unknown check point", {{"battle.start_battle", start(999)}}},
+      {"locked check point", {{"battle.start_battle", start(102)}}},
+      {"player level too low", {{"battle.start_battle", start(103)}}},
+      {"hero not owned", {{"battle.start_battle", start(101, array({1, 9, {}, {}, {}}))}}},
+      {"same hero twice", {{"battle.start_battle", start(101, array({1, 1, {}, {}, {}}))}}},
+      {"empty team", {{"battle.start_battle", start(101, array({{}, {}, {}, {}, {}}))}}},
+      {"end without a start", {{"battle.end_battle", end(101, "success", 3)}}},
+      {"end with a hero that did not start",
+       {{"battle.start_battle", start(101, array({1, {}, {}, {}, {}}))},
+        {"battle.end_battle", end(101, "success", 3)}}},
+      {"end of another check point",
+       {{"battle.start_battle", start(101)}, {"battle.end_battle", end(102, "success", 3)}}},
+      {"end with five stars",
+       {{"battle.start_battle", start(101)}, {"battle.end_battle", end(101, "success", 5)}}},
+      {"end with a strange status",
+       {{"battle.start_battle", start(101)}, {"battle.end_battle", end(101, "draw", 3)}}},
+      {"sweep below three stars",
+       {{"battle.start_battle", start(101)},
+        {"battle.end_battle", end(101, "success", 2)},
+        {"battle.end_battle", end(101, "success", 3, 2)}}},
+      {"sweep beyond today's attempts",
+       {{"battle.start_battle", start(201)},
+        {"battle.end_battle", end(201, "success", 3)},
+        {"battle.end_battle", end(201, "success", 3, 3)}}},
+  };
+  for (const Case& c : cases) {
+    RulesWorld w;
+    if (std::string(c.what).find("attempts") != std::string::npos) {
+      // the hard check point needs 101 passed
+      w.edit([](Json::Value& s) { s["check_point"]["normal"]["101"] = object({{"star", 3}, {"count", 0}}); });
+    }
+    for (size_t i = 0; i + 1 < c.steps.size(); ++i) {
+      ASSERT_EQ(w.act(c.steps[i].first, c.steps[i].second).status, 0) << c.what << " step " << i;
+    }
+    const std::string before = RulesWorld::text(w.state());
+    engine::LogCapture capture;
+    auto r = w.act(c.steps.back().first, c.steps.back().second);
+    EXPECT_NE(r.status, 0) << c.what;
+    EXPECT_EQ(RulesWorld::text(w.state()), before) << c.what;
+  }
+}
+
+TEST(GameRules, RefusesUnknownActionsPlayersAndMalformedRequests) {
+  RulesWorld w;
+  engine::LogCapture capture;
+  EXPECT_NE(w.act("hero.fly").status, 0);
+  EXPECT_NE(w.act("hero.upgrade_star", object({{"hero_id", 1}}), 42).status, 0);
+  EXPECT_NE(w.act("hero.upgrade_star", Json::Value(7)).status, 0);
+  EXPECT_NE(w.act("battle.start_battle", object({{"check_point_id", 101}, {"position", "1,2"}})).status, 0);
+}
+
+TEST(GameRules, SnapshotCarriesEverySectionOfTheLogin) {
+  RulesWorld w;
+  Json::Value s = w.rules->snapshot(1);
+  for (const char* k :
+       {"heros", "package", "check_point", "task_rewards", "daily_action_reward", "buy_items", "draw"}) {
+    EXPECT_TRUE(s[k].isObject()) << k;
+  }
+  EXPECT_EQ(s["golds"].asInt(), 1000);
+  EXPECT_EQ(s["heros"]["1"]["level"].asInt(), 1);
+  EXPECT_EQ(s["package"]["hero_broken"]["7001"]["count"].asInt(), 12);
+  EXPECT_EQ(s["buy_items"]["normal"]["store_ids"], array({1, 2}));
+  EXPECT_TRUE(w.rules->snapshot(5).isNull());
+  EXPECT_FALSE(w.rules->createPlayer(1, "alice"));
+}
