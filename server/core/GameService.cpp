@@ -160,6 +160,7 @@ std::string GameService::handle(const std::string& requestText) {
 
 Json::Value GameService::loginSnapshot(const Json::Value& state, const std::string& session) {
   Json::Value result = state;
+  result.removeMember("private");  // the rules' own bookkeeping stays on the server
   result["sessionid"] = session;
   return result;
 }

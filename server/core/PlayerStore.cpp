@@ -172,6 +172,14 @@ bool PlayerStore::saveState(int64_t accountId, const Json::Value& state) {
   return true;
 }
 
+std::vector<int64_t> PlayerStore::playerIds() {
+  std::vector<int64_t> ids;
+  Stmt s(prepare("SELECT account_id FROM players ORDER BY account_id"));
+  if (!s) return ids;
+  while (sqlite3_step(s.get()) == SQLITE_ROW) ids.push_back(sqlite3_column_int64(s.get(), 0));
+  return ids;
+}
+
 std::string PlayerStore::createSession(int64_t accountId, std::time_t now) {
   const std::string token = randomHex(16);
   if (token.empty()) return token;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "core/Passwords.h"
 
@@ -47,6 +48,12 @@ class PlayerStore {
 
   bool loadState(int64_t accountId, Json::Value* state);
   bool saveState(int64_t accountId, const Json::Value& state);
+  // Every account that has a state document, ascending.
+  std::vector<int64_t> playerIds();
+
+  // The connection, for tables the rules keep next to the players (chat);
+  // used only inside the service's transaction.
+  sqlite3* handle() const { return db_; }
 
   // A new random session for the account; empty on failure.
   std::string createSession(int64_t accountId, std::time_t now);

@@ -1,11 +1,10 @@
 #include "core/RuleSets.h"
 
 #include "core/GameService.h"
+#include "rules/GameRules.h"
 
 namespace vserver {
 
-void registerAllRules(GameService&) {
-  // Rule families register here, e.g. registerHeroRules(service).
-}
+void registerAllRules(GameService& service) { rules::registerGameRules(service); }
 
 }  // namespace vserver

@@ -1,6 +1,6 @@
 // Account rules: nickname, avatar, energy, guide; tasks, daily activities,
 // VIP, the monthly card and the daily sign-in.
-#include "server/rules/RuleContext.h"
+#include "rules/RuleContext.h"
 
 namespace rules {
 

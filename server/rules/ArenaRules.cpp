@@ -1,6 +1,8 @@
-#include "server/rules/RuleContext.h"
+#include "rules/RuleContext.h"
 
 namespace rules {
+
+void onNewDay(Ctx&) {}
 
 void registerArenaRules(std::map<std::string, Rule>&) {}
 

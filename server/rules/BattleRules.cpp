@@ -3,7 +3,7 @@
 // check point already passed with three stars.
 #include <set>
 
-#include "server/rules/RuleContext.h"
+#include "rules/RuleContext.h"
 
 namespace rules {
 
@@ -93,7 +93,7 @@ void startBattle(Ctx& c) {
   Json::Value battle(Json::objectValue);
   battle["check_point_id"] = intOf(cp.row, "id");
   for (int id : team) battle["heros"].append(id);
-  c.me["battle"] = battle;
+  priv(c.me)["battle"] = battle;
   c.result["energy_remain_seconds"] = energyRemainSeconds(c);
 }
 
@@ -116,6 +116,7 @@ void grantWins(Ctx& c, const CheckPoint& cp, const std::vector<int>& team, int s
   }
   addUserExp(c, intOf(cp.row, "need_energy") * runs);
   Json::Value& level = c.me["check_point"][cp.kind][key(id)];
+  level["id"] = id;
   level["star"] = std::max(intOf(level, "star"), star);
   level["count"] = intOf(level, "count") + runs;
   bumpActivity(c, cp.kind, runs);
@@ -144,7 +145,7 @@ void endBattle(Ctx& c) {
   if (!ownsAll(c, team)) return;
   const int count = intOf(c.req, "count", -1), star = intOf(c.req, "star", -1);
   const int id = intOf(cp.row, "id");
-  const Json::Value& started = c.me["battle"];
+  const Json::Value started = priv(c.me)["battle"];
   if (started.isObject() && intOf(started, "check_point_id") == id) {
     if (count != 1) return c.refuse(kRefused, "a battle ends once");
     std::set<int> starters;
@@ -153,7 +154,7 @@ void endBattle(Ctx& c) {
       if (!starters.count(heroId))
         return c.refuse(kRefused, "hero " + key(heroId) + " was not in the battle");
     }
-    c.me["battle"] = Json::Value();
+    priv(c.me)["battle"] = Json::Value();
     if (!win) {
       replyAccount(c, {"energy"});
       return;

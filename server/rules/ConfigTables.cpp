@@ -1,4 +1,4 @@
-#include "server/rules/ConfigTables.h"
+#include "rules/ConfigTables.h"
 
 #include <cstdlib>
 

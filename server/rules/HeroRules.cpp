@@ -2,7 +2,7 @@
 // summoning, wearing and raising equipment, crafting.
 #include <set>
 
-#include "server/rules/RuleContext.h"
+#include "rules/RuleContext.h"
 
 namespace rules {
 
@@ -55,7 +55,7 @@ void upgradeSkill(Ctx& c) {
   if (open.isNull() || intOf(*hero, "color") < intOf(open, "open_hero_color")) {
     return c.refuse(kRefused, "skill slot locked");
   }
-  const int current = std::max(1, intOf((*hero)["skills"], key(skillId).c_str(), 1));
+  const int current = std::max(1, intOf((*hero)["skills"][key(skillId)], "level", 1));
   Json::Value row =
       c.cfg.row("SELECT next_level, hero_level FROM skill_level WHERE skill_sequence = ? AND skill_level = ?",
                 {slot, current});
@@ -66,7 +66,8 @@ void upgradeSkill(Ctx& c) {
   Json::Value next = c.cfg.row(
       "SELECT need_gold FROM skill_level WHERE skill_sequence = ? AND skill_level = ?", {slot, target});
   if (!spend(c, "skill_point", 1) || !spend(c, "golds", intOf(next, "need_gold"))) return;
-  (*hero)["skills"][key(skillId)] = target;
+  (*hero)["skills"][key(skillId)]["id"] = skillId;
+  (*hero)["skills"][key(skillId)]["level"] = target;
   replyHero(c, intOf(*hero, "id"));
   c.result["skill_point_remain_seconds"] = skillPointRemainSeconds(c);
   bumpActivity(c, "upgrade_skill");
@@ -104,7 +105,8 @@ void upgradeColor(Ctx& c) {
                   {intOf(s, "sequence")});
     if (!open.isNull() && intOf(open, "open_hero_color") <= colour + 1 &&
         !(*hero)["skills"].isMember(key(intOf(s, "id")))) {
-      (*hero)["skills"][key(intOf(s, "id"))] = 1;
+      (*hero)["skills"][key(intOf(s, "id"))]["id"] = intOf(s, "id");
+      (*hero)["skills"][key(intOf(s, "id"))]["level"] = 1;
     }
   }
   replyHero(c, heroId);

@@ -1,7 +1,7 @@
 // Shared helpers of the rule families. Sections: time, account (daily reset,
 // energy and skill points, experience, currencies), heroes, bag, rewards,
 // activities and tasks, reply sections, other players.
-#include "server/rules/RuleContext.h"
+#include "rules/RuleContext.h"
 
 #include <algorithm>
 #include <set>
@@ -41,27 +41,46 @@ int skillPointCap(const Ctx& c) { return c.cfg.configInt("max_skill_point", 10);
 // `timeMember`, up to `cap`.
 void regenerate(Json::Value& me, const char* member, const char* timeMember, int cap, int interval,
                 std::time_t now) {
+  Json::Value& times = me["private"];
   int value = intOf(me, member);
-  Json::Int64 since = me[timeMember].isInt64() ? me[timeMember].asInt64() : now;
+  Json::Int64 since = times[timeMember].isInt64() ? times[timeMember].asInt64() : now;
   if (value >= cap || since > now) {
-    me[timeMember] = static_cast<Json::Int64>(now);
+    times[timeMember] = static_cast<Json::Int64>(now);
     return;
   }
   Json::Int64 gained = (now - since) / interval;
   if (value + gained >= cap) {
     me[member] = cap;
-    me[timeMember] = static_cast<Json::Int64>(now);
+    times[timeMember] = static_cast<Json::Int64>(now);
   } else {
     me[member] = value + static_cast<int>(gained);
-    me[timeMember] = since + gained * interval;
+    times[timeMember] = since + gained * interval;
   }
 }
 
 int remainSeconds(const Json::Value& me, const char* member, const char* timeMember, int cap, int interval,
                   std::time_t now) {
   if (intOf(me, member) >= cap) return 0;
-  Json::Int64 since = me[timeMember].isInt64() ? me[timeMember].asInt64() : now;
+  const Json::Value& t = me["private"][timeMember];
+  Json::Int64 since = t.isInt64() ? t.asInt64() : now;
   return static_cast<int>(interval - (now - since) % interval);
+}
+
+// The daily activity section of `key`, created at its daily_reward count.
+Json::Value& activity(Ctx& c, const std::string& key) {
+  Json::Value& d = c.me["daily_action_reward"][key];
+  if (!d.isObject()) {
+    int number = -1;
+    for (const ActivityKind& a : kActivities) {
+      if (key == a.key) number = a.number;
+    }
+    d["action_name"] = key;
+    d["done_count"] = 0;
+    d["get_reward"] = false;
+    d["max_count"] = intOf(c.cfg.row("SELECT count FROM daily_reward WHERE action = ?", {number}), "count");
+    d["last_get_reward_datetime"] = "";
+  }
+  return d;
 }
 
 }  // namespace
@@ -70,7 +89,7 @@ Json::Value* Ctx::other(int64_t id) {
   auto it = others.find(id);
   if (it != others.end()) return &it->second;
   Json::Value state;
-  if (!store.load(id, &state)) return nullptr;
+  if (!store.loadState(id, &state)) return nullptr;
   return &others.emplace(id, std::move(state)).first->second;
 }
 
@@ -116,7 +135,7 @@ int skillPointRemainSeconds(const Ctx& c) {
 void ensureStores(Ctx& c) {
   const char* names[] = {"normal", "pvp", "pve", "vip"};  // by store type
   for (int type = 0; type < 4; ++type) {
-    Json::Value& s = c.me["stores"][names[type]];
+    Json::Value& s = c.me["buy_items"][names[type]];
     if (s.isObject()) continue;
     Json::Value first =
         c.cfg.row("SELECT MIN(refresh_group) AS g FROM normal_store WHERE store_type = ?", {type});
@@ -128,7 +147,6 @@ void ensureStores(Ctx& c) {
                     {type, s["refresh_group"].asInt()})) {
       s["store_ids"].append(intOf(r, "id"));
     }
-    s["refreshed_at"] = static_cast<Json::Int64>(c.now);
   }
 }
 
@@ -136,29 +154,41 @@ void normalize(Ctx& c) {
   ensureStores(c);
   regenerate(c.me, "energy", "energy_time", energyCap(c), energyInterval(c), c.now);
   regenerate(c.me, "skill_point", "skill_point_time", skillPointCap(c), skillPointInterval(c), c.now);
+  c.me["energy_remain_seconds"] = energyRemainSeconds(c);
+  c.me["skill_point_remain_seconds"] = skillPointRemainSeconds(c);
   const std::string today = dateText(c.now);
-  if (textOf(c.me, "day") == today) return;
+  Json::Value& p = priv(c.me);
+  if (textOf(p, "day") == today) return;
   // a new day: today's counters start again
-  c.me["day"] = today;
+  const bool firstDay = !p.isMember("day");
+  p["day"] = today;
   c.me["buy_golds_count"] = 0;
   c.me["buy_energy_count"] = 0;
   c.me["buy_skill_point_count"] = 0;
   for (const ActivityKind& a : kActivities) {
-    Json::Value& d = c.me["daily"][a.key];
+    Json::Value& d = activity(c, a.key);
     d["done_count"] = 0;
     d["get_reward"] = false;
   }
   for (const char* kind : {"normal", "hard", "time_walker", "trial"}) {
     Json::Value& levels = c.me["check_point"][kind];
+    if (!levels.isObject()) levels = Json::Value(Json::objectValue);
     for (const std::string& id : levels.getMemberNames()) levels[id]["count"] = 0;
   }
-  Json::Value& pvp = c.me["pvp"];
+  Json::Value& pvp = p["pvp"];
   pvp["free_battle_count"] = c.cfg.configInt("free_pvp_point", 5);
   pvp["buy_count"] = 0;
-  c.me["pve"]["remain_reset_count"] = c.cfg.configInt("pve_reset_count", 1);
+  p["pve"]["remain_reset_count"] = c.cfg.configInt("pve_reset_count", 1);
   c.me["draw"]["normal"]["free_draw_count"] = c.cfg.configInt("luck_draw_gold_free_count", 5);
   c.me["draw"]["diamond"]["free_draw_count"] = c.cfg.configInt("luck_draw_diamond_free_count", 1);
   c.me["draw"]["vip11"]["free_draw_count"] = 0;
+  if (!firstDay) onNewDay(c);
+}
+
+Json::Value& priv(Json::Value& me) {
+  Json::Value& p = me["private"];
+  if (!p.isObject()) p = Json::Value(Json::objectValue);
+  return p;
 }
 
 void addUserExp(Ctx& c, int amount) {
@@ -224,7 +254,12 @@ Json::Value newHero(const ConfigTables& cfg, int heroId) {
     Json::Value open =
         cfg.row("SELECT open_hero_color FROM skill_level WHERE skill_sequence = ? AND skill_level = 1",
                 {intOf(s, "sequence")});
-    if (intOf(open, "open_hero_color") <= h["color"].asInt()) h["skills"][key(intOf(s, "id"))] = 1;
+    if (intOf(open, "open_hero_color") <= h["color"].asInt()) {
+      Json::Value e(Json::objectValue);
+      e["id"] = intOf(s, "id");
+      e["level"] = 1;
+      h["skills"][key(intOf(s, "id"))] = e;
+    }
   }
   Json::Value wear(Json::arrayValue);
   for (int i = 0; i < 6; ++i) wear.append(Json::Value());
@@ -259,17 +294,7 @@ void addHeroExp(Ctx& c, Json::Value& hero, int amount) {
 Json::Value heroSection(const Json::Value& hero) {
   Json::Value h(Json::objectValue);
   for (const char* k : {"id", "level", "exp", "star", "color"}) h[k] = intOf(hero, k);
-  Json::Value skills(Json::objectValue);
-  const Json::Value& owned = hero["skills"];
-  if (owned.isObject()) {
-    for (const std::string& id : owned.getMemberNames()) {
-      Json::Value s(Json::objectValue);
-      s["id"] = std::atoi(id.c_str());
-      s["level"] = owned[id].asInt();
-      skills[id] = s;
-    }
-  }
-  h["skills"] = skills;
+  h["skills"] = hero["skills"].isObject() ? hero["skills"] : Json::Value(Json::objectValue);
   Json::Value wear(Json::arrayValue);
   for (int i = 0; i < 6; ++i) wear.append(hero["wear"].isArray() ? hero["wear"][i] : Json::Value());
   h["wear"] = wear;
@@ -282,47 +307,65 @@ void replyHero(Ctx& c, int heroId) {
 
 // --- bag ---
 
-int bagCount(const Json::Value& me, int itemId) {
+namespace {
+
+const char* const kCatalogs[] = {"equipment", "equipment_broken", "hero_broken",
+                                 "page",      "page_broken",      "supply"};
+
+// The catalogue the bag holds the item under; empty when not held.
+std::string heldCatalog(const Json::Value& me, int itemId) {
   const Json::Value& bag = me["package"];
-  return bag.isObject() && bag.isMember(key(itemId)) ? intOf(bag[key(itemId)], "count") : 0;
+  for (const char* catalog : kCatalogs) {
+    if (bag[catalog].isObject() && bag[catalog].isMember(key(itemId))) return catalog;
+  }
+  return "";
+}
+
+}  // namespace
+
+int bagCount(const Json::Value& me, int itemId) {
+  const std::string catalog = heldCatalog(me, itemId);
+  return catalog.empty() ? 0 : intOf(me["package"][catalog][key(itemId)], "count");
 }
 
 std::string catalogOf(const ConfigTables& cfg, int itemId) {
   if (!cfg.row("SELECT id FROM equipment WHERE id = ?", {itemId}).isNull()) return "equipment";
   Json::Value item = cfg.row("SELECT type FROM item WHERE item_id = ?", {itemId});
   if (item.isNull()) return "";
-  switch (intOf(item, "type", 3)) {
+  // the item types are the reward type codes
+  switch (intOf(item, "type", 8)) {
+    case 3:
+      return "equipment";
     case 4:
-      return "hero_broken";
-    case 0:
       return "equipment_broken";
-    case 1:
-      return "page_broken";
-    case 2:
+    case 5:
       return "page";
+    case 6:
+      return "page_broken";
+    case 7:
+      return "hero_broken";
     default:
       return "supply";
   }
 }
 
 void setBag(Ctx& c, int itemId, int count) {
-  Json::Value& bag = c.me["package"];
-  std::string catalog =
-      bag.isMember(key(itemId)) ? textOf(bag[key(itemId)], "catalog") : catalogOf(c.cfg, itemId);
+  std::string catalog = heldCatalog(c.me, itemId);
+  if (catalog.empty()) catalog = catalogOf(c.cfg, itemId);
   if (catalog.empty()) {
     Log::autoLog("rules: item %d is neither an item nor an equipment; not put in the bag", itemId);
     return;
   }
-  if (count <= 0) {
-    bag.removeMember(key(itemId));
-    count = 0;
-  } else {
-    bag[key(itemId)]["catalog"] = catalog;
-    bag[key(itemId)]["count"] = count;
-  }
+  Json::Value& section = c.me["package"][catalog];
+  if (!section.isObject()) section = Json::Value(Json::objectValue);
   Json::Value entry(Json::objectValue);
   entry["id"] = itemId;
-  entry["count"] = count;
+  entry["count"] = std::max(0, count);
+  if (count <= 0) {
+    section.removeMember(key(itemId));
+  } else {
+    section[key(itemId)] = entry;
+  }
   c.result["package"][catalog][key(itemId)] = entry;
 }
 
@@ -339,23 +382,6 @@ bool takeFromBag(Ctx& c, int itemId, int count) {
 void addToBag(Ctx& c, int itemId, int count) {
   long long total = static_cast<long long>(bagCount(c.me, itemId)) + std::max(0, count);
   setBag(c, itemId, static_cast<int>(std::min<long long>(total, 2000000000)));
-}
-
-Json::Value packageSection(const Json::Value& me) {
-  Json::Value out(Json::objectValue);
-  for (const char* catalog :
-       {"equipment", "equipment_broken", "hero_broken", "page", "page_broken", "supply"}) {
-    out[catalog] = Json::Value(Json::objectValue);
-  }
-  const Json::Value& bag = me["package"];
-  if (!bag.isObject()) return out;
-  for (const std::string& id : bag.getMemberNames()) {
-    Json::Value entry(Json::objectValue);
-    entry["id"] = std::atoi(id.c_str());
-    entry["count"] = intOf(bag[id], "count");
-    out[textOf(bag[id], "catalog")][id] = entry;
-  }
-  return out;
 }
 
 // --- rewards ---
@@ -397,92 +423,37 @@ void grantReward(Ctx& c, int type, int itemId, int count, const std::vector<int>
 // --- activities and tasks ---
 
 void bumpActivity(Ctx& c, const std::string& k, int by) {
-  Json::Value& d = c.me["daily"][k];
+  Json::Value& d = activity(c, k);
   d["done_count"] = intOf(d, "done_count") + by;
 }
 
-Json::Value activitySection(const Ctx& c) {
-  Json::Value out(Json::objectValue);
-  for (const ActivityKind& a : kActivities) {
-    const Json::Value& d = c.me["daily"][a.key];
-    Json::Value row = c.cfg.row("SELECT count FROM daily_reward WHERE action = ?", {a.number});
-    Json::Value s(Json::objectValue);
-    s["action_name"] = a.key;
-    s["done_count"] = intOf(d, "done_count");
-    s["get_reward"] = d["get_reward"].isBool() && d["get_reward"].asBool();
-    s["max_count"] = intOf(row, "count");
-    s["last_get_reward_datetime"] = textOf(d, "last_get_reward_datetime");
-    out[a.key] = s;
-  }
-  return out;
+void replyActivities(Ctx& c) {
+  for (const ActivityKind& a : kActivities) activity(c, a.key);
+  c.result["daily_action_reward"] = c.me["daily_action_reward"];
 }
 
-void replyActivities(Ctx& c) { c.result["daily_action_reward"] = activitySection(c); }
-
-Json::Value taskSection(const Ctx& c) {
-  Json::Value out(Json::objectValue);
-  const Json::Value& tasks = c.me["tasks"];
-  Json::Value cp(Json::objectValue);
+void refreshTaskCounts(Ctx& c) {
+  Json::Value& cp = c.me["task_rewards"]["check_point"];
   for (const char* kind : {"normal", "hard"}) {
-    const int id = intOf(tasks, kind);
-    if (id <= 0) continue;
-    Json::Value row = c.cfg.row("SELECT check_point_count FROM task_check_point_reward WHERE id = ?", {id});
-    Json::Value s(Json::objectValue);
-    s["check_point_id"] = id;
-    s["done_count"] = static_cast<int>(c.me["check_point"][kind].size());
-    s["get_reward"] = false;
-    s["max_count"] = intOf(row, "check_point_count");
-    cp[kind] = s;
+    if (!cp[kind].isObject()) {
+      cp.removeMember(kind);
+      continue;
+    }
+    cp[kind]["done_count"] = static_cast<int>(c.me["check_point"][kind].size());
   }
-  out["check_point"] = cp;
-  for (const char* chain : {"hero_color", "hero_count", "user_level"})
-    out[chain] = std::max(0, intOf(tasks, chain));
-  return out;
 }
 
-void replyTasks(Ctx& c) { c.result["task_rewards"] = taskSection(c); }
+void replyTasks(Ctx& c) {
+  refreshTaskCounts(c);
+  c.result["task_rewards"] = c.me["task_rewards"];
+}
 
 Json::Value checkPointSection(const Json::Value& me) {
   Json::Value out(Json::objectValue);
   for (const char* kind : {"normal", "hard", "time_walker", "trial"}) {
     Json::Value section(Json::objectValue);
     const Json::Value& levels = me["check_point"][kind];
-    if (levels.isObject()) {
-      for (const std::string& id : levels.getMemberNames()) {
-        Json::Value e(Json::objectValue);
-        e["id"] = std::atoi(id.c_str());
-        e["star"] = intOf(levels[id], "star");
-        e["count"] = intOf(levels[id], "count");
-        section[id] = e;
-      }
-    }
-    out[kind] = section;
-  }
-  return out;
-}
-
-Json::Value storeSection(const Ctx& c) {
-  Json::Value out(Json::objectValue);
-  for (const char* name : {"normal", "pve", "pvp", "vip"}) {
-    const Json::Value& s = c.me["stores"][name];
-    if (!s.isObject()) continue;
-    Json::Value e(Json::objectValue);
-    e["refresh_group"] = intOf(s, "refresh_group");
-    e["store_ids"] = s["store_ids"].isArray() ? s["store_ids"] : Json::Value(Json::arrayValue);
-    e["buy_ids"] = s["buy_ids"].isArray() ? s["buy_ids"] : Json::Value(Json::arrayValue);
-    out[name] = e;
-  }
-  return out;
-}
-
-Json::Value drawSection(const Ctx& c) {
-  Json::Value out(Json::objectValue);
-  for (const char* kind : {"normal", "diamond", "vip11"}) {
-    const Json::Value& d = c.me["draw"][kind];
-    Json::Value e(Json::objectValue);
-    e["free_draw_count"] = intOf(d, "free_draw_count");
-    e["last_draw_datetime"] = textOf(d, "last_draw_datetime");
-    out[kind] = e;
+    out[kind] = levels.isObject() ? levels : section;
   }
   return out;
 }

@@ -3,21 +3,16 @@
 // daily counters and the reply sections in the shapes the client parses.
 // Internal to the rules; used under GameRules' lock.
 //
-// Stored player document (one JSON object per player):
-//   account   "username", "nickname", "avatar" (text), "user_level",
-//             "user_exp", "golds", "diamond", "energy", "energy_time",
-//             "vip_level", "diamond_total", "pvp_coins", "pve_coins",
-//             "skill_point", "skill_point_time", "buy_golds_count",
-//             "buy_energy_count", "buy_skill_point_count", "day",
-//             "complete_user_guide", "guide_complete_stage"
-//   "heros"   id -> {"id", "level", "exp", "star", "color",
-//             "skills": {skill id: level}, "wear": [6 x null|{"id", "star",
-//             "upgrade_star_remaining"}]}
-//   "package" item id -> {"catalog", "count"}
-//   "check_point" "normal"/"hard"/"time_walker"/"trial" -> id -> {"star", "count"}
-//   "battle"  the started campaign battle {"check_point_id", "heros"} or null
-//   "tasks", "daily", "draw", "stores", "pvp", "pve", "mail",
-//   "login_reward_days", "last_sign_day", "monthly": see the rule families.
+// The player's state document is the login snapshot's shape (the server
+// core's format): the account members, "heros" (id -> {"id", "level", "exp",
+// "star", "color", "skills": {id: {"id", "level"}}, "wear": [6 x
+// null|{"id", "star", "upgrade_star_remaining"}]}), "package" (catalogue ->
+// id -> {"id", "count"}), "check_point" (kind -> id -> {"id", "count",
+// "star"}), "task_rewards", "daily_action_reward", "buy_items", "draw".
+// The rules' own bookkeeping lives under "private" and never leaves the
+// server: "energy_time", "skill_point_time", "day", "battle" (the started
+// campaign battle), "stores" (refresh times), "draw_time", "pvp", "pve",
+// "mail", "last_sign_day", "monthly", "diamond_total".
 #pragma once
 
 #include <json/value.h>
@@ -29,8 +24,8 @@
 #include <string>
 #include <vector>
 
-#include "server/rules/ConfigTables.h"
-#include "server/rules/PlayerStore.h"
+#include "core/PlayerStore.h"
+#include "rules/ConfigTables.h"
 
 namespace rules {
 
@@ -44,7 +39,7 @@ enum RefusalCode : int {
 
 struct Ctx {
   const ConfigTables& cfg;
-  PlayerStore& store;
+  vserver::PlayerStore& store;
   int64_t userId;
   Json::Value& me;
   const Json::Value& req;
@@ -78,6 +73,8 @@ std::string timeOfDayText(std::time_t t);  // "%02d:%02d:%02d"
 // --- account ---
 // Daily reset, energy and skill points regenerated up to now.
 void normalize(Ctx& c);
+// What a new day brings besides the counters (the arena's daily rank mail).
+void onNewDay(Ctx& c);
 // Gives each store ("normal", "pvp", "pve", "vip") its first refresh group
 // when it has none yet.
 void ensureStores(Ctx& c);
@@ -113,7 +110,6 @@ std::string catalogOf(const ConfigTables& cfg, int itemId);
 void setBag(Ctx& c, int itemId, int count);
 bool takeFromBag(Ctx& c, int itemId, int count);
 void addToBag(Ctx& c, int itemId, int count);
-Json::Value packageSection(const Json::Value& me);
 
 // --- rewards: type 0 gold, 1 player exp, 2 hero exp (to `heroIds`),
 // 7 hero fragment, 9 diamonds, 3-6 and 8 an item or equipment by id ---
@@ -121,13 +117,11 @@ void grantReward(Ctx& c, int type, int itemId, int count, const std::vector<int>
 
 // --- daily activities and tasks ---
 void bumpActivity(Ctx& c, const std::string& key, int by = 1);
-Json::Value activitySection(const Ctx& c);
 void replyActivities(Ctx& c);
-Json::Value taskSection(const Ctx& c);
+// Recounts the check point tasks' done counts from the passed levels.
+void refreshTaskCounts(Ctx& c);
 void replyTasks(Ctx& c);
 Json::Value checkPointSection(const Json::Value& me);
-Json::Value storeSection(const Ctx& c);
-Json::Value drawSection(const Ctx& c);
 
 // --- other players ---
 // A player object as the client reads it (rankings, rivals, stages):
@@ -137,6 +131,26 @@ Json::Value playerObject(const Json::Value& player, const std::vector<int>& hero
                          const Json::Value& carried = Json::Value());
 // Requested id list: integers only, each once; false when malformed.
 bool readIdList(const Json::Value& v, std::vector<int>* out, bool allowNull);
+
+// The rules' private bookkeeping of a player document.
+Json::Value& priv(Json::Value& me);
+
+// World and private chat, in a table next to the players.
+struct ChatMessage {
+  int64_t id = 0;
+  std::string channel;  // "world" or "private"
+  std::string sender, receiver, nickname, avatar, message, adddate;
+  int level = 0;
+};
+namespace ChatLog {
+bool createTable(sqlite3* db);
+// The new message's id (> 0), 0 on failure.
+int64_t add(sqlite3* db, const ChatMessage& m);
+// Messages above `afterId`, oldest first, at most `limit` (the newest);
+// private ones only those sent or received by `username`.
+std::vector<ChatMessage> since(sqlite3* db, const std::string& channel, int64_t afterId,
+                               const std::string& username, int limit);
+}  // namespace ChatLog
 
 // --- rule families ---
 void registerHeroRules(std::map<std::string, Rule>& table);

@@ -44,7 +44,7 @@ TEST(BattleRules, StartSpendsEnergyAndAWonEndGrantsRewardsAndTheFirstPass) {
   EXPECT_EQ(level["count"].asInt(), 1);
   EXPECT_EQ(e.result["daily_action_reward"]["normal"]["done_count"].asInt(), 1);
   EXPECT_EQ(e.result["task_rewards"]["check_point"]["normal"]["done_count"].asInt(), 1);
-  EXPECT_TRUE(w.state()["battle"].isNull());
+  EXPECT_TRUE(w.state()["private"]["battle"].isNull());
   // the next check point is unlocked now
   EXPECT_EQ(w.act("battle.start_battle", start(102)).status, 0);
 }
@@ -117,7 +117,9 @@ TEST(BattleRules, RefusalsLeaveTheStoredStateUntouched) {
     RulesWorld w;
     if (std::string(c.what).find("attempts") != std::string::npos) {
       // the hard check point needs 101 passed
-      w.edit([](Json::Value& s) { s["check_point"]["normal"]["101"] = object({{"star", 3}, {"count", 0}}); });
+      w.edit([](Json::Value& s) {
+        s["check_point"]["normal"]["101"] = object({{"id", 101}, {"star", 3}, {"count", 0}});
+      });
     }
     for (size_t i = 0; i + 1 < c.steps.size(); ++i) {
       ASSERT_EQ(w.act(c.steps[i].first, c.steps[i].second).status, 0) << c.what << " step " << i;
@@ -134,22 +136,20 @@ TEST(GameRules, RefusesUnknownActionsPlayersAndMalformedRequests) {
   RulesWorld w;
   engine::LogCapture capture;
   EXPECT_NE(w.act("hero.fly").status, 0);
-  EXPECT_NE(w.act("hero.upgrade_star", object({{"hero_id", 1}}), 42).status, 0);
-  EXPECT_NE(w.act("hero.upgrade_star", Json::Value(7)).status, 0);
+  EXPECT_EQ(w.act("hero.upgrade_star", object({{"hero_id", 1}}), "not-a-session").status, 5);
   EXPECT_NE(w.act("battle.start_battle", object({{"check_point_id", 101}, {"position", "1,2"}})).status, 0);
 }
 
-TEST(GameRules, SnapshotCarriesEverySectionOfTheLogin) {
+TEST(GameRules, TheNextLoginCarriesTheRulesChangesButNotTheirBookkeeping) {
   RulesWorld w;
-  Json::Value s = w.rules->snapshot(1);
-  for (const char* k :
-       {"heros", "package", "check_point", "task_rewards", "daily_action_reward", "buy_items", "draw"}) {
-    EXPECT_TRUE(s[k].isObject()) << k;
-  }
-  EXPECT_EQ(s["golds"].asInt(), 1000);
-  EXPECT_EQ(s["heros"]["1"]["level"].asInt(), 1);
-  EXPECT_EQ(s["package"]["hero_broken"]["7001"]["count"].asInt(), 12);
-  EXPECT_EQ(s["buy_items"]["normal"]["store_ids"], array({1, 2}));
-  EXPECT_TRUE(w.rules->snapshot(5).isNull());
-  EXPECT_FALSE(w.rules->createPlayer(1, "alice"));
+  ASSERT_EQ(w.act("battle.start_battle", start(101)).status, 0);
+  ASSERT_EQ(w.act("battle.end_battle", end(101, "success", 3)).status, 0);
+  ASSERT_TRUE(w.state().isMember("private"));
+  Json::Value login = call(*w.service, "user.login", credentials("alice", "secret1"));
+  ASSERT_EQ(login["status"].asInt(), 0);
+  const Json::Value& r = login["result"];
+  EXPECT_FALSE(r.isMember("private"));
+  EXPECT_EQ(r["check_point"]["normal"]["101"]["star"].asInt(), 3);
+  EXPECT_EQ(r["golds"].asInt(), 1100);
+  EXPECT_EQ(r["package"]["supply"]["501"]["count"].asInt(), 3);
 }

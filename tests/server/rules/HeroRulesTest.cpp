@@ -30,7 +30,7 @@ TEST(HeroRules, StarUpSpendsFragmentsAndGoldAndAnswersAbsoluteValues) {
   EXPECT_EQ(r.result["heros"]["1"]["star"].asInt(), 2);
   EXPECT_EQ(r.result["package"]["hero_broken"]["7001"]["count"].asInt(), 2);
   EXPECT_EQ(w.state()["heros"]["1"]["star"].asInt(), 2);
-  EXPECT_EQ(w.state()["package"]["7001"]["count"].asInt(), 2);
+  EXPECT_EQ(w.state()["package"]["hero_broken"]["7001"]["count"].asInt(), 2);
 }
 
 TEST(HeroRules, QualityUpUsesTheSixWornPiecesAndOpensTheNextSkillSlot) {
@@ -38,7 +38,7 @@ TEST(HeroRules, QualityUpUsesTheSixWornPiecesAndOpensTheNextSkillSlot) {
   w.edit([](Json::Value& s) { s["heros"]["1"]["level"] = 10; });
   wearRecipe(w, 1);
   // 3006 needs hero level 5; the wear above succeeded at level 10
-  EXPECT_FALSE(w.state()["package"].isMember("3001"));
+  EXPECT_FALSE(w.state()["package"]["equipment"].isMember("3001"));
   auto r = w.act("hero.upgrade_color", object({{"hero_id", 1}}));
   ASSERT_EQ(r.status, 0) << r.message;
   const Json::Value hero = r.result["heros"]["1"];
@@ -112,8 +112,8 @@ TEST(HeroRules, SkillRaiseCostsGoldAndOneSkillPoint) {
 TEST(HeroRules, SummonAndCraftTakeTheirIngredients) {
   RulesWorld w;
   w.edit([](Json::Value& s) {
-    s["package"]["7003"] = object({{"catalog", "hero_broken"}, {"count", 6}});
-    s["package"]["802"] = object({{"catalog", "page_broken"}, {"count", 3}});
+    s["package"]["hero_broken"]["7003"] = object({{"id", 7003}, {"count", 6}});
+    s["package"]["page_broken"]["802"] = object({{"id", 802}, {"count", 3}});
   });
   auto summon = w.act("hero.create", object({{"hero_id", 3}}));
   ASSERT_EQ(summon.status, 0) << summon.message;

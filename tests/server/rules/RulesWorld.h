@@ -1,8 +1,8 @@
 // A small world for the game rules: a configuration database built by code
 // with a few rows per table, a player state database in the test's temp
-// directory, a settable clock and a fixed draw seed. Player "alice" (id 1)
-// starts with heroes 1 and 2, 1000 gold, 100 diamonds, 50 energy and a few
-// bag items.
+// directory and a settable clock, served by a real game service. Player
+// "alice" is registered and logged in; she starts with heroes 1 and 2,
+// 1000 gold, 100 diamonds, 50 energy, 10 skill points and a few bag items.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,9 +13,8 @@
 #include <memory>
 #include <string>
 
-#include "server/rules/ConfigTables.h"
-#include "server/rules/GameRules.h"
-#include "server/rules/PlayerStore.h"
+#include "../ServerFixture.h"
+#include "core/GameService.h"
 #include "support/TestEnv.h"
 
 namespace rulestest {
@@ -23,8 +22,8 @@ namespace rulestest {
 inline const char* kConfigSql = R"SQL(
 CREATE TABLE game_config(key TEXT, value TEXT);
 INSERT INTO game_config VALUES
- ('energy_automatic_add','360'),('new_player_golds','1000'),('new_player_diamond','100'),
- ('new_player_energy','50'),('new_player_heros','1,2'),('new_player_items','501:2,7001:12,3001:1,3002:1,3003:1,3004:1,3005:1,3006:1,601:4'),
+ ('energy_automatic_add','360'),('new_user_golds','1000'),('new_user_diamond','100'),('new_user_skill_point','10'),
+ ('new_user_energy','50'),('new_user_heroes','1,2'),('new_user_items','501:2,7001:12,3001:1,3002:1,3003:1,3004:1,3005:1,3006:1,601:4'),
  ('luck_draw_gold_cost','100'),('luck_draw_diamon_cost','50'),('ten_draw_discount','0.9'),
  ('luck_draw_gold_seconds','600'),('luck_draw_diamond_seconds','3600'),('hot_hero_broken_diamond','30'),
  ('week_hot_hero_broken','7003'),('free_pvp_point','5'),('cancel_pvp_cooldown_diamond','20'),
@@ -52,7 +51,8 @@ INSERT INTO equipment VALUES (3001,1,1,50,10),(3002,1,1,50,10),(3003,1,1,50,10),
 CREATE TABLE equipment_up(equipment_id INTEGER, star INTEGER, next_star INTEGER, next_star_remaining INTEGER, gold INTEGER, diamond INTEGER);
 INSERT INTO equipment_up VALUES (3001,0,1,20,10,5),(3001,1,2,40,20,10),(3001,2,0,0,0,0);
 CREATE TABLE item(item_id INTEGER, type INTEGER, price INTEGER, equipment_up INTEGER, add_hero_experience INTEGER);
-INSERT INTO item VALUES (501,3,5,0,60),(601,3,8,15,0),(7001,4,1,0,0),(7003,4,1,0,0),(801,2,3,0,0),(802,1,2,0,0);
+INSERT INTO item VALUES (501,8,5,0,60),(601,8,8,15,0),(7001,7,1,0,0),(7003,7,1,0,0),(801,5,3,0,0),(802,6,2,0,0),
+ (3001,3,50,10,0),(3002,3,50,10,0),(3003,3,50,10,0),(3004,3,50,10,0),(3005,3,50,10,0),(3006,3,50,10,0),(3011,3,80,0,0);
 CREATE TABLE mixin(item_id INTEGER, item_type INTEGER, sequence INTEGER, sub_item_type INTEGER, sub_item_id INTEGER, sub_count INTEGER, gold INTEGER);
 INSERT INTO mixin VALUES (3002,3,1,4,802,3,100),(3002,3,2,8,601,1,100);
 CREATE TABLE check_point(id INTEGER, type INTEGER, map_id INTEGER, sequence INTEGER, required_id INTEGER, row_id INTEGER, need_level INTEGER, need_energy INTEGER, "limit" INTEGER);
@@ -99,6 +99,12 @@ INSERT INTO pvp_up_rank_reward VALUES (1,9,0,5,0,0,0,0,0,0,0,0,0,0,0,0);
 
 class RulesWorld {
  public:
+  struct Reply {
+    int status = 0;
+    std::string message;
+    Json::Value result;
+  };
+
   RulesWorld() {
     const std::string dir = testenv::makeTempSubdir("rules");
     const std::string configPath = dir + "/velto";
@@ -108,28 +114,43 @@ class RulesWorld {
     EXPECT_EQ(sqlite3_exec(db, kConfigSql, nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
     sqlite3_free(err);
     sqlite3_close(db);
-    EXPECT_TRUE(config.open(configPath));
-    EXPECT_TRUE(store.open(dir + "/state.db"));
-    rules = std::make_unique<rules::GameRules>(
-        config, store, [this] { return now; }, 7u);
-    EXPECT_TRUE(rules->createPlayer(1, "alice"));
+    vserver::ServerConfig config = testServerConfig(dir);
+    config.configDb = configPath;
+    service = std::make_unique<vserver::GameService>(config);
+    EXPECT_TRUE(service->start());
+    service->setClock([this] { return now; });
+    alice = join("alice");
   }
 
-  rules::ActionReply act(const std::string& action,
-                         const Json::Value& request = Json::Value(Json::objectValue), int64_t user = 1) {
-    return rules->apply(user, action, request);
+  // Registers and logs in a player; returns the session id.
+  std::string join(const std::string& name) {
+    EXPECT_EQ(call(*service, "user.register", credentials(name, "secret1"))["status"].asInt(), 0);
+    Json::Value login = call(*service, "user.login", credentials(name, "secret1"));
+    EXPECT_EQ(login["status"].asInt(), 0);
+    return login["result"]["sessionid"].asString();
   }
-  Json::Value state(int64_t user = 1) const {
+  int64_t accountOf(const std::string& name) {
+    vserver::Account account;
+    EXPECT_TRUE(service->store().findAccount(name, &account));
+    return account.id;
+  }
+
+  Reply act(const std::string& action, const Json::Value& request = Json::Value(Json::objectValue),
+            const std::string& session = std::string()) {
+    Json::Value r = call(*service, action, request, session.empty() ? alice : session);
+    return Reply{r["status"].asInt(), r["message"].asString(), r["result"]};
+  }
+  Json::Value state(const std::string& name = "alice") {
     Json::Value s;
-    EXPECT_TRUE(store.load(user, &s));
+    EXPECT_TRUE(service->store().loadState(accountOf(name), &s));
     return s;
   }
   // Edits the stored state of a player directly (test set-up).
   template <typename F>
-  void edit(F change, int64_t user = 1) {
-    Json::Value s = state(user);
+  void edit(F change, const std::string& name = "alice") {
+    Json::Value s = state(name);
     change(s);
-    EXPECT_TRUE(store.save(user, s));
+    EXPECT_TRUE(service->store().saveState(accountOf(name), s));
   }
   static std::string text(const Json::Value& v) {
     Json::StreamWriterBuilder b;
@@ -138,9 +159,8 @@ class RulesWorld {
   }
 
   std::time_t now = 1767261600;  // a fixed local day
-  rules::ConfigTables config;
-  rules::PlayerStore store;
-  std::unique_ptr<rules::GameRules> rules;
+  std::unique_ptr<vserver::GameService> service;
+  std::string alice;
 };
 
 inline Json::Value object(std::initializer_list<std::pair<const char*, Json::Value>> members) {
