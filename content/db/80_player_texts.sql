@@ -160,11 +160,11 @@ CREATE TABLE function_limit_level (
 INSERT INTO function_limit_level (id, user_level_limit, vip_level_limit, description) VALUES (1, 3, 0, '战队等级3级并通关第二个引导关卡后开启商店');
 INSERT INTO function_limit_level (id, user_level_limit, vip_level_limit, description) VALUES (2, 10, 0, '战队等级10级开启竞技场');
 INSERT INTO function_limit_level (id, user_level_limit, vip_level_limit, description) VALUES (3, 14, 0, '战队等级14级开启时光之穴');
-INSERT INTO function_limit_level (id, user_level_limit, vip_level_limit, description) VALUES (4, 12, 0, '战队等级12级开启装备强化');
+INSERT INTO function_limit_level (id, user_level_limit, vip_level_limit, description) VALUES (4, 20, 0, '战队等级20级开启装备强化');
 INSERT INTO function_limit_level (id, user_level_limit, vip_level_limit, description) VALUES (5, 25, 0, '战队等级25级开启英雄试炼');
 INSERT INTO function_limit_level (id, user_level_limit, vip_level_limit, description) VALUES (6, 0, 4, 'VIP4开启神秘商店');
-INSERT INTO function_limit_level (id, user_level_limit, vip_level_limit, description) VALUES (7, 20, 0, '战队等级20级开启远征');
-INSERT INTO function_limit_level (id, user_level_limit, vip_level_limit, description) VALUES (8, 5, 0, '战队等级5级开启点金手');
+INSERT INTO function_limit_level (id, user_level_limit, vip_level_limit, description) VALUES (7, 18, 0, '战队等级18级开启远征');
+INSERT INTO function_limit_level (id, user_level_limit, vip_level_limit, description) VALUES (8, 12, 0, '战队等级12级开启点金手');
 
 CREATE TABLE user_name_change (
   id INTEGER,

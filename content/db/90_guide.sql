@@ -64,8 +64,8 @@ INSERT INTO guide_check (id, "text", left_right, x, y) VALUES (26, '点击强化
 INSERT INTO guide_check (id, "text", left_right, x, y) VALUES (27, '金币不够？点金手可以用钻石兑换金币', 1, 699, 381);
 INSERT INTO guide_check (id, "text", left_right, x, y) VALUES (28, '时光之穴开启了，点击进入', 0, 236, 434);
 INSERT INTO guide_check (id, "text", left_right, x, y) VALUES (29, '选择开放的副本', 1, 273, 187);
-INSERT INTO guide_check (id, "text", left_right, x, y) VALUES (30, '远征开启了，点击进入', 0, 310, 240);
-INSERT INTO guide_check (id, "text", left_right, x, y) VALUES (31, '选择第一关', 1, 347, 293);
+INSERT INTO guide_check (id, "text", left_right, x, y) VALUES (30, '装备强化开启了，点击进入', 0, 310, 240);
+INSERT INTO guide_check (id, "text", left_right, x, y) VALUES (31, '选择要强化的装备', 1, 347, 293);
 INSERT INTO guide_check (id, "text", left_right, x, y) VALUES (32, '英雄试炼开启了，点击进入', 0, 384, 346);
 INSERT INTO guide_check (id, "text", left_right, x, y) VALUES (33, '选择开放的试炼', 1, 421, 399);
 INSERT INTO guide_check (id, "text", left_right, x, y) VALUES (34, '点击签到', 0, 458, 152);
