@@ -1,0 +1,21 @@
+// The game's application object: what the engine calls at launch and when
+// the process goes to the background and comes back. Main thread only.
+#pragma once
+
+#include "engine/platform/Application.h"
+
+class AppDelegate : public engine::Application {
+ public:
+  static constexpr float kDesignWidth = 1024;
+  static constexpr float kDesignHeight = 615;
+
+  bool applicationDidFinishLaunching() override;
+  // Stops the frame animation, then pauses the music.
+  void applicationDidEnterBackground() override;
+  // Starts the frame animation, then resumes the music.
+  void applicationWillEnterForeground() override;
+};
+
+// The program's initialisation hook, called by the platform glue at process
+// start: one line on the system log (tag "main"), then the application.
+AppDelegate* createApplication();
