@@ -660,11 +660,58 @@ class Checker {
       bool digits = !v.empty() && v.find_first_not_of("0123456789") == std::string::npos;
       if (!digits) problem(std::string("game_config: key ") + key + " is not an integer: " + v);
     }
+    checkStartingState();
+    report(
+        "select 'key ' || key, value from game_config where key = 'week_hot_hero_broken' and "
+        "cast(value as integer) not in (select item_id from item where type = 7)",
+        "game_config: week_hot_hero_broken names no hero fragment");
     const char* const refs[] = {"newbee_levelId_one", "newbee_levelId_tow"};
     for (const char* key : refs) {
       report(std::string("select 'key ' || key, value from game_config where key = '") + key +
                  "' and cast(value as integer) not in (select id from check_point)",
              std::string("game_config: ") + key + " names no check point");
+    }
+  }
+
+  // The new account's heroes ("6,9") and bag entries ("9001:5,13001:2")
+  // must name existing heroes and items.
+  void checkStartingState() {
+    auto value = [this](const char* key) {
+      auto found = rows(std::string("select value from game_config where key = '") + key + "'");
+      return found.empty() ? std::string() : found[0][0];
+    };
+    auto split = [](const std::string& text) {
+      std::vector<std::string> parts;
+      std::string part;
+      for (char ch : text + ",") {
+        if (ch == ',') {
+          if (!part.empty()) parts.push_back(part);
+          part.clear();
+        } else if (ch != ' ') {
+          part += ch;
+        }
+      }
+      return parts;
+    };
+    auto isNumber = [](const std::string& t) {
+      return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+    };
+    for (const std::string& hero : split(value("new_user_heroes"))) {
+      if (!isNumber(hero) || rows("select 1 from hero where id = " + hero).empty()) {
+        problem("game_config: new_user_heroes names no hero: " + hero);
+      }
+    }
+    for (const std::string& entry : split(value("new_user_items"))) {
+      size_t colon = entry.find(':');
+      std::string id = entry.substr(0, colon);
+      std::string count = colon == std::string::npos ? std::string() : entry.substr(colon + 1);
+      if (!isNumber(id) || !isNumber(count)) {
+        problem("game_config: new_user_items entry is not id:count: " + entry);
+      } else if (rows("select 1 from item where item_id = " + id +
+                      " union select 1 from equipment where id = " + id)
+                     .empty()) {
+        problem("game_config: new_user_items names no item: " + id);
+      }
     }
   }
 
