@@ -9,6 +9,7 @@
 #include "App/GlobalFunc.h"
 #include "App/Log.h"
 #include "App/TimeDefault.h"
+#include "Data/DB/DBUtils.h"
 #include "Data/DB/EquipDB.h"
 #include "Data/DB/EquipmentUpDB.h"
 #include "Data/DB/FunctionLimitDB.h"
@@ -120,6 +121,7 @@ struct Attributes {
 // The colour-only attributes read two rows.
 struct ColourAttributes {
   ColourAttributes(int heroId, int color) : H(heroRow(heroId)), Q(qualityRow(heroId, color)) {}
+  ColourAttributes(const AttributeRow& hero, const AttributeRow& quality) : H(hero), Q(quality) {}
   double hpRecover() const { return H.restore_life + Q.restore_life; }
   double egRecover() const { return H.restore_energy + Q.restore_energy; }
   double suck() const { return H.suck_blood + Q.suck_blood; }
@@ -290,7 +292,7 @@ int LogicHelper::getHeroFight(const HeroPoolModel* hero) {
   if (!hero) return 0;
   // One read of the three attribute rows serves every term.
   const Attributes a(hero->heroId, hero->star, hero->level, hero->color);
-  const ColourAttributes c(hero->heroId, hero->color);
+  const ColourAttributes c(a.H, a.Q);
   int skillLevels = 0;
   for (int slot = 1; slot <= 4; ++slot) skillLevels += hero->getSkillLv(getSkillIDByIdx(hero->heroId, slot));
   // Added left to right in this order; attack, magic attack, defence and
@@ -496,7 +498,15 @@ bool LogicHelper::isExistSkill(int heroId, int index) {
   return index >= 0 && index < skills.getRowCount() && skills.getSkillID(index) != 0;
 }
 
-int LogicHelper::getSkillIDByIdx(int heroId, int slot) { return SkillDB(heroId, slot, 0).getSkillID(); }
+int LogicHelper::getSkillIDByIdx(int heroId, int slot) {
+  // Only the id is needed (four times per fight power): a prepared one-column read.
+  Utils::DBUtils* db = Utils::DBUtils::getInstance();
+  if (!db) return 0;
+  const Json::Value row =
+      db->queryRow("select id from skill where hero_id = ? and sequence = ?", {heroId, slot});
+  const Json::Value& id = row.isObject() ? row["id"] : Json::Value::nullSingleton();
+  return id.isInt() ? id.asInt() : 0;
+}
 
 double LogicHelper::getSkillDamageByID(int skillId) {
   const SkillDB skill(skillId);

@@ -1,22 +1,29 @@
 #include "Data/Pool/PoolConfig.h"
 
-#include "Data/DB/HeroDB.h"
-#include "Data/DB/LevelDB.h"
+#include "Data/DB/DBUtils.h"
 
 namespace PoolConfig {
 
-int heroPosition(int heroId) {
-  HeroDB* hero = HeroDB::getInstance();
-  hero->initWithHeroID(heroId);
-  return hero->getPosition();
+namespace {
+
+// One integer column of one row, through a statement prepared once; sorting
+// and splitting heroes reads these for every hero, so no whole row is built.
+int readInt(const char* sql, int key, const char* column) {
+  Utils::DBUtils* db = Utils::DBUtils::getInstance();
+  if (!db) return 0;
+  const Json::Value row = db->queryRow(sql, {key});
+  const Json::Value& value = row.isObject() ? row[column] : Json::Value::nullSingleton();
+  return value.isInt() ? value.asInt() : 0;
 }
 
-int heroSequence(int heroId) {
-  HeroDB* hero = HeroDB::getInstance();
-  hero->initWithHeroID(heroId);
-  return hero->getSequence();
-}
+}  // namespace
 
-int checkPointRowId(int levelId) { return LevelDB(levelId).getRowID(); }
+int heroPosition(int heroId) { return readInt("select position from hero where id = ?", heroId, "position"); }
+
+int heroSequence(int heroId) { return readInt("select sequence from hero where id = ?", heroId, "sequence"); }
+
+int checkPointRowId(int levelId) {
+  return readInt("select row_id from check_point where id = ?", levelId, "row_id");
+}
 
 }  // namespace PoolConfig
