@@ -3,86 +3,75 @@
 #include <functional>
 #include <string>
 
-#include "App/Log.h"
+#include "Net/NetSocket/Actions/AccountActions.h"
+#include "Net/NetSocket/Actions/ArenaActions.h"
+#include "Net/NetSocket/Actions/HeroActions.h"
+#include "Net/NetSocket/Actions/ShopActions.h"
+#include "Net/NetSocket/Actions/SocialActions.h"
 #include "Net/NetSocket/LoginActions.h"
 #include "Net/NetSocket/NetHandlerManager.h"
 
 namespace {
 
-// Registered for an action whose reply rules have not been written yet: it
-// applies nothing and lets the screen's callbacks run.
-class HandlerUnapplied : public NetHandler {
- public:
-  explicit HandlerUnapplied(const char* name) : name_(name) {}
-  std::string getName() const override { return name_; }
-  bool execute(const std::string& action, int, const rapidjson::Value&, const std::string&) override {
-    Log::autoLog("NetHandler %s: reply not applied to the player state", action.c_str());
-    return true;
-  }
-
- private:
-  std::string name_;
-};
-
 struct Entry {
   const char* action;
-  std::function<NetHandler*()> make;  // null: HandlerUnapplied
+  std::function<NetHandler*()> make;
 };
 
 const std::vector<Entry>& entries() {
   static const std::vector<Entry> table = {
       {"user.register", [] { return new HandlerRegister(); }},
       {"user.login", [] { return new HandlerLogin(); }},
-      {"temp.get_all_items", nullptr},
-      {"battle.start_battle", nullptr},
-      {"battle.end_battle", nullptr},
-      {"hero.wear_equipment", nullptr},
-      {"item.mixin", nullptr},
-      {"hero.upgrade_color", nullptr},
-      {"hero.upgrade_star", nullptr},
-      {"hero.upgrade_skill", nullptr},
-      {"user.complete_user_guide", nullptr},
-      {"user.modify_nickname", nullptr},
-      {"user.setup_avatar", nullptr},
-      {"shop.buy_energy", nullptr},
-      {"hero.upgrade_exp", nullptr},
-      {"shop.sell_item", nullptr},
-      {"shop.buy_golds", nullptr},
-      {"task.get_reward", nullptr},
-      {"daily_action.get_reward", nullptr},
-      {"shop.buy_items", nullptr},
-      {"shop.refresh_store", nullptr},
-      {"rank.get_diamond_ranking", nullptr},
-      {"draw.one_draw", nullptr},
-      {"draw.ten_draw", nullptr},
-      {"draw.hot_draw", nullptr},
-      {"user.guide_complete_stage", nullptr},
-      {"hero.upgrade_equipment", nullptr},
-      {"hero.diamond_upgrade_equipment", nullptr},
-      {"user.get_login_reward", nullptr},
-      {"email.list", nullptr},
-      {"shop.refresh_skill_point", nullptr},
-      {"email.get_reward", nullptr},
-      {"pvp.get_top_players", nullptr},
-      {"pvp.get_rival", nullptr},
-      {"pvp.get_my_pvp", nullptr},
-      {"pvp.setup_top_heros", nullptr},
-      {"pvp.buy_pvp_points", nullptr},
-      {"user.refresh_energy", nullptr},
-      {"chat.send_to_world", nullptr},
-      {"chat.send_to_player", nullptr},
-      {"pvp.end_battle", nullptr},
-      {"pvp.cancel_cooldown", nullptr},
-      {"pve.get_my_pve", nullptr},
-      {"pve.reset", nullptr},
-      {"pve.get_rival", nullptr},
-      {"pve.end_battle", nullptr},
-      {"shop.buy_skill_point", nullptr},
-      {"hero.create", nullptr},
+      {"temp.get_all_items", [] { return new HandlerTemp(); }},
+      {"battle.start_battle", [] { return new HandlerStartBattle(); }},
+      {"battle.end_battle", [] { return new HandlerEndBattle(); }},
+      {"hero.wear_equipment", [] { return new HandlerHeroWear(); }},
+      {"item.mixin", [] { return new HandlerItemCombine(); }},
+      {"hero.upgrade_color", [] { return new HandlerHeroUpQuality(); }},
+      {"hero.upgrade_star", [] { return new HandlerHeroUpStar(); }},
+      {"hero.upgrade_skill", [] { return new HandlerAddSkillLv(); }},
+      {"user.complete_user_guide", [] { return new HandlerUserGuide(); }},
+      {"user.modify_nickname", [] { return new HandlerModifyName(); }},
+      {"user.setup_avatar", [] { return new HandlerNetModifyHeadImg(); }},
+      {"shop.buy_energy", [] { return new HandlerBuyEnergy(); }},
+      {"hero.upgrade_exp", [] { return new HandlerAddExp(); }},
+      {"shop.sell_item", [] { return new HandlerSellItem(); }},
+      {"shop.buy_golds", [] { return new HandlerBuyGolds(); }},
+      {"task.get_reward", [] { return new HandlerFinishTask(); }},
+      {"daily_action.get_reward", [] { return new HandlerFinishActivity(); }},
+      {"shop.buy_items", [] { return new HandlerBuyItems(); }},
+      {"shop.refresh_store", [] { return new HandlerNetRefreshStore(); }},
+      {"rank.get_diamond_ranking", [] { return new HandlerRank(); }},
+      {"draw.one_draw", [] { return new HandlerOneDraw(); }},
+      {"draw.ten_draw", [] { return new HandlerTenDraw(); }},
+      {"draw.hot_draw", [] { return new HandlerHotDraw(); }},
+      {"user.guide_complete_stage", [] { return new HandlerGuideStage(); }},
+      {"hero.upgrade_equipment", [] { return new HandNetUpEqUseGold(); }},
+      {"hero.diamond_upgrade_equipment", [] { return new HandNetUpEqUseDiam(); }},
+      {"user.get_login_reward", [] { return new HandNetSignIn(); }},
+      {"email.list", [] { return new HandNetGetUseMailList(); }},
+      {"shop.refresh_skill_point", [] { return new HandlerGetSkillPoint(); }},
+      {"email.get_reward", [] { return new HandNetGetMailReward(); }},
+      {"pvp.get_top_players", [] { return new HandlerPvpGetTopPlayers(); }},
+      {"pvp.get_rival", [] { return new HandlerGetRival(); }},
+      {"pvp.get_my_pvp", [] { return new HandlerGetMyPvp(); }},
+      {"pvp.setup_top_heros", [] { return new HandlerSetupTopHeros(); }},
+      {"pvp.buy_pvp_points", [] { return new HandlerBuyPvpPoint(); }},
+      {"user.refresh_energy", [] { return new HandlerRefreshEnergy(); }},
+      {"chat.send_to_world", [] { return new HandlerNetWoldTalk(); }},
+      {"chat.send_to_player", [] { return new HandlerNetPrivateTalk(); }},
+      {"pvp.end_battle", [] { return new HandlerNetPVPEndBattle(); }},
+      {"pvp.cancel_cooldown", [] { return new HandlerPvpCancelCooldown(); }},
+      {"pve.get_my_pve", [] { return new HandlerNetGetMyPve(); }},
+      {"pve.reset", [] { return new HandlerResetPve(); }},
+      {"pve.get_rival", [] { return new HandlerNetGetPveRival(); }},
+      {"pve.end_battle", [] { return new HandlerPVEEndBattle(); }},
+      {"shop.buy_skill_point", [] { return new HandlerBuySkillPoint(); }},
+      {"hero.create", [] { return new HandlerGetHero(); }},
       {"server.get_datetime", [] { return new HandlerGetSeverDateTime(); }},
       {"tarvin.check_login", [] { return new HandlerTarvinCheckLogin(); }},
-      {"vip.get_vip_info", nullptr},
-      {"vip.get_monthly_diamond", nullptr},
+      {"vip.get_vip_info", [] { return new HandlerGetVipInfo(); }},
+      {"vip.get_monthly_diamond", [] { return new HandlerGetMonthlyDiamond(); }},
   };
   return table;
 }
@@ -91,7 +80,7 @@ const std::vector<Entry>& entries() {
 
 void RegisterHandler::registerNetHandler(NetHandlerManager* manager) {
   for (const Entry& e : entries()) {
-    manager->addHandler(e.make ? e.make() : new HandlerUnapplied(e.action));
+    manager->addHandler(e.make());
   }
 }
 
