@@ -19,12 +19,13 @@ constexpr const char* kAssetName = "common/velto";
 // path is set (tools, servers, tests that run without the application shell).
 constexpr const char* kPackagedAssetName = "velto/common/velto";
 constexpr int kOpenAttempts = 20;
-// Formatted lookups use a handful of distinct texts; arbitrary texts passed
-// by callers are not cached.
+// Bound queries come in a handful of distinct texts (the formatted lookups
+// and the views' fixed queries); the cache is emptied should it ever fill.
 constexpr size_t kMaxCachedStatements = 256;
 
 DBUtils* g_instance = nullptr;
 std::string g_storageRoot;  // empty: the engine's writable path
+std::string g_pinnedPath;   // set by openDatabase: load this file instead of the working copy
 
 bool isIdentifier(const char* name) {
   if (name == nullptr || *name == '\0') return false;
@@ -185,7 +186,8 @@ std::string DBUtils::getStoragePath() {
 DBUtils* DBUtils::getInstance() {
   if (g_instance != nullptr) return g_instance;
   auto* instance = new DBUtils();
-  if (!instance->load()) {
+  bool loaded = g_pinnedPath.empty() ? instance->load() : instance->loadFile(g_pinnedPath);
+  if (!loaded) {
     delete instance;
     return nullptr;
   }
@@ -195,6 +197,7 @@ DBUtils* DBUtils::getInstance() {
 
 bool DBUtils::openDatabase(const std::string& path) {
   destroyInstance();
+  g_pinnedPath = path;
   auto* instance = new DBUtils();
   if (!instance->loadFile(path)) {
     delete instance;
@@ -207,6 +210,7 @@ bool DBUtils::openDatabase(const std::string& path) {
 void DBUtils::destroyInstance() {
   delete g_instance;
   g_instance = nullptr;
+  g_pinnedPath.clear();
 }
 
 DBUtils::~DBUtils() {

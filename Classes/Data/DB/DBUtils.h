@@ -46,10 +46,14 @@ class DBUtils {
   // Loads the given database file (never copied, never written) as the
   // process's configuration, replacing any loaded one. Used by the reference
   // server, the tools and tests with small fixture databases. False (and
-  // nothing loaded) when the file is missing or not a sound database.
+  // nothing loaded) when the file is missing or not a sound database; until
+  // destroyInstance(), getInstance() then tries this file again and never
+  // falls back to the working copy.
   static bool openDatabase(const std::string& path);
 
-  // Drops the loaded configuration; the next getInstance() loads again.
+  // Drops the loaded configuration (and a file given to openDatabase); the
+  // next getInstance() loads the working copy again. Call it after the
+  // resource update has replaced the working copy.
   static void destroyInstance();
 
   // Arbitrary SELECT. getRow: the first result row as an object (null when

@@ -171,6 +171,24 @@ TEST(DBUtilsOpen, RefusesFilesThatAreMissingEmptyOrNotADatabase) {
   EXPECT_FALSE(engine::FileUtils::exists(dir + "missing.db"));
 }
 
+TEST(DBUtilsOpen, AFailedOpenIsRetriedAndNeverFallsBackToTheWorkingCopy) {
+  std::string dir = testenv::makeTempSubdir("pinned");
+  Utils::DBUtils::setStoragePath(dir + "storage");
+  {
+    engine::LogCapture quiet;
+    EXPECT_FALSE(Utils::DBUtils::openDatabase(dir + "later.db"));
+    EXPECT_EQ(Utils::DBUtils::getInstance(), nullptr);
+  }
+  EXPECT_FALSE(engine::FileUtils::exists(dir + "storage/velto/common/velto"));
+  ASSERT_TRUE(
+      fixture::buildDatabase(dir + "later.db", "CREATE TABLE t (id INTEGER); INSERT INTO t VALUES (5);"));
+  engine::LogCapture quiet;
+  ASSERT_NE(Utils::DBUtils::getInstance(), nullptr);
+  EXPECT_EQ(Utils::DBUtils::getInstance()->getRow("t", "id", 5)["id"].asInt(), 5);
+  Utils::DBUtils::destroyInstance();
+  Utils::DBUtils::setStoragePath("");
+}
+
 TEST_F(DBUtilsFixture, ConcurrentLookupsFromSeveralThreadsEachGetTheirOwnRow) {
   std::vector<std::thread> threads;
   std::vector<int> wrong(4, 0);
