@@ -1,0 +1,258 @@
+#include "engine/core/Label.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Console.h"
+#include "engine/platform/FileUtils.h"
+
+namespace engine {
+
+// Metrics of a text ".fnt" bitmap font.
+struct BMFontInfo {
+  float lineHeight = 0.f;
+  float size = 0.f;
+  std::unordered_map<uint32_t, float> advances;
+  float fallbackAdvance = 0.f;  // for characters the font lacks
+};
+
+namespace {
+
+// Decodes UTF-8; invalid bytes count as one character each.
+std::vector<uint32_t> codepoints(const std::string& text) {
+  std::vector<uint32_t> out;
+  for (size_t i = 0; i < text.size();) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (len == 0 || i + static_cast<size_t>(len) > text.size()) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    uint32_t cp = len == 1 ? c : c & (0xFF >> (len + 1));
+    bool ok = true;
+    for (int k = 1; k < len; ++k) {
+      unsigned char cc = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
+      if ((cc >> 6) != 0x2) ok = false;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    if (!ok) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    out.push_back(cp);
+    i += static_cast<size_t>(len);
+  }
+  return out;
+}
+
+bool readField(const std::string& line, const char* name, float* value) {
+  std::string key = std::string(" ") + name + "=";
+  size_t pos = line.find(key);
+  if (pos == std::string::npos) return false;
+  *value = std::strtof(line.c_str() + pos + key.size(), nullptr);
+  return true;
+}
+
+std::shared_ptr<const BMFontInfo> parseFnt(const std::string& text, const std::string& path) {
+  auto info = std::make_shared<BMFontInfo>();
+  std::istringstream in(text);
+  std::string line;
+  float total = 0.f;
+  while (std::getline(in, line)) {
+    line = " " + line;
+    if (line.compare(0, 6, " info ") == 0) {
+      readField(line, "size", &info->size);
+      info->size = std::abs(info->size);
+    } else if (line.compare(0, 8, " common ") == 0) {
+      readField(line, "lineHeight", &info->lineHeight);
+    } else if (line.compare(0, 6, " char ") == 0) {
+      float id = -1.f, advance = 0.f;
+      if (readField(line, "id", &id) && readField(line, "xadvance", &advance) && id >= 0.f) {
+        info->advances[static_cast<uint32_t>(id)] = advance;
+        total += advance;
+      }
+    }
+  }
+  if (info->lineHeight <= 0.f || info->advances.empty()) {
+    log("Label: \"%s\" is not a text bitmap font (no common line or no chars)", path.c_str());
+    return nullptr;
+  }
+  info->fallbackAdvance = total / static_cast<float>(info->advances.size());
+  return info;
+}
+
+// Fonts are parsed once per process.
+std::shared_ptr<const BMFontInfo> loadFnt(const std::string& fullPath) {
+  static std::mutex mutex;
+  static auto* cache = new std::map<std::string, std::shared_ptr<const BMFontInfo>>();
+  std::lock_guard<std::mutex> lock(mutex);
+  auto it = cache->find(fullPath);
+  if (it != cache->end()) return it->second;
+  std::shared_ptr<const BMFontInfo> info;
+  if (auto text = FileUtils::readFile(fullPath)) info = parseFnt(*text, fullPath);
+  (*cache)[fullPath] = info;
+  return info;
+}
+
+void logMissingFontOnce(const std::string& font) {
+  static std::mutex mutex;
+  static auto* reported = new std::vector<std::string>();
+  std::lock_guard<std::mutex> lock(mutex);
+  if (std::find(reported->begin(), reported->end(), font) != reported->end()) return;
+  reported->push_back(font);
+  log("Label: font not found: \"%s\"; measuring text without it", font.c_str());
+}
+
+}  // namespace
+
+Label* Label::create() {
+  auto* l = new Label();
+  l->initWithFont(FontKind::SYSTEM, "", 12.f, "");
+  l->autorelease();
+  return l;
+}
+
+Label* Label::createWithBMFont(const std::string& fntPath, const std::string& text, TextHAlignment hAlignment,
+                               int maxLineWidth) {
+  auto* l = new Label();
+  l->hAlignment_ = hAlignment;
+  l->dimensions_.width = static_cast<float>(std::max(0, maxLineWidth));
+  l->initWithFont(FontKind::BMFONT, fntPath, 0.f, text);
+  l->autorelease();
+  return l;
+}
+
+Label* Label::createWithTTF(const std::string& text, const std::string& fontPath, float fontSize,
+                            const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
+  auto* l = new Label();
+  l->hAlignment_ = hAlignment;
+  l->vAlignment_ = vAlignment;
+  l->dimensions_ = dimensions;
+  l->initWithFont(FontKind::TTF, fontPath, fontSize, text);
+  l->autorelease();
+  return l;
+}
+
+Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
+                                   const Size& dimensions, TextHAlignment hAlignment,
+                                   TextVAlignment vAlignment) {
+  auto* l = new Label();
+  l->hAlignment_ = hAlignment;
+  l->vAlignment_ = vAlignment;
+  l->dimensions_ = dimensions;
+  l->initWithFont(FontKind::SYSTEM, font, fontSize, text);
+  l->autorelease();
+  return l;
+}
+
+Label::~Label() = default;
+
+bool Label::initWithFont(FontKind kind, const std::string& font, float size, const std::string& text) {
+  init();
+  setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+  setCascadeOpacityEnabled(true);
+  setCascadeColorEnabled(true);
+  kind_ = kind;
+  fontName_ = font;
+  fontSize_ = size > 0.f ? size : 12.f;
+  if (kind != FontKind::SYSTEM) {
+    fontPath_ = font.empty() ? std::string() : FileUtils::getInstance()->fullPathForFilename(font);
+    if (fontPath_.empty()) logMissingFontOnce(font);
+  }
+  if (kind == FontKind::BMFONT && !fontPath_.empty()) {
+    bmfont_ = loadFnt(fontPath_);
+    if (bmfont_ && bmfont_->size > 0.f) fontSize_ = bmfont_->size;
+  }
+  text_ = text;
+  relayout();
+  return true;
+}
+
+int Label::getStringLength() const { return static_cast<int>(codepoints(text_).size()); }
+
+int Label::getStringNumLines() const { return lines_; }
+
+void Label::setString(const std::string& text) {
+  if (text == text_) return;
+  text_ = text;
+  relayout();
+}
+
+void Label::setFontSize(float size) {
+  if (size <= 0.f || kind_ == FontKind::BMFONT) return;
+  fontSize_ = size;
+  relayout();
+}
+
+float Label::getLineHeight() const {
+  if (lineHeight_ > 0.f) return lineHeight_;
+  if (bmfont_) return bmfont_->lineHeight;
+  return fontSize_ * 1.25f;
+}
+
+void Label::setLineHeight(float height) {
+  lineHeight_ = std::max(0.f, height);
+  relayout();
+}
+
+void Label::setDimensions(float width, float height) {
+  dimensions_ = Size(std::max(0.f, width), std::max(0.f, height));
+  relayout();
+}
+
+void Label::enableOutline(const Color4B& color, int size) {
+  outlineColor_ = color;
+  outlineSize_ = size > 0 ? size : 1;
+}
+
+void Label::enableShadow(const Color4B&, const Size&, int) { shadow_ = true; }
+
+void Label::disableEffects() {
+  outlineSize_ = 0;
+  shadow_ = false;
+}
+
+float Label::advanceOf(uint32_t cp) const {
+  if (bmfont_) {
+    auto it = bmfont_->advances.find(cp);
+    return it != bmfont_->advances.end() ? it->second : bmfont_->fallbackAdvance;
+  }
+  return cp < 0x80 ? fontSize_ * 0.5f : fontSize_;
+}
+
+void Label::relayout() {
+  float wrap = dimensions_.width;
+  float widest = 0.f;
+  float line = 0.f;
+  int lines = 1;
+  for (uint32_t cp : codepoints(text_)) {
+    if (cp == '\n') {
+      widest = std::max(widest, line);
+      line = 0.f;
+      ++lines;
+      continue;
+    }
+    float advance = advanceOf(cp);
+    if (wrap > 0.f && line > 0.f && line + advance > wrap) {
+      widest = std::max(widest, line);
+      line = 0.f;
+      ++lines;
+    }
+    line += advance;
+  }
+  widest = std::max(widest, line);
+  lines_ = lines;
+  float width = wrap > 0.f ? wrap : widest;
+  float height =
+      dimensions_.height > 0.f ? dimensions_.height : (text_.empty() ? 0.f : lines * getLineHeight());
+  setContentSize(Size(width, height));
+}
+
+}  // namespace engine
