@@ -25,6 +25,7 @@
 #include "Data/DB/StarDB.h"
 #include "Data/DB/SystemPromptDB.h"
 #include "Data/Pool/HeroPool.h"
+#include "Data/Pool/JsonHelper.h"
 #include "Data/Pool/LevelPool.h"
 #include "Data/Pool/PackagePool.h"
 #include "Data/Pool/UserPool.h"
@@ -564,4 +565,15 @@ std::string LogicHelper::getRandomNick() {
 void LogicHelper::onFirstPassLevel(int levelId, int /*star*/) {
   Log::autoLog("第一次通关:%d", levelId);
   if (guideDelegate_) guideDelegate_->setLeveId(levelId);
+}
+
+void LogicHelper::attachToParser() {
+  JsonHelper::getInstance()->setHeroFightFunc([](const HeroPoolModel& hero) {
+    LogicHelper* logic = LogicHelper::getInstance();
+    // An owned hero goes through the id form, which logs the time taken.
+    return HeroPool::getInstance()->getHero(hero.heroId) == &hero ? logic->getHeroFight(hero.heroId)
+                                                                  : logic->getHeroFight(&hero);
+  });
+  JsonHelper::getInstance()->setFirstPassLevelFunc(
+      [](int levelId, int star) { LogicHelper::getInstance()->onFirstPassLevel(levelId, star); });
 }

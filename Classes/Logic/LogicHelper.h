@@ -178,6 +178,10 @@ class LogicHelper {
 
   // --- hooks
   void onFirstPassLevel(int levelId, int star);
+  // Plugs the rules the reply parser applies into JsonHelper: the fight
+  // power of every parsed hero and the first-pass hook. Called once at
+  // launch.
+  void attachToParser();
   // Non-owning; null detaches.
   void setTipDelegate(LogicTipDelegate* delegate) { tipDelegate_ = delegate; }
   void setGuideDelegate(LogicGuideDelegate* delegate) { guideDelegate_ = delegate; }
