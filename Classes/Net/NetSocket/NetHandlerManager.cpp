@@ -11,6 +11,8 @@
 #include "Net/NetSocket/NetUi.h"
 #include "Net/NetSocket/RegisterHandler.h"
 #include "Net/NetSocket/SessionManager.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
 
 std::mutex g_netHandlerLock;
 
@@ -22,11 +24,21 @@ struct NetHandlerManager::PendingReply {
 };
 
 NetHandlerManager* NetHandlerManager::getInstance() {
-  static NetHandlerManager* instance = new NetHandlerManager();
+  // Keeps its first reference for the process: never released.
+  static NetHandlerManager* instance = [] {
+    auto* m = new NetHandlerManager();
+    m->init();
+    m->scheduleOnEngine();
+    return m;
+  }();
   return instance;
 }
 
 NetHandlerManager::NetHandlerManager() = default;
+
+void NetHandlerManager::scheduleOnEngine() {
+  engine::Director::getInstance()->getScheduler()->scheduleUpdate(this, 0, false);
+}
 
 void NetHandlerManager::registerHandler() { RegisterHandler::registerNetHandler(this); }
 

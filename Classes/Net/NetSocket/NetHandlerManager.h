@@ -3,7 +3,10 @@
 // g_netHandlerLock; every frame, update applies the kept replies on the main
 // thread in action-name order (session id, overlay, transport, then the
 // handler and the screen's callbacks or the error path) and lets the
-// transport start the next queued request. Process-wide singleton.
+// transport start the next queued request. Process-wide singleton engine
+// node: its update is scheduled on the engine scheduler every frame
+// (priority 0) from creation, and the shell installs it as the director's
+// notification node so it runs whatever scene is shown.
 #pragma once
 
 #include <cstddef>
@@ -13,10 +16,11 @@
 #include <string>
 
 #include "Net/NetSocket/NetHandler.h"
+#include "engine/core/Node.h"
 
 extern std::mutex g_netHandlerLock;
 
-class NetHandlerManager {
+class NetHandlerManager : public engine::Node {
  public:
   static NetHandlerManager* getInstance();
 
@@ -31,7 +35,10 @@ class NetHandlerManager {
   // Worker thread: one call per reply text.
   void activeHanlder(const char* text);
   // Main thread, once per frame.
-  void update(float dt);
+  void update(float dt) override;
+  // Schedules update on the director's scheduler (again after a director
+  // reset dropped every schedule).
+  void scheduleOnEngine();
   // Shows the tip of a server error code; true only for code 5 (back to
   // the login scene).
   bool printErrLog(int status);

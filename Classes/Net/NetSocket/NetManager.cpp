@@ -8,12 +8,31 @@
 #include "App/Log.h"
 #include "Net/NetSocket/NetHandlerManager.h"
 #include "Net/NetSocket/SocketRequest.h"
+#include "engine/platform/UserDefault.h"
 
 NetManagerLock g_netManagerLock;
 
 NetManager* NetManager::getInstance() {
-  static NetManager* instance = new NetManager();
+  static NetManager* instance = [] {
+    auto* m = new NetManager();
+    m->loadFrameSettings();
+    return m;
+  }();
   return instance;
+}
+
+void NetManager::loadFrameSettings() {
+  // Stored as 32-bit integers; the bit patterns are what count.
+  engine::UserDefault* settings = engine::UserDefault::getInstance();
+  Frame::Keys keys;
+  keys.requestKey = static_cast<uint32_t>(
+      settings->getIntegerForKey(kFrameKeySetting, static_cast<int>(Frame::kDefaultRequestKey)));
+  keys.checkMask = static_cast<uint32_t>(
+      settings->getIntegerForKey(kFrameCheckMaskSetting, static_cast<int>(Frame::kDefaultCheckMask)));
+  const int maxBytes =
+      settings->getIntegerForKey(kFrameMaxBytesSetting, static_cast<int>(Frame::kDefaultMaxBytes));
+  keys.maxBytes = maxBytes >= 16 ? static_cast<uint32_t>(maxBytes) : Frame::kDefaultMaxBytes;
+  setFrameKeys(keys);
 }
 
 void NetManager::send(const char* text) {

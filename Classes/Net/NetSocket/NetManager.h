@@ -60,9 +60,14 @@ class NetManager {
   const std::string& getServerHost() const { return serverHost_; }
   void setServerPort(int port) { serverPort_ = port; }
   int getServerPort() const { return serverPort_; }
-  // Scrambler key, check mask and length bound; defaults are the constants
-  // shared with the game server. Set while no request is in flight.
+  // Scrambler key, check mask and length bound: read from the settings
+  // store at creation (the keys below; their defaults are the constants
+  // shared with the game server). Set while no request is in flight.
   void setFrameKeys(const Frame::Keys& keys);
+  void loadFrameSettings();
+  static constexpr const char* kFrameKeySetting = "net_frame_key";
+  static constexpr const char* kFrameCheckMaskSetting = "net_frame_check_mask";
+  static constexpr const char* kFrameMaxBytesSetting = "net_frame_max_bytes";
   Frame::Keys getFrameKeys() const;
 
   bool isRequestInFlight() const { return inFlight_; }

@@ -16,6 +16,7 @@
 #include "Net/NetSocket/RegisterHandler.h"
 #include "Net/NetSocket/SessionManager.h"
 #include "engine/base/Console.h"
+#include "engine/core/Director.h"
 
 namespace {
 
@@ -394,4 +395,20 @@ TEST_F(NetDispatch, PasswordLoginWithNullResultAppliesNothingAndSkipsTheCallback
   EXPECT_TRUE(called);
   EXPECT_EQ(UserPool::getInstance()->golds, 1200);
   EXPECT_EQ(SessionManager::getInstance()->getSessionID(), "s9");
+}
+
+TEST_F(NetDispatch, EngineFramesDispatchRepliesWithoutAnyScene) {
+  auto* m = NetHandlerManager::getInstance();
+  m->addHandler(new OrderHandler("a.first", &applied));
+  engine::Director::getInstance()->setNotificationNode(m);
+  deliver(R"({"action":"a.first","result":{"n":3}})");
+  engine::Director::getInstance()->runFrames(1);
+  EXPECT_EQ(applied, std::vector<std::string>{"a.first#3"});
+
+  // A director reset drops every schedule; scheduling again restores it.
+  engine::Director::getInstance()->reset();
+  m->scheduleOnEngine();
+  deliver(R"({"action":"a.first","result":{"n":4}})");
+  engine::Director::getInstance()->runFrames(1);
+  EXPECT_EQ(applied.size(), 2u);
 }

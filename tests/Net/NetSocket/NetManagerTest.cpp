@@ -17,6 +17,7 @@
 #include "Net/NetSocket/NetMask.h"
 #include "Net/support/ScriptedPeer.h"
 #include "engine/base/Console.h"
+#include "engine/platform/UserDefault.h"
 
 namespace {
 
@@ -211,4 +212,23 @@ TEST_F(NetTransport, BrokenReplyFramesAreNeverDispatched) {
     EXPECT_TRUE(log.contains(c.logLine)) << c.what;
     EXPECT_TRUE(seen.empty()) << c.what;
   }
+}
+
+TEST(NetManagerSettings, FrameConstantsComeFromTheSettingsStoreWithTheSharedDefaults) {
+  engine::UserDefault* settings = engine::UserDefault::getInstance();
+  NetManager* net = NetManager::getInstance();
+  net->loadFrameSettings();
+  EXPECT_EQ(net->getFrameKeys().requestKey, Frame::kDefaultRequestKey);
+  EXPECT_EQ(net->getFrameKeys().checkMask, Frame::kDefaultCheckMask);
+  EXPECT_EQ(net->getFrameKeys().maxBytes, Frame::kDefaultMaxBytes);
+  settings->setIntegerForKey(NetManager::kFrameKeySetting, static_cast<int>(0xA1B2C3D4u));
+  settings->setIntegerForKey(NetManager::kFrameCheckMaskSetting, 12345);
+  settings->setIntegerForKey(NetManager::kFrameMaxBytesSetting, 4096);
+  net->loadFrameSettings();
+  EXPECT_EQ(net->getFrameKeys().requestKey, 0xA1B2C3D4u);
+  EXPECT_EQ(net->getFrameKeys().checkMask, 12345u);
+  EXPECT_EQ(net->getFrameKeys().maxBytes, 4096u);
+  std::vector<uint8_t> frame;
+  ASSERT_EQ(net->encryptMessage("{}", 2, &frame, net->getFrameKeys().requestKey), 0);
+  EXPECT_EQ(Frame::getBigEndian(frame.data() + 4), 0xA1B2C3D4u);
 }
