@@ -2,7 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -747,6 +751,62 @@ std::vector<std::string> DBChecker::checkFile(const std::string& path) {
   checker.checkNamedRows();
   sqlite3_close(db);
   return checker.take();
+}
+
+std::vector<std::string> DBChecker::checkSources(const std::string& path, const std::string& sourceDir) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return {path + ": cannot open"};
+  }
+  Checker checker(db);
+  struct Use {
+    const char* marker;  // cheap test before the regular expression
+    std::regex pattern;
+    std::string query;  // "?" is replaced by the captured value
+    std::string what;
+  };
+  const Use uses[] = {
+      {"getSystemPromp", std::regex(R"(getSystemPromp\(\s*([0-9]+)\s*\))"),
+       "select 1 from system_prompt where id = ?", "prompt"},
+      {"isFunctionOpen", std::regex(R"(isFunctionOpen\(\s*([0-9]+)\s*[,)])"),
+       "select 1 from function_limit_level where id = ?", "function"},
+      {"GameConfigDB", std::regex(R"(GameConfigDB(?:::getIntValue)?\(\s*"([A-Za-z0-9_]+)\")"),
+       "select 1 from game_config where key = '?'", "game_config key"},
+  };
+  std::vector<std::string> problems;
+  std::error_code ec;
+  std::vector<std::filesystem::path> files;
+  for (auto it = std::filesystem::recursive_directory_iterator(sourceDir, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    const auto ext = it->path().extension();
+    if (it->is_regular_file(ec) && (ext == ".cpp" || ext == ".h")) files.push_back(it->path());
+  }
+  if (ec) problems.push_back(sourceDir + ": cannot list (" + ec.message() + ")");
+  std::sort(files.begin(), files.end());
+  for (const auto& file : files) {
+    std::ifstream in(file);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+      ++number;
+      for (const Use& use : uses) {
+        if (line.find(use.marker) == std::string::npos) continue;
+        for (std::sregex_iterator m(line.begin(), line.end(), use.pattern), end; m != end; ++m) {
+          std::string value = (*m)[1].str();
+          std::string query = use.query;
+          query.replace(query.find('?'), 1, value);
+          if (checker.rows(query).empty()) {
+            problems.push_back(file.string() + ":" + std::to_string(number) + ": " + use.what + " " + value +
+                               " is not in the configuration (add it under content/db/)");
+          }
+        }
+      }
+    }
+  }
+  for (auto& p : checker.take()) problems.push_back(std::move(p));
+  sqlite3_close(db);
+  return problems;
 }
 
 }  // namespace Utils

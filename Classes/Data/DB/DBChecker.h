@@ -16,6 +16,13 @@ class DBChecker {
   // One line per problem ("table.column: what is wrong (where)"); empty when
   // the database is sound. A file that cannot be opened is one problem.
   static std::vector<std::string> checkFile(const std::string& path);
+
+  // Scans the C++ sources under `sourceDir` for literal uses of the
+  // configuration (prompt numbers passed to getSystemPromp, function numbers
+  // passed to isFunctionOpen, keys passed to GameConfigDB and its
+  // getIntValue) and reports each one the database at `path` cannot answer,
+  // as "file:line: ...".
+  static std::vector<std::string> checkSources(const std::string& path, const std::string& sourceDir);
 };
 
 }  // namespace Utils

@@ -111,3 +111,31 @@ TEST(DBChecker, ReportsAFileThatIsNotADatabase) {
   EXPECT_NE(joined(problems).find("not a sound SQLite database"), std::string::npos) << joined(problems);
   EXPECT_FALSE(Utils::DBChecker::checkFile(dir + "missing").empty());
 }
+
+TEST(DBChecker, EveryPromptFunctionAndConfigKeyTheCodeNamesExists) {
+  auto problems = Utils::DBChecker::checkSources(fixture::packagedAsset(), testenv::sourceDir() + "/Classes");
+  EXPECT_TRUE(problems.empty()) << joined(problems);
+}
+
+TEST(DBChecker, ReportsLiteralUsesTheDatabaseCannotAnswer) {
+  std::string dir = testenv::makeTempSubdir("sources");
+  fixture::writeBytes(dir + "Screen.cpp",
+                      "void f() {\n"
+                      "  tip(LogicHelper::getInstance()->getSystemPromp(57));\n"
+                      "  tip(LogicHelper::getInstance()->getSystemPromp( 999 ));\n"
+                      "  if (LogicHelper::getInstance()->isFunctionOpen(42, true)) {}\n"
+                      "  GameConfigDB(\"no_such_key\").getConfigValue(); GameConfigDB(\"refresh_energy\");\n"
+                      "  GameConfigDB::getIntValue(\"also_missing\", 3);\n"
+                      "}\n");
+  fixture::writeBytes(dir + "notes.txt", "getSystemPromp(998)\n");
+  std::string text = joined(Utils::DBChecker::checkSources(fixture::packagedAsset(), dir));
+  EXPECT_NE(text.find("Screen.cpp:3: prompt 999 is not in the configuration"), std::string::npos) << text;
+  EXPECT_NE(text.find("Screen.cpp:4: function 42 is not in the configuration"), std::string::npos) << text;
+  EXPECT_NE(text.find("Screen.cpp:5: game_config key no_such_key is not in the configuration"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Screen.cpp:6: game_config key also_missing"), std::string::npos) << text;
+  EXPECT_EQ(text.find("prompt 57"), std::string::npos) << text;
+  EXPECT_EQ(text.find("refresh_energy"), std::string::npos) << text;
+  EXPECT_EQ(text.find("998"), std::string::npos) << text;
+}
