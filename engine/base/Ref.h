@@ -4,6 +4,7 @@
 // long as anything retains it: its parent, a scene, a list. Main thread only.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <vector>
 
@@ -15,9 +16,15 @@ class Ref {
   Ref& operator=(const Ref&) = delete;
   virtual ~Ref();
 
-  void retain();
+  void retain() {
+    assert(referenceCount_ > 0 && "retain of a released object");
+    ++referenceCount_;
+  }
   // Drops one reference; the object is deleted when none is left.
-  void release();
+  void release() {
+    assert(referenceCount_ > 0 && "release of a released object");
+    if (--referenceCount_ == 0) delete this;
+  }
   // Hands one reference to the current autorelease pool, which releases it
   // when drained (at the end of the frame). Returns this.
   Ref* autorelease();

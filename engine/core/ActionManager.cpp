@@ -36,6 +36,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
   }
   action->retain();
   element->actions.push_back({action, updating_});
+  if (updating_) addedWhileUpdating_ = true;
   action->startWithTarget(target);
 }
 
@@ -189,11 +190,14 @@ void ActionManager::update(float dt) {
       if (element->paused) break;  // the node paused itself
     }
   }
-  for (auto* e : elements_) {
-    for (auto& entry : e->actions) entry.fresh = false;
+  if (addedWhileUpdating_) {
+    addedWhileUpdating_ = false;
+    for (auto* e : elements_) {
+      for (auto& entry : e->actions) entry.fresh = false;
+    }
   }
   updating_ = false;
-  compact();
+  if (needsCompact_) compact();
 }
 
 }  // namespace engine

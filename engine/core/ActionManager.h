@@ -62,6 +62,7 @@ class ActionManager {
   std::unordered_map<const Node*, Element*> byTarget_;
   bool updating_ = false;
   bool needsCompact_ = false;
+  bool addedWhileUpdating_ = false;
 };
 
 }  // namespace engine
