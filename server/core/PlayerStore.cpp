@@ -172,6 +172,15 @@ bool PlayerStore::saveState(int64_t accountId, const Json::Value& state) {
   return true;
 }
 
+bool PlayerStore::accountName(int64_t accountId, std::string* name) {
+  Stmt s(prepare("SELECT username FROM accounts WHERE id = ?"));
+  if (!s) return false;
+  sqlite3_bind_int64(s.get(), 1, accountId);
+  if (sqlite3_step(s.get()) != SQLITE_ROW) return false;
+  *name = columnText(s.get(), 0);
+  return true;
+}
+
 std::vector<int64_t> PlayerStore::playerIds() {
   std::vector<int64_t> ids;
   Stmt s(prepare("SELECT account_id FROM players ORDER BY account_id"));

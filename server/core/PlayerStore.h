@@ -48,6 +48,8 @@ class PlayerStore {
 
   bool loadState(int64_t accountId, Json::Value* state);
   bool saveState(int64_t accountId, const Json::Value& state);
+  // The user name of an account; false when there is none.
+  bool accountName(int64_t accountId, std::string* name);
   // Every account that has a state document, ascending.
   std::vector<int64_t> playerIds();
 

@@ -1,9 +1,434 @@
+// Arena, expedition and ranking rules. Arena ranks are unique: a player
+// gets the next free rank on first visit, and a win over a better-ranked
+// rival swaps the two ranks. Rivals are other players' saved arena teams.
+// The expedition has fifteen stages against other players' teams; the hit
+// points and energy of both sides carry over from battle to battle until a
+// reset.
+//
+// Private bookkeeping: "pvp" {"rank", "max_rank", "buy_count",
+// "free_battle_count", "cooldown_until", "heros", "rivals"}; "pve"
+// {"remain_reset_count", "heros" {id: {"hp", "EP"}}, "stages" {stage:
+// player object}, "rival" {"stage", "account", "heros", "carried"}}.
+#include <algorithm>
+#include <set>
+
 #include "rules/RuleContext.h"
 
 namespace rules {
 
-void onNewDay(Ctx&) {}
+namespace {
 
-void registerArenaRules(std::map<std::string, Rule>&) {}
+constexpr int kPveStages = 15;
+
+std::string key(int id) { return std::to_string(id); }
+
+Json::Value& pvp(Json::Value& player) { return priv(player)["pvp"]; }
+Json::Value& pve(Json::Value& player) { return priv(player)["pve"]; }
+
+std::vector<int> idList(const Json::Value& ids) {
+  std::vector<int> out;
+  if (!ids.isArray()) return out;
+  for (const Json::Value& v : ids) {
+    if (v.isInt()) out.push_back(v.asInt());
+  }
+  return out;
+}
+
+// The arena team of a player: the saved one, else the five best heroes.
+std::vector<int> teamOf(Json::Value& player) {
+  std::vector<int> team = idList(pvp(player)["heros"]);
+  if (!team.empty()) return team;
+  std::vector<std::pair<int, int>> byLevel;  // (-level, id)
+  for (const std::string& id : player["heros"].getMemberNames()) {
+    byLevel.emplace_back(-intOf(player["heros"][id], "level"), std::atoi(id.c_str()));
+  }
+  std::sort(byLevel.begin(), byLevel.end());
+  for (size_t i = 0; i < byLevel.size() && i < 5; ++i) team.push_back(byLevel[i].second);
+  return team;
+}
+
+// Gives the player the next free rank when it has none.
+void ensureRank(Ctx& c) {
+  Json::Value& mine = pvp(c.me);
+  if (intOf(mine, "rank") > 0) return;
+  int worst = 0;
+  for (int64_t id : otherPlayerIds(c)) {
+    Json::Value other;
+    if (c.store.loadState(id, &other)) worst = std::max(worst, intOf(pvp(other), "rank"));
+  }
+  mine["rank"] = worst + 1;
+  mine["max_rank"] = worst + 1;
+}
+
+Json::Value pvpInfo(Ctx& c) {
+  Json::Value& mine = pvp(c.me);
+  Json::Value info(Json::objectValue);
+  info["buy_count"] = intOf(mine, "buy_count");
+  info["free_battle_count"] = intOf(mine, "free_battle_count");
+  info["rank"] = intOf(mine, "rank");
+  info["max_rank"] = intOf(mine, "max_rank");
+  const Json::Value& until = mine["cooldown_until"];
+  info["remaining_cooldown_seconds"] =
+      until.isInt64() && until.asInt64() > c.now ? static_cast<int>(until.asInt64() - c.now) : 0;
+  Json::Value heros(Json::arrayValue);
+  for (int id : idList(mine["heros"])) heros.append(id);
+  info["heros"] = heros;
+  return info;
+}
+
+// The player as others see it, with rank and arena team.
+Json::Value arenaPlayer(Ctx& c, int64_t id, Json::Value& player) {
+  Json::Value shown = playerObject(player, teamOf(player));
+  shown["username"] = usernameOf(c, id, player);
+  if (textOf(player, "nickname").empty()) shown["nickname"] = shown["username"];
+  return shown;
+}
+
+// Ranked other players, best first: (rank, id).
+std::vector<std::pair<int, int64_t>> rankedOthers(Ctx& c) {
+  std::vector<std::pair<int, int64_t>> out;
+  for (int64_t id : otherPlayerIds(c)) {
+    Json::Value other;
+    if (c.store.loadState(id, &other) && intOf(pvp(other), "rank") > 0) {
+      out.emplace_back(intOf(pvp(other), "rank"), id);
+    }
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+void getMyPvp(Ctx& c) {
+  ensureRank(c);
+  c.result["pvp_info"] = pvpInfo(c);
+}
+
+// "pvp.get_rival": up to three players ranked just above the player (those
+// just below for the first), remembered for the battle's end.
+void getRival(Ctx& c) {
+  ensureRank(c);
+  const int rank = intOf(pvp(c.me), "rank");
+  std::vector<std::pair<int, int64_t>> ranked = rankedOthers(c);
+  std::vector<std::pair<int, int64_t>> above, below;
+  for (const auto& r : ranked) (r.first < rank ? above : below).push_back(r);
+  std::vector<std::pair<int, int64_t>> chosen(above.end() - std::min<size_t>(3, above.size()), above.end());
+  for (size_t i = 0; chosen.size() < 3 && i < below.size(); ++i) chosen.push_back(below[i]);
+  Json::Value list(Json::arrayValue), names(Json::arrayValue);
+  for (const auto& [r, id] : chosen) {
+    Json::Value other;
+    if (!c.store.loadState(id, &other) || teamOf(other).empty()) continue;
+    list.append(arenaPlayer(c, id, other));
+    names.append(static_cast<Json::Int64>(id));
+  }
+  pvp(c.me)["rivals"] = names;
+  c.result["rival_list"] = list;
+}
+
+// "pvp.get_top_players": the ten best ranks.
+void getTopPlayers(Ctx& c) {
+  ensureRank(c);
+  std::vector<std::pair<int, int64_t>> ranked = rankedOthers(c);
+  ranked.emplace_back(intOf(pvp(c.me), "rank"), c.userId);
+  std::sort(ranked.begin(), ranked.end());
+  Json::Value list(Json::arrayValue);
+  for (size_t i = 0; i < ranked.size() && i < 10; ++i) {
+    const int64_t id = ranked[i].second;
+    if (id == c.userId) {
+      list.append(arenaPlayer(c, id, c.me));
+      continue;
+    }
+    Json::Value other;
+    if (c.store.loadState(id, &other)) list.append(arenaPlayer(c, id, other));
+  }
+  c.result["top_players"] = list;
+}
+
+// "pvp.setup_top_heros": one to five owned heroes, each once.
+void setupTopHeros(Ctx& c) {
+  std::vector<int> team;
+  if (!readIdList(c.req["hero_ids"], &team, false) || team.empty() || team.size() > 5) {
+    return c.refuse(kRefused, "the arena team holds one to five heroes");
+  }
+  Json::Value saved(Json::arrayValue);
+  for (int id : team) {
+    if (!findHero(c.me, id)) return c.refuse(kRefused, "unknown hero " + key(id));
+    saved.append(id);
+  }
+  ensureRank(c);
+  pvp(c.me)["heros"] = saved;
+  c.result["hero_ids"] = saved;
+}
+
+// "pvp.buy_pvp_points": today's n-th purchase costs the buy_pvp_point row
+// n and gives free_pvp_point more battles.
+void buyPvpPoints(Ctx& c) {
+  Json::Value& mine = pvp(c.me);
+  Json::Value row =
+      c.cfg.row("SELECT need_diamond FROM buy_pvp_point WHERE id = ?", {intOf(mine, "buy_count") + 1});
+  if (row.isNull()) return c.refuse(kRefused, "no arena battle purchases left today");
+  if (!spend(c, "diamond", intOf(row, "need_diamond"))) return;
+  mine["buy_count"] = intOf(mine, "buy_count") + 1;
+  mine["free_battle_count"] = intOf(mine, "free_battle_count") + c.cfg.configInt("free_pvp_point", 5);
+  c.result["free_battle_count"] = intOf(mine, "free_battle_count");
+}
+
+// "pvp.cancel_cooldown": ends a running cool-down for
+// cancel_pvp_cooldown_diamond diamonds.
+void cancelCooldown(Ctx& c) {
+  Json::Value& mine = pvp(c.me);
+  if (!mine["cooldown_until"].isInt64() || mine["cooldown_until"].asInt64() <= c.now) {
+    return c.refuse(kRefused, "no cool-down running");
+  }
+  if (!spend(c, "diamond", c.cfg.configInt("cancel_pvp_cooldown_diamond", 0))) return;
+  mine["cooldown_until"] = static_cast<Json::Int64>(0);
+}
+
+// A mail with up to five rewards (type, id, count) from a reward row.
+Json::Value rewardMail(const Json::Value& row, const std::string& text) {
+  Json::Value mail(Json::objectValue);
+  mail["text"] = text;
+  Json::Value rewards(Json::arrayValue);
+  for (int i = 1; i <= 5; ++i) {
+    const std::string n = key(i);
+    const int count = intOf(row, ("item_count_" + n).c_str());
+    if (count <= 0) continue;
+    Json::Value r(Json::arrayValue);
+    r.append(intOf(row, ("item_type_" + n).c_str()));
+    r.append(intOf(row, ("item_id_" + n).c_str()));
+    r.append(count);
+    rewards.append(r);
+  }
+  mail["rewards"] = rewards;
+  return mail;
+}
+
+int nextMailId(Json::Value& player) {
+  Json::Value& mail = priv(player)["mail"];
+  const int id = intOf(mail, "next_id", 1);
+  mail["next_id"] = id + 1;
+  return id;
+}
+
+// "pvp.end_battle": against a rival of the last list, with a free battle
+// left and no cool-down; a win over a better rank swaps the ranks and a new
+// best rank brings a promotion mail (pvp_up_rank_reward row 1).
+void pvpEndBattle(Ctx& c) {
+  ensureRank(c);
+  Json::Value& mine = pvp(c.me);
+  const std::string rivalName = textOf(c.req, "rival_username");
+  const std::string status = textOf(c.req, "status");
+  if (status != "success" && status != "failure")
+    return c.refuse(kRefused, "status must be success or failure");
+  int64_t rivalId = -1;
+  for (const Json::Value& id : mine["rivals"]) {
+    Json::Value other;
+    if (!id.isInt64() || !c.store.loadState(id.asInt64(), &other)) continue;
+    if (usernameOf(c, id.asInt64(), other) == rivalName) rivalId = id.asInt64();
+  }
+  if (rivalId < 0) return c.refuse(kRefused, "not one of the offered rivals");
+  if (intOf(mine, "free_battle_count") < 1) return c.refuse(kRefused, "no arena battles left today");
+  if (mine["cooldown_until"].isInt64() && mine["cooldown_until"].asInt64() > c.now) {
+    return c.refuse(kRefused, "arena cool-down running");
+  }
+  mine["free_battle_count"] = intOf(mine, "free_battle_count") - 1;
+  mine["cooldown_until"] = static_cast<Json::Int64>(c.now + c.cfg.configInt("pvp_cooldown_seconds", 600));
+  mine["rivals"] = Json::Value(Json::arrayValue);
+  Json::Value* rival = c.other(rivalId);
+  if (!rival) return c.refuse(kRefused, "rival unavailable");
+  const int myRank = intOf(mine, "rank"), rivalRank = intOf(pvp(*rival), "rank");
+  if (status == "success" && rivalRank > 0 && rivalRank < myRank) {
+    mine["rank"] = rivalRank;
+    pvp(*rival)["rank"] = myRank;
+    if (rivalRank < intOf(mine, "max_rank", myRank)) {
+      mine["max_rank"] = rivalRank;
+      Json::Value row = c.cfg.row("SELECT * FROM pvp_up_rank_reward ORDER BY id LIMIT 1");
+      if (!row.isNull()) {
+        priv(c.me)["mail"]["pvp_upgrade"][key(nextMailId(c.me))] =
+            rewardMail(row, "竞技场排名提升至第" + key(rivalRank) + "名");
+      }
+    }
+  }
+  bumpActivity(c, "pvp");
+  replyAccount(c, {"energy"});
+  replyActivities(c);
+  c.result["pvp_info"] = pvpInfo(c);
+}
+
+// --- expedition ---
+
+Json::Value pveSection(Ctx& c) {
+  Json::Value& mine = pve(c.me);
+  Json::Value out(Json::objectValue);
+  out["remain_reset_count"] = intOf(mine, "remain_reset_count");
+  Json::Value info(Json::objectValue);
+  info["heros"] = mine["heros"].isObject() ? mine["heros"] : Json::Value(Json::objectValue);
+  info["stages"] = mine["stages"].isObject() ? mine["stages"] : Json::Value(Json::objectValue);
+  out["info"] = info;
+  return out;
+}
+
+void getMyPve(Ctx& c) { c.result["pve"] = pveSection(c); }
+
+void resetPve(Ctx& c) {
+  Json::Value& mine = pve(c.me);
+  if (intOf(mine, "remain_reset_count") < 1) return c.refuse(kRefused, "no expedition resets left today");
+  mine["remain_reset_count"] = intOf(mine, "remain_reset_count") - 1;
+  mine["heros"] = Json::Value(Json::objectValue);
+  mine["stages"] = Json::Value(Json::objectValue);
+  mine["rival"] = Json::Value();
+  c.result["pve"] = pveSection(c);
+}
+
+int passedStages(Json::Value& player) {
+  const Json::Value& stages = pve(player)["stages"];
+  return stages.isObject() ? static_cast<int>(stages.size()) : 0;
+}
+
+// The stage's rival as the client sees it: the team with carried wounds.
+Json::Value stageRival(Ctx& c, const Json::Value& rival) {
+  Json::Value other;
+  const int64_t id = rival["account"].asInt64();
+  if (!c.store.loadState(id, &other)) return Json::Value();
+  Json::Value shown = playerObject(other, idList(rival["heros"]), rival["carried"]);
+  shown["username"] = usernameOf(c, id, other);
+  if (textOf(other, "nickname").empty()) shown["nickname"] = shown["username"];
+  return shown;
+}
+
+// "pve.get_rival": the next stage only; its rival is another player taken
+// in turn by stage, kept (with its wounds) until the stage is won or reset.
+void getPveRival(Ctx& c) {
+  const int stage = intOf(c.req, "check_point_id", -1);
+  if (stage != passedStages(c.me) + 1 || stage > kPveStages) return c.refuse(kRefused, "stage not open");
+  Json::Value& rival = pve(c.me)["rival"];
+  if (!rival.isObject() || intOf(rival, "stage") != stage) {
+    std::vector<int64_t> others;
+    for (int64_t id : otherPlayerIds(c)) {
+      Json::Value other;
+      if (c.store.loadState(id, &other) && !teamOf(other).empty()) others.push_back(id);
+    }
+    if (others.empty()) return c.refuse(kRefused, "no rival for the expedition");
+    const int64_t id = others[static_cast<size_t>(stage - 1) % others.size()];
+    Json::Value other;
+    c.store.loadState(id, &other);
+    rival = Json::Value(Json::objectValue);
+    rival["stage"] = stage;
+    rival["account"] = static_cast<Json::Int64>(id);
+    Json::Value heros(Json::arrayValue);
+    for (int h : teamOf(other)) heros.append(h);
+    rival["heros"] = heros;
+    rival["carried"] = Json::Value(Json::objectValue);
+  }
+  c.result["rival"] = stageRival(c, rival);
+}
+
+// Reads {"<hero id>": {"hp", "EP"}}; each id must be in `allowed`.
+bool readUnits(const Json::Value& units, const std::set<int>& allowed, Json::Value* out) {
+  *out = Json::Value(Json::objectValue);
+  if (units.isNull()) return true;
+  if (!units.isObject()) return false;
+  for (const std::string& name : units.getMemberNames()) {
+    const int id = std::atoi(name.c_str());
+    const int hp = intOf(units[name], "hp", -1), ep = intOf(units[name], "EP", -1);
+    if (key(id) != name || !allowed.count(id) || hp < 0 || ep < 0 || ep > 1000) return false;
+    (*out)[name]["hp"] = hp;
+    (*out)[name]["EP"] = ep;
+  }
+  return true;
+}
+
+// "pve.end_battle": ends the battle of the current stage; both sides' hit
+// points and energy are kept. A win passes the stage and grants its reward
+// box (pve_check_point_reward). Heroes that fell earlier cannot fight.
+void pveEndBattle(Ctx& c) {
+  Json::Value& mine = pve(c.me);
+  Json::Value& rival = mine["rival"];
+  const int stage = intOf(c.req, "stage_id", -1);
+  if (!rival.isObject() || intOf(rival, "stage") != stage) return c.refuse(kRefused, "stage was not started");
+  const std::string status = textOf(c.req, "status");
+  if (status != "success" && status != "failure")
+    return c.refuse(kRefused, "status must be success or failure");
+  std::set<int> owned, rivalHeros;
+  for (const std::string& id : c.me["heros"].getMemberNames()) owned.insert(std::atoi(id.c_str()));
+  for (int id : idList(rival["heros"])) rivalHeros.insert(id);
+  Json::Value own, theirs;
+  if (!readUnits(c.req["heros"], owned, &own) || own.empty()) return c.refuse(kRefused, "bad heros");
+  if (!readUnits(c.req["stage_heros"], rivalHeros, &theirs)) return c.refuse(kRefused, "bad stage_heros");
+  for (const std::string& id : own.getMemberNames()) {
+    if (intOf(mine["heros"][id], "hp", -1) == 0) return c.refuse(kRefused, "hero " + id + " has fallen");
+  }
+  for (const std::string& id : own.getMemberNames()) mine["heros"][id] = own[id];
+  if (status == "failure") {
+    for (const std::string& id : theirs.getMemberNames()) rival["carried"][id] = theirs[id];
+  } else {
+    mine["stages"][key(stage)] = stageRival(c, rival);
+    rival = Json::Value();
+    Json::Value row = c.cfg.row("SELECT * FROM pve_check_point_reward WHERE id = ?", {stage});
+    for (int i = 1; i <= 2; ++i) {
+      const std::string n = key(i);
+      grantReward(c, intOf(row, ("item_type_" + n).c_str()), intOf(row, ("item_id_" + n).c_str()),
+                  intOf(row, ("item_count_" + n).c_str()));
+    }
+    bumpActivity(c, "pve");
+  }
+  for (const std::string& id : own.getMemberNames()) replyHero(c, std::atoi(id.c_str()));
+  replyAccount(c, {"golds", "pve_coins"});
+  replyActivities(c);
+  c.result["pve"] = pveSection(c);
+}
+
+// "rank.get_diamond_ranking": the twenty players holding most diamonds.
+void diamondRanking(Ctx& c) {
+  std::vector<std::pair<int, int64_t>> byDiamond = {{-intOf(c.me, "diamond"), c.userId}};
+  for (int64_t id : otherPlayerIds(c)) {
+    Json::Value other;
+    if (c.store.loadState(id, &other)) byDiamond.emplace_back(-intOf(other, "diamond"), id);
+  }
+  std::sort(byDiamond.begin(), byDiamond.end());
+  Json::Value list(Json::arrayValue);
+  for (size_t i = 0; i < byDiamond.size() && i < 20; ++i) {
+    Json::Value other;
+    const int64_t id = byDiamond[i].second;
+    Json::Value& player = id == c.userId ? c.me : other;
+    if (id != c.userId && !c.store.loadState(id, &other)) continue;
+    Json::Value e(Json::objectValue);
+    e["diamond"] = intOf(player, "diamond");
+    e["username"] = usernameOf(c, id, player);
+    e["nickname"] = textOf(player, "nickname").empty() ? e["username"] : player["nickname"];
+    e["level"] = intOf(player, "user_level", 1);
+    e["avatar"] = textOf(player, "avatar", "1");
+    list.append(e);
+  }
+  c.result["ranking_list"] = list;
+}
+
+}  // namespace
+
+// A new day's arena mail: the daily reward of the player's rank (the first
+// pvp_day_rank_reward row whose rank is not below it), within
+// max_reward_rank.
+void onNewDay(Ctx& c) {
+  const int rank = intOf(pvp(c.me), "rank");
+  if (rank < 1 || rank > c.cfg.configInt("max_reward_rank", 0)) return;
+  Json::Value row =
+      c.cfg.row("SELECT * FROM pvp_day_rank_reward WHERE rank >= ? ORDER BY id LIMIT 1", {rank});
+  if (row.isNull()) return;
+  priv(c.me)["mail"]["pvp_rank"][key(nextMailId(c.me))] =
+      rewardMail(row, "竞技场每日排名第" + key(rank) + "名奖励");
+}
+
+void registerArenaRules(std::map<std::string, Rule>& t) {
+  t["pvp.get_my_pvp"] = getMyPvp;
+  t["pvp.get_rival"] = getRival;
+  t["pvp.get_top_players"] = getTopPlayers;
+  t["pvp.setup_top_heros"] = setupTopHeros;
+  t["pvp.buy_pvp_points"] = buyPvpPoints;
+  t["pvp.cancel_cooldown"] = cancelCooldown;
+  t["pvp.end_battle"] = pvpEndBattle;
+  t["pve.get_my_pve"] = getMyPve;
+  t["pve.reset"] = resetPve;
+  t["pve.get_rival"] = getPveRival;
+  t["pve.end_battle"] = pveEndBattle;
+  t["rank.get_diamond_ranking"] = diamondRanking;
+}
 
 }  // namespace rules

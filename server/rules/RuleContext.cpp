@@ -66,7 +66,15 @@ int remainSeconds(const Json::Value& me, const char* member, const char* timeMem
   return static_cast<int>(interval - (now - since) % interval);
 }
 
-// The daily activity section of `key`, created at its daily_reward count.
+}  // namespace
+
+int activityNumber(const std::string& key) {
+  for (const ActivityKind& a : kActivities) {
+    if (key == a.key) return a.number;
+  }
+  return -1;
+}
+
 Json::Value& activity(Ctx& c, const std::string& key) {
   Json::Value& d = c.me["daily_action_reward"][key];
   if (!d.isObject()) {
@@ -82,8 +90,6 @@ Json::Value& activity(Ctx& c, const std::string& key) {
   }
   return d;
 }
-
-}  // namespace
 
 Json::Value* Ctx::other(int64_t id) {
   auto it = others.find(id);
@@ -182,7 +188,29 @@ void normalize(Ctx& c) {
   c.me["draw"]["normal"]["free_draw_count"] = c.cfg.configInt("luck_draw_gold_free_count", 5);
   c.me["draw"]["diamond"]["free_draw_count"] = c.cfg.configInt("luck_draw_diamond_free_count", 1);
   c.me["draw"]["vip11"]["free_draw_count"] = 0;
-  if (!firstDay) onNewDay(c);
+  if (firstDay) {
+    onFirstDay(c);
+  } else {
+    onNewDay(c);
+  }
+}
+
+std::string usernameOf(Ctx& c, int64_t accountId, Json::Value& player) {
+  Json::Value& p = priv(player);
+  if (!p["username"].isString()) {
+    std::string name;
+    if (!c.store.accountName(accountId, &name)) return "";
+    p["username"] = name;
+  }
+  return p["username"].asString();
+}
+
+std::vector<int64_t> otherPlayerIds(Ctx& c) {
+  std::vector<int64_t> out;
+  for (int64_t id : c.store.playerIds()) {
+    if (id != c.userId) out.push_back(id);
+  }
+  return out;
 }
 
 Json::Value& priv(Json::Value& me) {
@@ -467,7 +495,7 @@ Json::Value playerObject(const Json::Value& player, const std::vector<int>& hero
   p["nickname"] = textOf(player, "nickname", textOf(player, "username"));
   p["avatar"] = textOf(player, "avatar", "1");
   p["user_level"] = intOf(player, "user_level", 1);
-  p["rank"] = intOf(player["pvp"], "rank", -1);
+  p["rank"] = intOf(player["private"]["pvp"], "rank", -1);
   Json::Value heros(Json::objectValue);
   for (int id : heroIds) {
     const Json::Value& owned = player["heros"][key(id)];

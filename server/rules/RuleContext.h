@@ -75,6 +75,8 @@ std::string timeOfDayText(std::time_t t);  // "%02d:%02d:%02d"
 void normalize(Ctx& c);
 // What a new day brings besides the counters (the arena's daily rank mail).
 void onNewDay(Ctx& c);
+// What a player's first day brings (the welcome mail).
+void onFirstDay(Ctx& c);
 // Gives each store ("normal", "pvp", "pve", "vip") its first refresh group
 // when it has none yet.
 void ensureStores(Ctx& c);
@@ -116,6 +118,10 @@ void addToBag(Ctx& c, int itemId, int count);
 void grantReward(Ctx& c, int type, int itemId, int count, const std::vector<int>& heroIds = {});
 
 // --- daily activities and tasks ---
+// Activity number of a "daily_action_reward" section key; -1 when unknown.
+int activityNumber(const std::string& key);
+// The section of `key`, created at its daily_reward count when missing.
+Json::Value& activity(Ctx& c, const std::string& key);
 void bumpActivity(Ctx& c, const std::string& key, int by = 1);
 void replyActivities(Ctx& c);
 // Recounts the check point tasks' done counts from the passed levels.
@@ -134,6 +140,10 @@ bool readIdList(const Json::Value& v, std::vector<int>* out, bool allowNull);
 
 // The rules' private bookkeeping of a player document.
 Json::Value& priv(Json::Value& me);
+// A player's user name (kept in the private part once looked up).
+std::string usernameOf(Ctx& c, int64_t accountId, Json::Value& player);
+// Every other player's id (not the acting one).
+std::vector<int64_t> otherPlayerIds(Ctx& c);
 
 // World and private chat, in a table next to the players.
 struct ChatMessage {

@@ -102,6 +102,201 @@ std::vector<ChatMessage> since(sqlite3* db, const std::string& channel, int64_t 
 
 }  // namespace ChatLog
 
-void registerSocialRules(std::map<std::string, Rule>&) {}
+namespace {
+
+constexpr int kChatPage = 50;           // messages answered at most
+constexpr int kChatMessageChars = 100;  // characters a message may hold
+
+std::string key(int id) { return std::to_string(id); }
+
+int visibleLength(const std::string& text) {
+  int chars = 0;
+  for (unsigned char ch : text) {
+    if (ch < 0x20 && ch != '\n') return -1;
+    if ((ch & 0xC0) != 0x80) ++chars;
+  }
+  return chars;
+}
+
+Json::Value messagesSince(Ctx& c, const std::string& channel, int latest) {
+  Json::Value out(Json::arrayValue);
+  const std::string me = usernameOf(c, c.userId, c.me);
+  for (const ChatMessage& m : ChatLog::since(c.store.handle(), channel, latest, me, kChatPage)) {
+    Json::Value e(Json::objectValue);
+    e["message_id"] = static_cast<Json::Int64>(m.id);
+    e["adddate"] = m.adddate;
+    e["avatar"] = m.avatar;
+    e["level"] = m.level;
+    e["message"] = m.message;
+    e["nickname"] = m.nickname;
+    e["sender"] = m.sender;
+    if (channel == "private") e["receiver"] = m.receiver;
+    out.append(e);
+  }
+  return out;
+}
+
+// Stores the request's message (when there is one) from the player.
+bool post(Ctx& c, const std::string& channel, const std::string& receiver) {
+  const std::string text = textOf(c.req, "message");
+  if (text.empty()) return true;  // only fetching
+  const int length = visibleLength(text);
+  if (length < 0 || length > kChatMessageChars) {
+    c.refuse(kRefused, "message too long or holding control characters");
+    return false;
+  }
+  ChatMessage m;
+  m.channel = channel;
+  m.sender = usernameOf(c, c.userId, c.me);
+  m.receiver = receiver;
+  m.nickname = textOf(c.me, "nickname").empty() ? m.sender : textOf(c.me, "nickname");
+  m.avatar = textOf(c.me, "avatar", "1");
+  m.level = intOf(c.me, "user_level", 1);
+  m.message = text;
+  m.adddate = dateTimeText(c.now);
+  if (ChatLog::add(c.store.handle(), m) == 0) {
+    c.refuse(kRefused, "message could not be stored");
+    return false;
+  }
+  return true;
+}
+
+// "chat.send_to_world": posts the message (an empty one only fetches) and
+// answers the world messages after latest_message_id.
+void sendToWorld(Ctx& c) {
+  if (!post(c, "world", "")) return;
+  c.result["messages"] = messagesSince(c, "world", intOf(c.req, "latest_message_id"));
+}
+
+// "chat.send_to_player": the same for a private message to an existing
+// other player (by user name).
+void sendToPlayer(Ctx& c) {
+  const std::string receiver = textOf(c.req, "receiver");
+  vserver::Account account;
+  if (!textOf(c.req, "message").empty() &&
+      (!c.store.findAccount(receiver, &account) || account.id == c.userId)) {
+    return c.refuse(kRefused, "unknown receiver");
+  }
+  if (!post(c, "private", receiver)) return;
+  c.result["messages"] = messagesSince(c, "private", intOf(c.req, "latest_message_id"));
+}
+
+// --- mail ---
+
+Json::Value& mailbox(Ctx& c) { return priv(c.me)["mail"]; }
+
+Json::Value intArray(const Json::Value& v) { return v.isArray() ? v : Json::Value(Json::arrayValue); }
+
+bool listed(const Json::Value& ids, int id) {
+  for (const Json::Value& v : intArray(ids)) {
+    if (v.isInt() && v.asInt() == id) return true;
+  }
+  return false;
+}
+
+void replyMail(Ctx& c) {
+  Json::Value& box = mailbox(c);
+  Json::Value system(Json::arrayValue);
+  if (box["system"].isObject()) {
+    for (const std::string& id : box["system"].getMemberNames()) system.append(box["system"][id]);
+  }
+  c.result["system_emails"] = system;
+  Json::Value read(Json::objectValue);
+  read["system_emails"] = intArray(box["read"]);
+  for (const char* kind : {"pvp_rank", "pvp_upgrade"}) {
+    Json::Value fresh(Json::arrayValue);
+    if (box[kind].isObject()) {
+      for (const std::string& id : box[kind].getMemberNames()) {
+        Json::Value pair(Json::arrayValue);
+        pair.append(std::atoi(id.c_str()));
+        pair.append(textOf(box[kind][id], "text"));
+        fresh.append(pair);
+      }
+    }
+    read["user_emails"][kind]["new"] = fresh;
+    read["user_emails"][kind]["get_rewards"] = intArray(box[std::string(kind) + "_taken"]);
+  }
+  c.result["user_emails"] = read;
+}
+
+void getMailList(Ctx& c) { replyMail(c); }
+
+// "email.get_reward": the attachments of a system, arena-rank or
+// promotion mail, once each.
+void getMailReward(Ctx& c) {
+  const std::string type = textOf(c.req, "email_type");
+  const int id = intOf(c.req, "email_id", -1);
+  Json::Value& box = mailbox(c);
+  if (type == "system_emails") {
+    const Json::Value& mail = box["system"][key(id)];
+    if (!mail.isObject()) return c.refuse(kRefused, "unknown mail " + key(id));
+    if (listed(box["read"], id)) return c.refuse(kRefused, "mail taken already");
+    for (int i = 1; i <= 5; ++i) {
+      const std::string n = key(i);
+      grantReward(c, intOf(mail, ("item_type_" + n).c_str()), intOf(mail, ("item_id_" + n).c_str()),
+                  intOf(mail, ("item_count_" + n).c_str()));
+    }
+    box["read"].append(id);
+  } else if (type == "pvp_rank" || type == "pvp_upgrade") {
+    const Json::Value& mail = box[type][key(id)];
+    if (!mail.isObject()) return c.refuse(kRefused, "unknown mail " + key(id));
+    Json::Value& taken = box[type + "_taken"];
+    if (listed(taken, id)) return c.refuse(kRefused, "mail taken already");
+    for (const Json::Value& r : mail["rewards"]) grantReward(c, r[0].asInt(), r[1].asInt(), r[2].asInt());
+    taken.append(id);
+  } else {
+    return c.refuse(kRefused, "unknown mail type " + type);
+  }
+  replyAccount(c, {"golds", "energy", "diamond", "pvp_coins"});
+  replyMail(c);
+}
+
+}  // namespace
+
+void onFirstDay(Ctx& c) {
+  Json::Value mail(Json::objectValue);
+  Json::Value& box = priv(c.me)["mail"];
+  const int id = intOf(box, "next_id", 1);
+  box["next_id"] = id + 1;
+  mail["id"] = id;
+  mail["art"] = c.cfg.config("welcome_mail_art", "mail.png");
+  mail["date"] = dateTimeText(c.now);
+  mail["sender"] = c.cfg.config("welcome_mail_sender", "系统");
+  mail["title_name"] = c.cfg.config("welcome_mail_title", "欢迎");
+  mail["title_description"] = c.cfg.config("welcome_mail_text", "欢迎来到游戏，请收下这份礼物。");
+  mail["info1"] = "";
+  mail["info2"] = "";
+  // attachments "type:id:count,..." (default 1000 gold and 50 diamonds)
+  std::string list = c.cfg.config("welcome_mail_items", "0:0:1000,9:0:50");
+  int slot = 0;
+  size_t start = 0;
+  while (start <= list.size() && slot < 5) {
+    size_t end = list.find(',', start);
+    const std::string item = list.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    int type = 0, itemId = 0, count = 0;
+    if (std::sscanf(item.c_str(), "%d:%d:%d", &type, &itemId, &count) == 3 && count > 0) {
+      const std::string n = key(++slot);
+      mail["item_type_" + n] = type;
+      mail["item_id_" + n] = itemId;
+      mail["item_count_" + n] = count;
+    }
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  for (int i = slot + 1; i <= 5; ++i) {
+    const std::string n = key(i);
+    mail["item_type_" + n] = 0;
+    mail["item_id_" + n] = 0;
+    mail["item_count_" + n] = 0;
+  }
+  box["system"][key(id)] = mail;
+}
+
+void registerSocialRules(std::map<std::string, Rule>& t) {
+  t["chat.send_to_world"] = sendToWorld;
+  t["chat.send_to_player"] = sendToPlayer;
+  t["email.list"] = getMailList;
+  t["email.get_reward"] = getMailReward;
+}
 
 }  // namespace rules
