@@ -412,3 +412,24 @@ TEST_F(NetDispatch, EngineFramesDispatchRepliesWithoutAnyScene) {
   engine::Director::getInstance()->runFrames(1);
   EXPECT_EQ(applied.size(), 2u);
 }
+
+TEST_F(NetDispatch, StartsAtMostOneQueuedRequestPerFrameAfterAllReplies) {
+  auto* m = NetHandlerManager::getInstance();
+  m->addHandler(new OrderHandler("a.first", &applied));
+  m->addHandler(new OrderHandler("b.second", &applied));
+  NetManager* net = NetManager::getInstance();
+  std::vector<size_t> queuedWhenApplied;
+  m->getHandler("b.second")->setCallFunc([&] { queuedWhenApplied.push_back(net->queuedRequestCount()); });
+  net->send("{\"action\":\"q.one\"}");
+  net->send("{\"action\":\"q.two\"}");
+  deliver(R"({"action":"b.second"})");
+  deliver(R"({"action":"a.first"})");
+  frame();
+  EXPECT_EQ(applied, (std::vector<std::string>{"a.first", "b.second"}));
+  EXPECT_EQ(queuedWhenApplied, std::vector<size_t>{2}) << "nothing starts before every reply is applied";
+  EXPECT_EQ(net->queuedRequestCount(), 1u);
+  EXPECT_TRUE(net->isRequestInFlight());
+  frame();  // no reply came: the queue stays stalled
+  EXPECT_EQ(net->queuedRequestCount(), 1u);
+  EXPECT_TRUE(net->waitForWorkers(10000));
+}
