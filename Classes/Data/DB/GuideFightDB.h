@@ -8,7 +8,7 @@
 class GuideFightDB : public BaseDB {
  public:
   GuideFightDB() = default;
-  // every unit of one side (multi-row)
+  // Every unit of one side (multi-row)
   explicit GuideFightDB(int friends);
 
   std::string getDBName() const override { return "first_battle"; }

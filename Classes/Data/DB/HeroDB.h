@@ -15,7 +15,7 @@ class HeroDB : public BaseDB {
   std::string getDBName() const override { return "hero"; }
 
   void initWithHeroID(int heroId);
-  // every hero listed as obtainable (multi-row)
+  // Every hero listed as obtainable (multi-row)
   void initAllShowHeros();
 
   int getID(int index = -1) const;

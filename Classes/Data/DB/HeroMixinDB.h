@@ -9,7 +9,7 @@ class HeroMixinDB : public BaseDB {
  public:
   HeroMixinDB() = default;
   HeroMixinDB(int heroId, int star);
-  // the summoning row of the hero whose fragment this is
+  // The summoning row of the hero whose fragment this is
   explicit HeroMixinDB(int fragmentId);
 
   std::string getDBName() const override { return "mixin_hero_star"; }

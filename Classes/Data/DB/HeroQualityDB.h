@@ -8,7 +8,7 @@
 class HeroQualityDB : public BaseDB {
  public:
   HeroQualityDB() = default;
-  // the six slot rows of one colour (multi-row)
+  // The six slot rows of one colour (multi-row)
   HeroQualityDB(int heroId, int colour);
   HeroQualityDB(int heroId, int colour, int position);
   // Reusable view, refilled by the init methods before each use.

@@ -8,7 +8,7 @@
 class ItemMixinDB : public BaseDB {
  public:
   ItemMixinDB() = default;
-  // every ingredient row of a product (multi-row)
+  // Every ingredient row of a product (multi-row)
   explicit ItemMixinDB(int productId);
   ItemMixinDB(int productId, int sequence);
   // Reusable view, refilled by the init methods before each use.
@@ -16,7 +16,7 @@ class ItemMixinDB : public BaseDB {
 
   std::string getDBName() const override { return "mixin"; }
 
-  // every recipe row that uses an ingredient (multi-row)
+  // Every recipe row that uses an ingredient (multi-row)
   void initWithNeedItemID(int ingredientId);
 
   int getItemID(int index = -1) const;

@@ -9,14 +9,14 @@ class LevelDB : public BaseDB {
  public:
   LevelDB() = default;
   explicit LevelDB(int levelId);
-  // every check point of a map (multi-row)
+  // Every check point of a map (multi-row)
   LevelDB(int type, int mapId);
 
   std::string getDBName() const override { return "check_point"; }
 
-  // fills the view with every check point of the map (multi-row)
+  // Fills the view with every check point of the map (multi-row)
   void getBigCheckType(int mapId);
-  // fills the view with the check point at this place of a map
+  // Fills the view with the check point at this place of a map
   void getUserLevelLimitToSequence(int type, int mapId, int sequence);
 
   int getID(int index = -1) const;

@@ -18,6 +18,6 @@ class LevelResDB : public BaseDB {
   int getY(int index = -1) const;
   int getSubCheckPoint(int index = -1) const;
 
-  // check_art_1..3 for n = 1..3; empty text for any other n.
+  // Check_art_1..3 for n = 1..3; empty text for any other n.
   std::string getLevelBgIcon(int n) const;
 };

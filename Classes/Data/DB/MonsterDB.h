@@ -8,9 +8,9 @@
 class MonsterDB : public BaseDB {
  public:
   MonsterDB() = default;
-  // every monster of a check point (multi-row)
+  // Every monster of a check point (multi-row)
   explicit MonsterDB(int levelId);
-  // the monsters of one wave (multi-row)
+  // The monsters of one wave (multi-row)
   MonsterDB(int levelId, int wave);
 
   std::string getDBName() const override { return "monster"; }

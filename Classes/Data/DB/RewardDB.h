@@ -8,9 +8,9 @@
 class RewardDB : public BaseDB {
  public:
   RewardDB() = default;
-  // every drop of a check point (multi-row)
+  // Every drop of a check point (multi-row)
   explicit RewardDB(int levelId);
-  // every check point that drops the item (multi-row)
+  // Every check point that drops the item (multi-row)
   RewardDB(int itemId, int);
 
   std::string getDBName() const override { return "check_point_reward"; }

@@ -9,7 +9,7 @@ class ShopDB : public BaseDB {
  public:
   ShopDB() = default;
   explicit ShopDB(int id);
-  // a row of the store's highest refresh group
+  // A row of the store's highest refresh group
   ShopDB(int storeType, int);
   // Reusable view, refilled by the init methods before each use.
   static ShopDB* getInstance();
@@ -17,7 +17,7 @@ class ShopDB : public BaseDB {
   std::string getDBName() const override { return "normal_store"; }
 
   void init(int id);
-  // a row of the store's highest refresh group
+  // A row of the store's highest refresh group
   void initWithStoreType(int storeType);
 
   int getID(int index = -1) const;

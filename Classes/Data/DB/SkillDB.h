@@ -9,9 +9,9 @@ class SkillDB : public BaseDB {
  public:
   SkillDB() = default;
   explicit SkillDB(int skillId);
-  // all skills of a hero (multi-row)
+  // All skills of a hero (multi-row)
   SkillDB(int heroId, int);
-  // the skill in slot `sequence` (1-4) of a hero
+  // The skill in slot `sequence` (1-4) of a hero
   SkillDB(int heroId, int sequence, int);
 
   std::string getDBName() const override { return "skill"; }

@@ -8,10 +8,10 @@
 class SkillLvDB : public BaseDB {
  public:
   SkillLvDB() = default;
-  // every row opening at this colour (multi-row)
+  // Every row opening at this colour (multi-row)
   explicit SkillLvDB(int colour);
   SkillLvDB(int sequence, int level);
-  // highest skill level of the slot at this hero level
+  // Highest skill level of the slot at this hero level
   SkillLvDB(int sequence, int heroLevel, int);
 
   std::string getDBName() const override { return "skill_level"; }

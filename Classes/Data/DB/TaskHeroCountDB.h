@@ -15,7 +15,7 @@ class TaskHeroCountDB : public BaseDB {
   std::string getDBName() const override { return "task_hero_count"; }
 
   void init(int id);
-  // the first task of the chain
+  // The first task of the chain
   void initWithFirstRow();
 
   int getID(int index = -1) const;

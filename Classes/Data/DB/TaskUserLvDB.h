@@ -15,7 +15,7 @@ class TaskUserLvDB : public BaseDB {
   std::string getDBName() const override { return "task_user_level"; }
 
   void init(int id);
-  // the first task of the chain
+  // The first task of the chain
   void initWithFirstRow();
 
   int getID(int index = -1) const;

@@ -11,10 +11,10 @@ class VipBuyGoldDB : public BaseDB {
 
   std::string getDBName() const override { return "buy_gold"; }
 
-  // every purchase row of a VIP level (multi-row)
+  // Every purchase row of a VIP level (multi-row)
   void initLimitGold(int vipLevel);
   void initPayGoldToSequence(int id);
-  // the last row of the group that row id belongs to
+  // The last row of the group that row id belongs to
   void initGetGroup(int id);
 
   int getID(int index = -1) const;
