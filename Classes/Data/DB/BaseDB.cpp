@@ -2,46 +2,50 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 #include "App/Log.h"
 
-Json::Value BaseDB::getValue(int index, const char* column) const {
-  if (column == nullptr) return Json::Value();
-  if (!isMultiRow_) {
-    if (!data_.isObject()) return Json::Value();
-    return data_.get(column, Json::Value());
+const Json::Value* BaseDB::find(int index, const char* column) const {
+  if (column == nullptr) return nullptr;
+  const Json::Value* row = &data_;
+  if (isMultiRow_) {
+    if (index < 0 || !data_.isArray() || static_cast<Json::ArrayIndex>(index) >= data_.size()) return nullptr;
+    row = &data_[static_cast<Json::ArrayIndex>(index)];
   }
-  if (index < 0 || !data_.isArray() || static_cast<Json::ArrayIndex>(index) >= data_.size())
-    return Json::Value();
-  const Json::Value& row = data_[static_cast<Json::ArrayIndex>(index)];
-  if (!row.isObject()) return Json::Value();
-  return row.get(column, Json::Value());
+  if (!row->isObject()) return nullptr;
+  return row->find(column, column + std::strlen(column));
+}
+
+Json::Value BaseDB::getValue(int index, const char* column) const {
+  const Json::Value* v = find(index, column);
+  return v ? *v : Json::Value();
 }
 
 int BaseDB::getInt(int index, const char* column) const {
-  Json::Value v = getValue(index, column);
-  if (v.isNull()) return 0;
-  if (v.isInt()) return v.asInt();
-  if (v.isDouble() && std::isfinite(v.asDouble()) && v.asDouble() >= INT_MIN && v.asDouble() <= INT_MAX) {
-    return static_cast<int>(v.asDouble());
+  const Json::Value* v = find(index, column);
+  if (v == nullptr || v->isNull()) return 0;
+  if (v->isInt()) return v->asInt();
+  if (v->isDouble() && std::isfinite(v->asDouble()) && v->asDouble() >= INT_MIN && v->asDouble() <= INT_MAX) {
+    return static_cast<int>(v->asDouble());
   }
-  logWrongType(index, column, "an integer", v);
+  logWrongType(index, column, "an integer", *v);
   return 0;
 }
 
 double BaseDB::getDouble(int index, const char* column) const {
-  Json::Value v = getValue(index, column);
-  if (v.isNull()) return 0.0;
-  if (v.isNumeric()) return v.asDouble();
-  logWrongType(index, column, "a real", v);
+  const Json::Value* v = find(index, column);
+  if (v == nullptr || v->isNull()) return 0.0;
+  if (v->isNumeric()) return v->asDouble();
+  logWrongType(index, column, "a real", *v);
   return 0.0;
 }
 
 std::string BaseDB::getString(int index, const char* column) const {
-  Json::Value v = getValue(index, column);
-  if (v.isNull()) return std::string();
-  if (v.isString() || v.isNumeric()) return v.asString();
-  logWrongType(index, column, "a text", v);
+  const Json::Value* v = find(index, column);
+  if (v == nullptr || v->isNull()) return std::string();
+  if (v->isString() || v->isNumeric()) return v->asString();
+  logWrongType(index, column, "a text", *v);
   return std::string();
 }
 

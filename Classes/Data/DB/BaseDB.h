@@ -56,6 +56,8 @@ class BaseDB {
                  std::string key);
 
  private:
+  // The member `column` of the row at `index` (see getValue); null when absent.
+  const Json::Value* find(int index, const char* column) const;
   void logWrongType(int index, const char* column, const char* expected, const Json::Value& v) const;
 
   bool isMultiRow_ = false;
