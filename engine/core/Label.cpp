@@ -1,25 +1,16 @@
 #include "engine/core/Label.h"
 
+#include "engine/core/BMFont.h"
+
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <mutex>
-#include <sstream>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Console.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
-
-// Metrics of a text ".fnt" bitmap font.
-struct BMFontInfo {
-  float lineHeight = 0.f;
-  float size = 0.f;
-  std::unordered_map<uint32_t, float> advances;
-  float fallbackAdvance = 0.f;  // for characters the font lacks
-};
 
 namespace {
 
@@ -50,55 +41,6 @@ std::vector<uint32_t> codepoints(const std::string& text) {
     i += static_cast<size_t>(len);
   }
   return out;
-}
-
-bool readField(const std::string& line, const char* name, float* value) {
-  std::string key = std::string(" ") + name + "=";
-  size_t pos = line.find(key);
-  if (pos == std::string::npos) return false;
-  *value = std::strtof(line.c_str() + pos + key.size(), nullptr);
-  return true;
-}
-
-std::shared_ptr<const BMFontInfo> parseFnt(const std::string& text, const std::string& path) {
-  auto info = std::make_shared<BMFontInfo>();
-  std::istringstream in(text);
-  std::string line;
-  float total = 0.f;
-  while (std::getline(in, line)) {
-    line = " " + line;
-    if (line.compare(0, 6, " info ") == 0) {
-      readField(line, "size", &info->size);
-      info->size = std::abs(info->size);
-    } else if (line.compare(0, 8, " common ") == 0) {
-      readField(line, "lineHeight", &info->lineHeight);
-    } else if (line.compare(0, 6, " char ") == 0) {
-      float id = -1.f, advance = 0.f;
-      if (readField(line, "id", &id) && readField(line, "xadvance", &advance) && id >= 0.f) {
-        info->advances[static_cast<uint32_t>(id)] = advance;
-        total += advance;
-      }
-    }
-  }
-  if (info->lineHeight <= 0.f || info->advances.empty()) {
-    log("Label: \"%s\" is not a text bitmap font (no common line or no chars)", path.c_str());
-    return nullptr;
-  }
-  info->fallbackAdvance = total / static_cast<float>(info->advances.size());
-  return info;
-}
-
-// Fonts are parsed once per process.
-std::shared_ptr<const BMFontInfo> loadFnt(const std::string& fullPath) {
-  static std::mutex mutex;
-  static auto* cache = new std::map<std::string, std::shared_ptr<const BMFontInfo>>();
-  std::lock_guard<std::mutex> lock(mutex);
-  auto it = cache->find(fullPath);
-  if (it != cache->end()) return it->second;
-  std::shared_ptr<const BMFontInfo> info;
-  if (auto text = FileUtils::readFile(fullPath)) info = parseFnt(*text, fullPath);
-  (*cache)[fullPath] = info;
-  return info;
 }
 
 void logMissingFontOnce(const std::string& font) {
@@ -167,7 +109,7 @@ bool Label::initWithFont(FontKind kind, const std::string& font, float size, con
     if (fontPath_.empty()) logMissingFontOnce(font);
   }
   if (kind == FontKind::BMFONT && !fontPath_.empty()) {
-    bmfont_ = loadFnt(fontPath_);
+    bmfont_ = BMFont::load(fontPath_);
     if (bmfont_ && bmfont_->size > 0.f) fontSize_ = bmfont_->size;
   }
   text_ = text;

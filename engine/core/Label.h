@@ -17,7 +17,7 @@ namespace engine {
 enum class TextHAlignment { LEFT, CENTER, RIGHT };
 enum class TextVAlignment { TOP, CENTER, BOTTOM };
 
-struct BMFontInfo;
+struct BMFont;
 
 class Label : public Node {
  public:
@@ -93,7 +93,7 @@ class Label : public Node {
   std::string fontPath_;
   float fontSize_ = 12.f;
   float lineHeight_ = 0.f;  // 0: from the font
-  std::shared_ptr<const BMFontInfo> bmfont_;
+  std::shared_ptr<const BMFont> bmfont_;
   Color4B textColor_ = Color4B::WHITE;
   TextHAlignment hAlignment_ = TextHAlignment::LEFT;
   TextVAlignment vAlignment_ = TextVAlignment::TOP;
