@@ -466,6 +466,39 @@ const Reference kReferences[] = {
     {"first_battle", "hero_id", "hero", "id", "1"},
 };
 
+// Values that must lie in a range: rows of `table` where `bad` holds are faults.
+struct RangeRule {
+  const char* table;
+  const char* bad;
+  const char* what;
+};
+const RangeRule kRanges[] = {
+    {"hero", "position not between 1 and 3", "hero.position: outside 1-3 (front, middle, back)"},
+    {"hero", "hero_show not in (0, 1)", "hero.hero_show: neither 0 nor 1"},
+    {"hero", "\"range\" <= 0 or seconds <= 0", "hero.range/seconds: not positive"},
+    {"hero_star", "star not between 1 and 5", "hero_star.star: outside 1-5"},
+    {"hero_color", "position not between 1 and 6", "hero_color.position: outside slots 1-6"},
+    {"skill", "sequence not between 1 and 4", "skill.sequence: outside 1-4"},
+    {"skill_type", "control <> 0 and control_seconds <= 0",
+     "skill_type.control_seconds: a control state without time"},
+    {"hero_experience", "next_level <> 0 and next_level not in (select hero_level from hero_experience)",
+     "hero_experience.next_level: names no level"},
+    {"skill_level",
+     "next_level <> 0 and next_level not in (select s.skill_level from skill_level s where "
+     "s.skill_sequence = skill_level.skill_sequence)",
+     "skill_level.next_level: names no level of the slot"},
+    {"equipment_up",
+     "next_star <> 0 and next_star not in (select u.star from equipment_up u where "
+     "u.equipment_id = equipment_up.equipment_id)",
+     "equipment_up.next_star: names no star of the equipment"},
+    {"equipment_up", "add_property_times < 0", "equipment_up.add_property_times: negative"},
+    {"check_point", "type not between 0 and 3", "check_point.type: outside 0-3"},
+    {"monster", "wave < 1 or level < 1", "monster.wave/level: below 1"},
+    {"normal_store", "store_type not between 0 and 3", "normal_store.store_type: outside 0-3"},
+    {"normal_store", "price < 0", "normal_store.price: negative"},
+    {"first_battle", "friends not in (0, 1)", "first_battle.friends: neither 0 nor 1"},
+};
+
 class Checker {
  public:
   explicit Checker(sqlite3* db) : db_(db) {}
@@ -567,6 +600,10 @@ class Checker {
           "select 'skill ' || id, hero_id from skill where sequence = 1 and id not in (select id from "
           "skill_big)",
           "skill_big: core skill without a row");
+    }
+    for (const RangeRule& r : kRanges) {
+      if (!hasTable(r.table)) continue;
+      report(std::string("select 'rowid ' || rowid, '' from ") + r.table + " where " + r.bad, r.what);
     }
     if (hasTable("check_point") && hasTable("monster")) {
       report(
