@@ -383,6 +383,7 @@ void Node::onEnter() {
     if (child->parent_ == this && !child->running_) child->onEnter();
   });
   resume();
+  if (onEnterCallback_) onEnterCallback_();
 }
 
 void Node::onEnterTransitionDidFinish() {
@@ -398,6 +399,7 @@ void Node::onExitTransitionDidStart() {
 }
 
 void Node::onExit() {
+  if (onExitCallback_) onExitCallback_();
   pause();
   running_ = false;
   forEachChildSafely(children_, [this](Node* child) {

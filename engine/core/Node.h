@@ -151,6 +151,10 @@ class Node : public Ref {
   virtual void onExit();
   // Stops every action and schedule of this node and its subtree.
   virtual void cleanup();
+  // Extra work on enter / exit without a subclass (called after, resp.
+  // before, the node's own onEnter / onExit).
+  void setOnEnterCallback(std::function<void()> callback) { onEnterCallback_ = std::move(callback); }
+  void setOnExitCallback(std::function<void()> callback) { onExitCallback_ = std::move(callback); }
 
   // --- scheduling -------------------------------------------------------------
   virtual void update(float dt);
@@ -229,6 +233,8 @@ class Node : public Ref {
   bool cascadeColor_ = false;
 
   GLProgram* glProgram_ = nullptr;
+  std::function<void()> onEnterCallback_;
+  std::function<void()> onExitCallback_;
 
   bool running_ = false;
   Scheduler* scheduler_ = nullptr;

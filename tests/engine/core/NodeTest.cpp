@@ -141,9 +141,13 @@ TEST_F(NodeTree, EnterAndExitReachTheWholeSubtree) {
   EXPECT_TRUE(grandchild->isRunning());
 
   auto* late = Node::create();
+  std::vector<std::string> calls;
+  late->setOnEnterCallback([&] { calls.push_back(late->isRunning() ? "enter running" : "enter stopped"); });
+  late->setOnExitCallback([&] { calls.push_back(late->isRunning() ? "exit running" : "exit stopped"); });
   grandchild->addChild(late);
   EXPECT_TRUE(late->isRunning());
   child->removeFromParent();
+  EXPECT_EQ(calls, (std::vector<std::string>{"enter running", "exit running"}));
   EXPECT_FALSE(grandchild->isRunning());
   EXPECT_FALSE(late->isRunning());
 }
