@@ -5,6 +5,7 @@
 //   2. unit statistics: the player's heroes ("Hero", from HeroPool),
 //      campaign monsters ("Monster", from id, star, level, colour) and rival
 //      heroes ("Enermy", from the rival's record)
+//   3. presentation: armature loading, core-skill layer pause, HUD bars
 //
 // The statistics read the configuration views and LogicHelper on every call
 // (no cache); they run at battle set-up, never in a battle frame. Main
@@ -17,6 +18,13 @@
 
 class HeroPoolModel;
 class HeroEquipModel;
+class FightArmatureNode;
+class FightProgressBar;
+
+namespace engine {
+class Node;
+struct Size;
+}  // namespace engine
 
 class FightHelper {
  public:
@@ -122,4 +130,21 @@ class FightHelper {
 
   // Damage factor of a defence value: 1 - x / (1 + x), x = 0.0428571 x def.
   static double getDefenceFactor(double defence);
+
+  // --- 3. Presentation --------------------------------------------------------
+  // Loads "armature/fight/<name>/<name>.ExportJson" unless the animation
+  // data `name` is already loaded. False when it is not available.
+  static bool addFightArmatureFileInfo(const std::string& name);
+  // pauseAll / resumeAll on every CoreSkill child of the layer.
+  static void pauseCoreSkill(engine::Node* layer);
+  static void resumeCoreSkill(engine::Node* layer);
+  // HUD effects; null when their animation file is missing. The caller
+  // places the returned armature.
+  static FightArmatureNode* playSkillHighlight();
+  static void playPressDownSkillAction(engine::Node* widget);
+  static FightArmatureNode* playFullProgressAction();
+  // Horizontal bar of the picture at 100 %, anchor (0, 0), scaled to `size`.
+  static FightProgressBar* createBar(const std::string& imagePath, const engine::Size& size);
+  static FightProgressBar* createHpBar(const engine::Size& size);
+  static FightProgressBar* createEnergyBar(const engine::Size& size);
 };

@@ -1,0 +1,66 @@
+#include "Fight/BulletModel.h"
+
+#include <cmath>
+
+#include "Fight/HeroModel.h"
+#include "engine/core/Action.h"
+
+BulletModel* BulletModel::create(const char* imagePath) {
+  auto* bullet = new BulletModel();
+  if (!imagePath || !bullet->initWithFile(imagePath)) {
+    bullet->release();
+    return nullptr;
+  }
+  bullet->autorelease();
+  return bullet;
+}
+
+void BulletModel::setSender(HeroModel* sender) { sender_ = sender; }
+
+void BulletModel::attack(HeroModel* target) {
+  if (!target) return;
+  targets_.push_back(target);
+  retained_.emplace_back(target);
+  engine::Vec2 dest = target->getCenterPos();
+  engine::Vec2 from = getPosition();
+  float dx = dest.x - from.x;
+  float dy = dest.y - from.y;
+  float d = static_cast<float>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
+  runAction(engine::Sequence::create(engine::MoveTo::create(d / kSpeed, dest), engine::RemoveSelf::create()));
+}
+
+void BulletModel::onEnter() {
+  FightImage::onEnter();
+  scheduleUpdate();
+}
+
+void BulletModel::onExit() {
+  unscheduleUpdate();
+  FightImage::onExit();
+}
+
+void BulletModel::update(float dt) {
+  FightImage::update(dt);
+  engine::RefPtr<BulletModel> keep(this);  // removal below may drop the last reference
+  if (!sender_ || !sender_->isAlive) {
+    removeFromParent();
+    return;
+  }
+  engine::Rect box = getBoundingBox();
+  engine::Vec2 p(box.getMidX(), box.getMidY());
+  for (HeroModel* u : targets_) {
+    if (!u->isAlive) {
+      removeFromParent();
+      return;
+    }
+    if (u->getVisibleArea().containsPoint(p)) {
+      if (callback_) {
+        std::vector<HeroModel*> hit = targets_;
+        callback_(hit, this);  // the hit removes the bullet
+      } else {
+        removeFromParent();
+      }
+      return;
+    }
+  }
+}

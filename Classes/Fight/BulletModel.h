@@ -1,0 +1,42 @@
+// A projectile of a ranged unit: flies at 600 points per second toward the
+// point where its target stood when it was fired, and delivers its hit when
+// it touches a living target's visible area. Child of the controller's effect
+// layer; removes itself on hit, on its target's or shooter's death, or at the
+// end of its flight. Keeps its shooter and targets alive while it flies.
+// Main thread only.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "Fight/FightNodes.h"
+#include "engine/base/Ref.h"
+
+class HeroModel;
+
+class BulletModel : public FightImage {
+ public:
+  using HitCallback = std::function<void(const std::vector<HeroModel*>& targets, engine::Node* bullet)>;
+  static constexpr float kSpeed = 600.0f;
+
+  // Null when the image cannot be loaded.
+  static BulletModel* create(const char* imagePath);
+
+  void setSender(HeroModel* sender);
+  HeroModel* getSender() const { return sender_.get(); }
+  // The hit to apply; without one the bullet just disappears on contact.
+  void setCallback(const HitCallback& callback) { callback_ = callback; }
+  // Adds the target and launches the flight to its centre as it is now.
+  void attack(HeroModel* target);
+  const std::vector<HeroModel*>& getTargets() const { return targets_; }
+
+  void onEnter() override;
+  void onExit() override;
+  void update(float dt) override;
+
+ private:
+  std::vector<HeroModel*> targets_;
+  std::vector<engine::RefPtr<HeroModel>> retained_;
+  engine::RefPtr<HeroModel> sender_;
+  HitCallback callback_;
+};

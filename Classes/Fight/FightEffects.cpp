@@ -1,0 +1,210 @@
+#include "Fight/FightEffects.h"
+
+#include "App/Log.h"
+#include "Data/DB/AttackEffectDB.h"
+#include "Data/DB/HeroDB.h"
+#include "Fight/FightArmature.h"
+#include "Fight/FightHelper.h"
+#include "engine/platform/FileUtils.h"
+
+namespace {
+
+template <typename T>
+T* createNode() {
+  auto* node = new T();
+  if (!node->init()) {
+    node->release();
+    return nullptr;
+  }
+  node->autorelease();
+  return node;
+}
+
+// Creates the armature `name` under `parent` playing `movement`; when that
+// movement completes the armature stops on its last pose and stays.
+FightArmatureNode* playStoppingOnComplete(engine::Node* parent, const std::string& name,
+                                          const std::string& movement) {
+  FightArmatureNode* armature = FightArmatureNode::create(name);
+  if (!armature) return nullptr;
+  parent->addChild(armature);
+  armature->play(movement);
+  armature->setMovementCallback([movement](FightArmatureNode* a, int type, const std::string& name) {
+    if (type == FightArmatureNode::kMovementComplete && name == movement) a->stop();
+  });
+  return armature;
+}
+
+void pauseChildren(engine::Node* node, bool pause) {
+  for (engine::Node* child : node->getChildren()) {
+    auto* armature = dynamic_cast<FightArmatureNode*>(child);
+    if (!armature) continue;
+    if (pause) {
+      armature->pauseAll();
+    } else {
+      armature->resumeAll();
+    }
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// AttackEffectModel
+// ---------------------------------------------------------------------------
+
+AttackEffectModel* AttackEffectModel::create() { return createNode<AttackEffectModel>(); }
+
+void AttackEffectModel::playCommonAttackEffect(int attackerHeroId) {
+  AttackEffectDB* art = AttackEffectDB::Instance();
+  art->init(attackerHeroId);
+  playArmature(art->getInt(-1, "attack"));
+}
+
+bool AttackEffectModel::playArmature(int kind) {
+  static const char* const kNames[4] = {"underatk_phy_cool", "underatk_phy_warm", "underatk_magic_cool",
+                                        "underatk_magic_warm"};
+  static const char* const kMovements[4] = {"cool", "warm", "cool", "warm"};
+  if (kind < 0 || kind > 3) return false;
+  if (!FightHelper::addFightArmatureFileInfo(kNames[kind])) return false;
+  return playStoppingOnComplete(this, kNames[kind], kMovements[kind]) != nullptr;
+}
+
+void AttackEffectModel::pauseAll() {
+  pause();
+  pauseChildren(this, true);
+}
+
+void AttackEffectModel::resumeAll() {
+  resume();
+  pauseChildren(this, false);
+}
+
+// ---------------------------------------------------------------------------
+// SkillEffect
+// ---------------------------------------------------------------------------
+
+SkillEffect* SkillEffect::create() { return createNode<SkillEffect>(); }
+
+bool SkillEffect::playNamed(const std::string& name, const std::string& movement) {
+  auto* cache = engine::armature::ArmatureDataManager::getInstance();
+  if (!cache->hasArmatureData(name)) {
+    std::string path = "armature/fight/" + name + "/" + name + ".ExportJson";
+    if (!engine::FileUtils::getInstance()->isFileExist(path)) return false;
+    if (!cache->addArmatureFileInfo(path)) return false;
+  }
+  return playStoppingOnComplete(this, name, movement) != nullptr;
+}
+
+bool SkillEffect::playSkill1Effect(int attackerHeroId) {
+  std::string name = HeroDB(attackerHeroId).getBoneName() + "_att_1";
+  return playNamed(name, name);
+}
+
+bool SkillEffect::playSkill2Effect(int attackerHeroId) {
+  std::string name = HeroDB(attackerHeroId).getBoneName() + "_att_2";
+  return playNamed(name, name);
+}
+
+bool SkillEffect::playRevertEffect() { return playNamed("common_revert", "revert"); }
+
+void SkillEffect::pauseAll() {
+  pause();
+  pauseChildren(this, true);
+}
+
+void SkillEffect::resumeAll() {
+  resume();
+  pauseChildren(this, false);
+}
+
+// ---------------------------------------------------------------------------
+// ControlSkillEffect
+// ---------------------------------------------------------------------------
+
+namespace {
+const char* const kControlArmatures[4] = {"common_silent", "common_swim", "common_sleep", "common_atk_self"};
+const char* const kControlMovements[4] = {"silent", "swim", "sleep", "atk_self"};
+}  // namespace
+
+ControlSkillEffect* ControlSkillEffect::create() { return createNode<ControlSkillEffect>(); }
+
+void ControlSkillEffect::start(Slot slot) {
+  if (actions_[slot]) stop(slot);
+  if (!FightHelper::addFightArmatureFileInfo(kControlArmatures[slot])) return;
+  FightArmatureNode* armature = FightArmatureNode::create(kControlArmatures[slot]);
+  if (!armature) return;
+  addChild(armature);
+  armature->play(kControlMovements[slot]);
+  actions_[slot] = armature;
+}
+
+void ControlSkillEffect::stop(Slot slot) {
+  if (!actions_[slot]) return;
+  actions_[slot]->removeFromParent();
+  actions_[slot] = nullptr;
+}
+
+void ControlSkillEffect::playSlientAction() { start(kSilent); }
+void ControlSkillEffect::playSwimAction() { start(kSwim); }
+void ControlSkillEffect::playSleepAction() { start(kSleep); }
+void ControlSkillEffect::playAtkSelfAction() { start(kAtkSelf); }
+void ControlSkillEffect::stopSlientAction() { stop(kSilent); }
+void ControlSkillEffect::stopSwimAction() { stop(kSwim); }
+void ControlSkillEffect::stopSleepAction() { stop(kSleep); }
+void ControlSkillEffect::stopAtkSelfAction() { stop(kAtkSelf); }
+
+FightArmatureNode* ControlSkillEffect::getAction(const std::string& name) const {
+  for (int i = 0; i < 4; ++i) {
+    if (name == kControlArmatures[i]) return actions_[i];
+  }
+  return nullptr;
+}
+
+void ControlSkillEffect::pauseAll() {
+  pause();
+  for (auto* a : actions_) {
+    if (a) a->pauseAll();
+  }
+}
+
+void ControlSkillEffect::resumeAll() {
+  resume();
+  for (auto* a : actions_) {
+    if (a) a->resumeAll();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// PreCoreSkillAction
+// ---------------------------------------------------------------------------
+
+PreCoreSkillAction* PreCoreSkillAction::create() { return createNode<PreCoreSkillAction>(); }
+
+bool PreCoreSkillAction::init() {
+  if (!Node::init()) return false;
+  FightHelper::addFightArmatureFileInfo("common_pre_core");
+  return true;
+}
+
+void PreCoreSkillAction::play() {
+  FightArmatureNode* armature = FightArmatureNode::create("common_pre_core");
+  if (!armature) return;
+  addChild(armature);
+  current_ = armature;
+  armature->play("pre_core");
+  armature->setMovementCallback([this](FightArmatureNode* a, int type, const std::string&) {
+    if (type != FightArmatureNode::kMovementComplete) return;
+    a->stop();
+    if (current_ == a) current_ = nullptr;
+  });
+}
+
+void PreCoreSkillAction::pauseAll() {
+  pause();
+  if (current_) current_->pauseAll();
+}
+
+void PreCoreSkillAction::resumeAll() {
+  resume();
+  if (current_) current_->resumeAll();
+}

@@ -1,0 +1,936 @@
+// Sections: set-up; skills and energy; hit points; the action loop; walking;
+// actions; damage; targets and control; core-skill effect; pause; geometry;
+// presentation.
+#include "Fight/HeroModel.h"
+#include "Fight/FightArmature.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "App/GlobalFunc.h"
+#include "App/Log.h"
+#include "Data/DB/CoreSkillDB.h"
+#include "Data/DB/HeroDB.h"
+#include "Data/DB/SkillTypeDB.h"
+#include "Fight/ControlStateManager.h"
+#include "Fight/CoreSkill.h"
+#include "Fight/FightEffects.h"
+#include "Fight/FightHelper.h"
+#include "Fight/FightLayerDelegate.h"
+#include "Fight/FightNodes.h"
+#include "Fight/FightUIDelegate.h"
+#include "Fight/GuideFightDelegate.h"
+#include "Fight/HeroAction.h"
+#include "Logic/LogicHelper.h"
+#include "View/Widget/CommonAction.h"
+#include "engine/core/Action.h"
+#include "engine/core/Director.h"
+#include "engine/renderer/GLProgram.h"
+
+namespace {
+
+const char* const kLoopKey = "HeroModel::performLoopAction";
+
+// Truncation toward zero, saturated to the int range (NaN gives 0).
+int truncToInt(double v) {
+  if (std::isnan(v)) return 0;
+  if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(v);
+}
+
+const char* sideName(enum_Hero_Type side) { return side == kHeroTypeHero ? "Hero" : "Enermy"; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Set-up
+// ---------------------------------------------------------------------------
+
+bool HeroModel::init(int id, int st, int lv, int col, enum_Hero_Type side) {
+  if (!Node::init()) return false;
+  heroId = id;
+  heroType = side;
+  star = st;
+  level = lv;
+  color = col;
+
+  HeroDB hero(id);
+  boneName = hero.getBoneName();
+  attackRange = static_cast<float>(hero.getDouble(-1, "range"));
+  actionSeconds = static_cast<float>(hero.getDouble(-1, "seconds"));
+  Log::autoLog("英雄顺序：%d", hero.getInt(-1, "sequence"));
+  Log::autoLog("英雄名称：%s", boneName.c_str());
+  Log::autoLog("攻击范围：%f", attackRange);
+
+  heroAction = HeroAction::createWithName(boneName);
+  if (!heroAction) {
+    Log::autoLog("HeroModel::init: hero %d has no battle animation \"%s\"", id, boneName.c_str());
+    return false;
+  }
+  heroAction->setHeroID(id);
+  addChild(heroAction);
+
+  initHpBar();
+  for (int s = 1; s <= 4; ++s) {
+    skillAvailable_[s] = LogicHelper::getInstance()->isExistSkill(heroId, s) &&
+                         LogicHelper::getInstance()->isSkillEnable(color, s);
+  }
+  enableSkill(true);
+
+  controlStateManager = ControlStateManager::create(this);
+  addChild(controlStateManager);
+  attackEffect = AttackEffectModel::create();
+  addChild(attackEffect);
+  preCoreSkillAction = PreCoreSkillAction::create();
+  addChild(preCoreSkillAction);
+  skillEffect = SkillEffect::create();
+  addChild(skillEffect);
+  return true;
+}
+
+namespace {
+void logMaxHp(int heroId, int maxHp) {
+  Log::autoLog("----------------- hero id is %d ------------", heroId);
+  Log::autoLog("最大血量：%d", maxHp);
+  Log::autoLog("----------------------------------");
+}
+}  // namespace
+
+void HeroModel::setMaxHpFrom(double hp) {
+  maxHp = truncToInt(hp);
+  if (maxHp < 1) {
+    Log::autoLog("HeroModel: hero %d has %d hit points in the configuration; using 1", heroId, maxHp);
+    maxHp = 1;
+  }
+  curHp = maxHp;
+  logMaxHp(heroId, maxHp);
+}
+
+void HeroModel::initHeroDamageData(int id) {
+  damageData.initHero(id);
+  setMaxHpFrom(FightHelper::getHeroHp(id));
+}
+
+void HeroModel::initMonsterDamageData(int id, int st, int lv, int col) {
+  damageData.initMonster(id, st, lv, col);
+  setMaxHpFrom(FightHelper::getMonsterHp(id, st, lv, col));
+}
+
+void HeroModel::initEnermyDamageData(const HeroPoolModel* rivalHero) {
+  damageData.initEnermy(rivalHero);
+  setMaxHpFrom(rivalHero ? FightHelper::getEnermyHp(rivalHero) : 1);
+}
+
+void HeroModel::initHpBar() {
+  hpBar = FightProgressBar::create("common/loading_pic.png");
+  hpBar->setMidpoint(engine::Vec2(0, 0));
+  hpBar->setBarChangeRate(engine::Vec2(1, 0));
+  hpBar->setPosition(0, 170);
+  hpBar->setVisible(false);
+  hpBar->setPercentage(100);
+  FightImage* background = FightImage::create("common/loading_pic_bg.png");
+  if (background) {
+    background->setAnchorPoint(engine::Vec2(0, 0));
+    hpBar->addChild(background);
+  }
+  addChild(hpBar);
+}
+
+void HeroModel::setActionScaleX(float scaleX) {
+  actionScaleX = scaleX;
+  if (heroAction) heroAction->setScaleX(scaleX);
+  if (!hpBar) return;
+  if (scaleX == -1.0f) hpBar->setMidpoint(engine::Vec2(1, 0));
+  if (scaleX == 1.0f) hpBar->setMidpoint(engine::Vec2(0, 0));
+}
+
+void HeroModel::resetAction() {
+  nextActionType = kNextFresh;
+  if (isPaused) resumeAll();
+}
+
+void HeroModel::onEnter() {
+  Node::onEnter();
+  scheduleUpdate();
+  setGLProgram(engine::GLProgramCache::getInstance()->getGLProgram(
+      engine::GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR));
+}
+
+void HeroModel::onExit() {
+  unscheduleUpdate();
+  Node::onExit();
+}
+
+// ---------------------------------------------------------------------------
+// Skills and energy
+// ---------------------------------------------------------------------------
+
+bool HeroModel::isSkillEnable(int sequence) const {
+  if (sequence < 1 || sequence > 4) return false;
+  return skillAvailable_[sequence];
+}
+
+void HeroModel::initSkill() {
+  skillCoreEnabled = isSkillEnable(1);
+  skill1Enabled = isSkillEnable(2);
+  skill2Enabled = isSkillEnable(3);
+  skill3Enabled = isSkillEnable(4);
+}
+
+void HeroModel::enableSkill(bool on) {
+  if (on) {
+    initSkill();
+    return;
+  }
+  enableSkillCore(false);
+  skill1Enabled = false;
+  skill2Enabled = false;
+  skill3Enabled = false;
+}
+
+void HeroModel::forceEnableSkill(bool on) {
+  skillsAllowed = on;
+  enableSkill(on);
+}
+
+void HeroModel::enableSkillCore(bool on) {
+  if (on == skillCoreEnabled) return;
+  skillCoreEnabled = on && isSkillEnable(1) && skillsAllowed;
+  if (!fightUIDelegate) return;
+  if (skillCoreEnabled) {
+    fightUIDelegate->enableHeroBtn(heroId, energy / 1000.0 * 100.0);
+  } else {
+    fightUIDelegate->notEnableHeroBtn(heroId);
+  }
+}
+
+void HeroModel::addEnergy(int delta) {
+  long long e = static_cast<long long>(energy) + delta;
+  energy = static_cast<int>(std::clamp<long long>(e, 0, kMaxEnergy));
+  double percent = energy / 1000.0 * 100.0;
+  if (fightUIDelegate) fightUIDelegate->refreshEnergyBar(heroId, percent);
+  enableSkillCore(percent >= 100.0);
+  if (fightLayerDelegate) fightLayerDelegate->notificateEnergyPercent(this, static_cast<float>(percent));
+}
+
+// ---------------------------------------------------------------------------
+// Hit points
+// ---------------------------------------------------------------------------
+
+void HeroModel::addHp(int delta, unsigned hitKind) {
+  if (delta == 0) return;
+  if (!isAlive) return;  // a dead unit never changes again
+  long long hp = static_cast<long long>(curHp) + delta;
+  curHp = static_cast<int>(std::clamp<long long>(hp, 0, maxHp));
+  if (curHp == 0) setToDeath();
+  double percent = static_cast<double>(curHp) / static_cast<double>(maxHp) * 100.0;
+  if (fightUIDelegate) fightUIDelegate->refreshBloodBar(heroId, percent);
+  showBloodText(delta, hitKind);
+  showHpBar(percent);
+}
+
+void HeroModel::setCurHp(int hp) {
+  curHp = std::clamp(hp, 0, maxHp);
+  float percent = static_cast<float>(curHp) / static_cast<float>(maxHp) * 100.0f;
+  if (hpBar) hpBar->setPercentage(std::min(percent, 100.0f));
+}
+
+void HeroModel::setToDeath() {
+  energy = 0;
+  enableSkillCore(false);
+  // Marked dead before the control states end, so that ending them does not
+  // give a dying unit its skills back.
+  isAlive = false;
+  if (controlStateManager) controlStateManager->stopAllState();
+  lose();
+}
+
+// ---------------------------------------------------------------------------
+// The action loop
+// ---------------------------------------------------------------------------
+
+void HeroModel::nextAction() {
+  if (!isAlive) return;
+  HeroModel* first = getFirstTarget();
+  if (first && !isTargetOnAttackArea(first)) isWalkingToTarget = true;
+  if (isWalkingToTarget) {
+    walkToFirstTarget();
+  } else if (nextActionType == kNextWin) {
+    win();
+  } else {
+    stand();
+    scheduleOnce([this](float dt) { performLoopAction(dt); }, actionSeconds, kLoopKey);
+    if (fightLayerDelegate) fightLayerDelegate->adjustHeroPosY(heroType, this);
+  }
+  if (isPaused) pauseAll();
+}
+
+void HeroModel::performLoopAction(float /*dt*/) {
+  if (nextActionType == kNextFresh) nextActionType = kNextAttack;
+  switch (nextActionType) {
+    case kNextStand:
+      stand();
+      break;
+    case kNextAttack:
+      attack();
+      nextActionType = kNextSkill1;
+      break;
+    case kNextSkill1:
+      if (skill1Enabled) {
+        playSkill_1();
+      } else {
+        attack();
+      }
+      nextActionType = kNextSkill2;
+      break;
+    case kNextSkill2:
+      if (skill2Enabled) {
+        playSkill_2();
+      } else {
+        attack();
+      }
+      nextActionType = kNextAttackAgain;
+      break;
+    case kNextAttackAgain:
+      attack();
+      nextActionType = kNextAttack;
+      break;
+    case kNextSkillCore:
+      playActionSkillCore();
+      nextActionType = kNextAttack;
+      break;
+    case kNextWin:
+      win();
+      break;
+    default:
+      break;
+  }
+}
+
+void HeroModel::stopNextAction() { unschedule(kLoopKey); }
+
+void HeroModel::startAttack() {
+  attack();
+  nextActionType = kNextAttack;
+}
+
+void HeroModel::stand() {
+  actionState = kActionStand;
+  stopWalkAction();
+  stopAllActions();
+  stopNextAction();
+  if (heroAction) heroAction->playStand();
+  if (isPaused) pauseAll();
+}
+
+void HeroModel::standOnNextAction() { nextActionType = kNextStand; }
+
+void HeroModel::winOnNextAction() {
+  stopAllControlState();
+  nextActionType = kNextWin;
+}
+
+void HeroModel::playCoreSkillOnNextAction() {
+  if (skillCoreEnabled) nextActionType = kNextSkillCore;
+}
+
+// ---------------------------------------------------------------------------
+// Walking
+// ---------------------------------------------------------------------------
+
+HeroModel* HeroModel::getFirstTarget() const {
+  for (HeroModel* t : targets) {
+    if (t && t->isAlive) return t;
+  }
+  return nullptr;
+}
+
+bool HeroModel::isTargetOnAttackArea(const HeroModel* target) const {
+  if (!target) return false;
+  float dx = getPositionX() - target->getPositionX();
+  if (actionScaleX == 1.0f) return dx < 0 && -dx <= attackRange;
+  if (actionScaleX == -1.0f) return dx > 0 && dx <= attackRange;
+  return false;
+}
+
+void HeroModel::walkToFirstTarget() {
+  stopNextAction();
+  HeroModel* first = getFirstTarget();
+  if (!first) {
+    stand();
+    return;
+  }
+  float dx = first->getPositionX() - getPositionX();
+  if (actionScaleX == 1.0f && dx < 0 && first->actionScaleX == actionScaleX) {
+    setActionScaleX(-1.0f);
+  } else if (actionScaleX == -1.0f && dx > 0 && first->actionScaleX == actionScaleX) {
+    setActionScaleX(1.0f);
+  }
+  stopWalkAction();
+  isWalkingToTarget = true;
+  walkBy(static_cast<int>(dx), 0, [](HeroModel* self) { self->walkToFirstTarget(); });
+  enableSkillCore(false);
+  isArrivalCheckOn = true;
+}
+
+void HeroModel::walkToNextTarget() {
+  if (isTargetOnAttackArea(getFirstTarget())) return;
+  stopNextAction();
+  isWalkingToTarget = true;
+  if (actionState == kActionStand) walkToFirstTarget();
+}
+
+void HeroModel::walkBy(int dx, int dy, const std::function<void(HeroModel*)>& done) {
+  walkBy(static_cast<int>(walkSpeed), dx, dy, done);
+}
+
+void HeroModel::walkByWithDoubleRate(int dx, const std::function<void(HeroModel*)>& done) {
+  walkBy(static_cast<int>(walkSpeed * 1.5f), dx, 0, done);
+}
+
+void HeroModel::walkBy(int speed, int dx, int dy, const std::function<void(HeroModel*)>& done) {
+  stopActionByTag(kWalkActionTag);
+  actionState = kActionWalk;
+  stopNextAction();
+  if (heroAction) heroAction->playWalk();
+  float fdx = static_cast<float>(dx);
+  float fdy = static_cast<float>(dy);
+  float distance =
+      static_cast<float>(std::sqrt(static_cast<double>(fdx) * fdx + static_cast<double>(fdy) * fdy));
+  float duration = speed > 0 ? distance / static_cast<float>(speed) : 0.0f;
+  engine::FiniteTimeAction* move = engine::MoveBy::create(duration, engine::Vec2(fdx, fdy));
+  engine::Action* walk = move;
+  if (done) {
+    walk = engine::Sequence::create(move, engine::CallFunc::create([this, done]() { done(this); }));
+  }
+  walk->setTag(kWalkActionTag);
+  runAction(walk);
+  if (isPaused) pauseAll();
+}
+
+void HeroModel::stopWalkAction() {
+  isArrivalCheckOn = false;
+  isWalkingToTarget = false;
+  stopActionByTag(kWalkActionTag);
+}
+
+void HeroModel::update(float dt) {
+  Node::update(dt);
+  if (!isAlive) stopWalkAction();
+  if (isWalkingToTarget && isArrivalCheckOn && isTargetOnAttackArea(getFirstTarget())) runOnAreaCallFunc();
+}
+
+void HeroModel::runOnAreaCallFunc() {
+  enableSkillCore(true);
+  stopWalkAction();
+  if (nextActionType == kNextFresh) {
+    if (guideFightDelegate) guideFightDelegate->onFirstAttack();
+    startAttack();
+  } else {
+    nextAction();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Actions
+// ---------------------------------------------------------------------------
+
+void HeroModel::attack() { playActionAttack(nullptr); }
+void HeroModel::playSkill_1() { playActionSkill_1(nullptr); }
+void HeroModel::playSkill_2() { playActionSkill_2(nullptr); }
+void HeroModel::playSkill_3() { actionState = kActionSkill3; }
+bool HeroModel::playSkillCore() { return playActionSkillCore(); }
+void HeroModel::onAttack(const std::vector<HeroModel*>&, engine::Node*) {}
+void HeroModel::onSkillCore(const std::vector<HeroModel*>&, engine::Node*) {}
+void HeroModel::onSkill1(const std::vector<HeroModel*>&, engine::Node*) {}
+void HeroModel::onSkill2(const std::vector<HeroModel*>&, engine::Node*) {}
+void HeroModel::onSkill3(const std::vector<HeroModel*>&, engine::Node*) {}
+void HeroModel::onWin() {}
+void HeroModel::onLose() { setVisible(false); }
+
+void HeroModel::playActionWithHit(int state, const std::function<void()>& onHit) {
+  actionState = state;
+  if (!heroAction) return;
+  const char* movement = state == kActionAttack ? "attack" : state == kActionSkill1 ? "skill_1" : "skill_2";
+  HeroAction::FrameCallback frame = [onHit](engine::armature::Bone*, const std::string& event, int, int) {
+    if (event == "go" && onHit) onHit();
+  };
+  HeroAction::MovementCallback complete = [this, movement](FightArmatureNode*, int type,
+                                                           const std::string& name) {
+    if (type == HeroAction::kMovementComplete && name == movement) nextAction();
+  };
+  if (state == kActionAttack) {
+    heroAction->playAttack(frame, complete);
+  } else if (state == kActionSkill1) {
+    heroAction->playSkill_1(frame, complete);
+  } else {
+    heroAction->playSkill_2(frame, complete);
+  }
+}
+
+void HeroModel::playActionAttack(const std::function<void()>& onHit) {
+  Log::autoLog("HeroModel::playActionAttack:%s", boneName.c_str());
+  playActionWithHit(kActionAttack, onHit);
+}
+
+void HeroModel::playActionSkill_1(const std::function<void()>& onHit) {
+  playActionWithHit(kActionSkill1, onHit);
+}
+void HeroModel::playActionSkill_2(const std::function<void()>& onHit) {
+  playActionWithHit(kActionSkill2, onHit);
+}
+void HeroModel::playActionSkill_3(const std::function<void()>&) { actionState = kActionSkill3; }
+
+bool HeroModel::playActionSkillCore() {
+  if (!skillCoreEnabled || (controlStateManager && controlStateManager->isControlStateExist())) return false;
+  if (!isTargetOnAttackArea(getFirstTarget())) {
+    playCoreSkillOnNextAction();
+    walkToFirstTarget();
+    return false;
+  }
+  if (energy < kMaxEnergy) return false;
+  addEnergy(-energy);
+  actionState = kActionSkillCore;
+  isCastingCore = true;
+  stopAllActions();
+  stopNextAction();
+  if (preCoreSkillAction) preCoreSkillAction->play();
+  playSkillFontEffect();
+  Log::autoLog("####################### start heroName:%s, %s", boneName.c_str(), sideName(heroType));
+  notifyToPause();
+  if (!heroAction) return true;
+  heroAction->playHeroSkillCore(
+      [this](engine::armature::Bone*, const std::string& event, int, int) {
+        if (event == "go") onCoreSkillGo();
+      },
+      [this](FightArmatureNode*, int type, const std::string& name) {
+        if (type == HeroAction::kMovementComplete && name == "skill_tx") onCoreSkillComplete();
+      });
+  return true;
+}
+
+void HeroModel::onCoreSkillGo() {
+  Log::autoLog("playHeroSkillCore go:%s, %s", boneName.c_str(), sideName(heroType));
+  if (!pauseNotified) return;  // a second "go" of the same cast does nothing
+  Log::autoLog("heroID:%s targetType:%s, playSkillCoreEffect start", boneName.c_str(), sideName(heroType));
+  playSkillCoreEffect();
+  Log::autoLog("heroID:%s targetType:%s, playSkillCoreEffect end", boneName.c_str(), sideName(heroType));
+  Log::autoLog("*********************** end heroName:%s, %s", boneName.c_str(), sideName(heroType));
+  isCastingCore = false;
+  notifyToResume();
+}
+
+void HeroModel::onCoreSkillComplete() {
+  if (pauseNotified) {
+    // The pose had no "go" event: release the battle instead of leaving it
+    // frozen for ever. The skill itself applies nothing.
+    Log::autoLog("heroName:%s, skill_tx ended without a go event", boneName.c_str());
+    isCastingCore = false;
+    notifyToResume();
+  }
+  nextAction();
+}
+
+void HeroModel::playBeAttack(const std::function<void(HeroModel*)>& done) {
+  Log::autoLog("playBeAttack heroName:%s, %s", boneName.c_str(), isPaused ? "pause" : "resume");
+  Log::autoLog("playBeAttack heroName:%s, %s", boneName.c_str(), sideName(heroType));
+  actionState = kActionBeAttack;
+  stopNextAction();
+  if (heroAction) {
+    heroAction->playBeAttack([this, done](FightArmatureNode*, int type, const std::string& name) {
+      if (type != HeroAction::kMovementComplete || name != "be_attack") return;
+      if (done) {
+        done(this);
+      } else {
+        nextAction();
+      }
+    });
+  }
+  if (isPaused) {
+    Log::autoLog("playBeAttack heroName:%s, %s", boneName.c_str(), "pause");
+    pauseAll();
+  }
+}
+
+void HeroModel::playBeAttack() { playBeAttack(nullptr); }
+
+void HeroModel::win() {
+  Log::autoLog("heroName:%s, HeroModel::win", boneName.c_str());
+  actionState = kActionWin;
+  stopNextAction();
+  stopAllActions();
+  stopAllControlState();
+  if (heroAction) heroAction->playWin();
+}
+
+void HeroModel::lose() {
+  actionState = kActionLose;
+  stopNextAction();
+  stopAllActions();
+  if (!heroAction) {
+    onLose();
+    return;
+  }
+  heroAction->playLose([this](FightArmatureNode*, int type, const std::string& name) {
+    if (type == HeroAction::kMovementComplete && name == "lose") onLose();
+  });
+}
+
+void HeroModel::notifyFightUI(bool killed) {
+  if (killed && fightLayerDelegate) fightLayerDelegate->onTargetDead(heroType);
+}
+
+// ---------------------------------------------------------------------------
+// Damage
+// ---------------------------------------------------------------------------
+
+double HeroModel::getCommonDamage(const HeroModel* target, unsigned* hitKind) const {
+  bool crit = FightHelper::isCritical(damageData.crit);
+  if (hitKind) *hitKind = crit ? kHitCrit : kHitNormal;
+  double factor = FightHelper::getRandomFactor();
+  return target->damageData.defDamage * damageData.atk * factor;
+}
+
+double HeroModel::skillDamage(const HeroModel* target, unsigned* hitKind, int lv, double base,
+                              int damageType) const {
+  bool crit = FightHelper::isCritical(damageData.crit);
+  if (hitKind) *hitKind = crit ? kHitCrit : kHitNormal;
+  double factor = FightHelper::getRandomFactor();
+  switch (damageType) {
+    case 0:
+      return (lv * base + damageData.atk) * target->damageData.mdefDamage * factor;
+    case 1:
+      return (lv * base + damageData.matk) * target->damageData.defDamage * factor;
+    default:
+      return 0.0;
+  }
+}
+
+double HeroModel::getSkillCoreDamage(const HeroModel* target, unsigned* hitKind) const {
+  return skillDamage(target, hitKind, damageData.skillCoreLv, damageData.skillCoreDamage,
+                     damageData.skillCoreDamageType);
+}
+
+double HeroModel::getSkill1Damage(const HeroModel* target, unsigned* hitKind) const {
+  return skillDamage(target, hitKind, damageData.skill1Lv, damageData.skill1Damage,
+                     damageData.skill1DamageType);
+}
+
+double HeroModel::getSkill2Damage(const HeroModel* target, unsigned* hitKind) const {
+  return skillDamage(target, hitKind, damageData.skill2Lv, damageData.skill2Damage,
+                     damageData.skill2DamageType);
+}
+
+double HeroModel::addEnergyAndCalculateDamage(HeroModel* target, const DamageFn& damageFn, int* energyGain) {
+  if (!target || !target->isAlive) return 0.0;
+  unsigned hitKind = kHitNormal;
+  double damage = damageFn(target, &hitKind);
+  target->addHp(truncToInt(-damage), hitKind);
+  if (hitKind > kHitNormal) playCritEffect();
+  if (target->isAlive) {
+    target->addEnergy(truncToInt(damage / target->maxHp * 1000.0));
+    if (energyGain && *energyGain == 0) *energyGain = 100;
+  } else {
+    if (energyGain) *energyGain += 300;
+    Log::autoLog("target is dead:%s", target->boneName.c_str());
+  }
+  return damage;
+}
+
+// ---------------------------------------------------------------------------
+// Targets and control
+// ---------------------------------------------------------------------------
+
+std::vector<HeroModel*> HeroModel::getSkillTargetBySkillID(const std::vector<HeroModel*>& list,
+                                                           int skillId) const {
+  std::vector<HeroModel*> chosen;
+  SkillTypeDB* row = SkillTypeDB::getInstance();
+  row->init(skillId);
+  if (row->isOnTargetByPos(0)) {
+    int pos = 0;
+    for (HeroModel* u : list) {
+      if (!u || !u->isAlive) continue;
+      if (pos > 4) break;
+      if (row->isOnTargetByPos(pos)) chosen.push_back(u);
+      ++pos;
+    }
+  } else if (row->isOnTargetByPos(4)) {
+    int pos = 4;
+    for (auto it = list.rbegin(); it != list.rend() && pos >= 0; ++it) {
+      HeroModel* u = *it;
+      if (!u || !u->isAlive) continue;
+      if (row->isOnTargetByPos(pos)) chosen.push_back(u);
+      --pos;
+    }
+  }
+  return chosen;
+}
+
+std::vector<HeroModel*> HeroModel::getSkillTargetBySkillID(int skillId) const {
+  return getSkillTargetBySkillID(targets, skillId);
+}
+
+bool HeroModel::playControlEffectOfSkill(int skillId) {
+  SkillTypeDB* row = SkillTypeDB::getInstance();
+  row->init(skillId);
+  int control = row->getInt(-1, "control");
+  double seconds = row->getDouble(-1, "control_seconds");
+  if (!controlStateManager) return false;
+  switch (control) {
+    case 1:
+      controlStateManager->addSwimState(seconds);
+      return true;
+    case 2:
+      controlStateManager->addSlientState(seconds);
+      return true;
+    case 3:
+      controlStateManager->addSleepState(seconds);
+      return true;
+    case 4:
+      controlStateManager->addAtkSelfState(seconds);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void HeroModel::stopAllControlState() {
+  if (controlStateManager) controlStateManager->stopAllState();
+}
+
+// ---------------------------------------------------------------------------
+// Core-skill effect
+// ---------------------------------------------------------------------------
+
+void HeroModel::launchCoreSkill(const engine::Vec2& at, const std::function<void()>& done) {
+  CoreSkill* effect = coreSkillLayer ? CoreSkill::createWithName(boneName.c_str()) : nullptr;
+  if (!effect) {
+    // Without its effect node the skill still lands, at once.
+    Log::autoLog("HeroModel: core-skill effect of %s cannot be shown; applied directly", boneName.c_str());
+    done();
+    return;
+  }
+  effect->setPlayer(this);
+  effect->setScaleX(actionScaleX);
+  effect->setPosition(at);
+  coreSkillLayer->addChild(effect);
+  effect->play(done);
+}
+
+void HeroModel::playSkillCoreEffect() {
+  CoreSkillDB big(damageData.skillCoreId);
+  int bigType = big.getInt(-1, "big_type");
+  engine::Size win = engine::Director::getInstance()->getWinSize();
+  float w = win.width;
+  float h = win.height;
+  auto hitAll = [this]() { onSkillCore(getSkillTargetBySkillID(damageData.skillCoreId), nullptr); };
+  auto perUnit = [this, &big](const std::vector<HeroModel*>& list) {
+    int pos = 0;
+    std::vector<HeroModel*> living;
+    for (HeroModel* u : list) {
+      if (u && u->isAlive) living.push_back(u);
+    }
+    for (HeroModel* u : living) {
+      if (big.isPlayCoreSkillByPos(pos)) {
+        engine::RefPtr<HeroModel> keep(u);
+        launchCoreSkill(u->getPosition(), [this, keep]() { onSkillCore({keep.get()}, nullptr); });
+      }
+      ++pos;
+    }
+  };
+  switch (bigType) {
+    case 0:
+      launchCoreSkill(engine::Vec2(w * 0.5f, h * 0.5f), hitAll);
+      break;
+    case 1:
+      launchCoreSkill(engine::Vec2(heroType == kHeroTypeHero ? w * 0.75f : w * 0.25f, h * 0.5f), hitAll);
+      break;
+    case 2:
+      perUnit(targets);
+      break;
+    case 3:
+      launchCoreSkill(engine::Vec2(heroType == kHeroTypeMonster ? w * 0.75f : w * 0.25f, h * 0.5f), hitAll);
+      break;
+    case 4:
+      perUnit(friends);
+      break;
+    default:
+      Log::autoLog("HeroModel: core skill %d has big_type %d; no effect", damageData.skillCoreId, bigType);
+      break;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Pause
+// ---------------------------------------------------------------------------
+
+void HeroModel::pauseAll() {
+  isPaused = true;
+  pause();
+  if (heroAction) heroAction->pauseAll();
+  if (attackEffect) attackEffect->pauseAll();
+  if (controlStateManager) controlStateManager->pauseAll();
+  if (preCoreSkillAction) preCoreSkillAction->pauseAll();
+  if (skillEffect) skillEffect->pauseAll();
+}
+
+void HeroModel::resumeAll() {
+  isPaused = false;
+  resume();
+  if (heroAction) heroAction->resumeAll();
+  if (attackEffect) attackEffect->resumeAll();
+  if (controlStateManager) controlStateManager->resumeAll();
+  if (preCoreSkillAction) preCoreSkillAction->resumeAll();
+  if (skillEffect) skillEffect->resumeAll();
+}
+
+void HeroModel::notifyToPause() {
+  pauseNotified = true;
+  if (fightLayerDelegate) fightLayerDelegate->notificateToPause(this);
+}
+
+void HeroModel::notifyToResume() {
+  if (!pauseNotified) return;
+  if (fightLayerDelegate) fightLayerDelegate->notificateToResume(this);
+  pauseNotified = false;
+}
+
+// ---------------------------------------------------------------------------
+// Geometry
+// ---------------------------------------------------------------------------
+
+engine::Rect HeroModel::getVisibleArea() {
+  FightArmatureNode* armature = heroAction ? heroAction->getArmature() : nullptr;
+  if (!armature) return visibleArea;
+  // The last contour wins; without any the previous area stays.
+  for (const std::vector<engine::Vec2>& contour : armature->getColliderContours()) {
+    if (contour.empty()) continue;
+    float minX = contour[0].x, maxX = contour[0].x, minY = contour[0].y, maxY = contour[0].y;
+    for (const engine::Vec2& p : contour) {
+      minX = std::min(minX, p.x);
+      maxX = std::max(maxX, p.x);
+      minY = std::min(minY, p.y);
+      maxY = std::max(maxY, p.y);
+    }
+    // Mirrored (facing left), the armature's max x is the box's left edge.
+    engine::Vec2 corner(actionScaleX == -1.0f ? maxX : minX, minY);
+    engine::Vec2 world = armature->convertToWorldSpace(corner);
+    visibleArea = engine::Rect(world.x, world.y, maxX - minX, maxY - minY);
+  }
+  return visibleArea;
+}
+
+engine::Vec2 HeroModel::getCenterPos() {
+  getVisibleArea();
+  return engine::Vec2(getPositionX(), getPositionY() + visibleArea.size.height * 0.5f);
+}
+
+engine::Vec2 HeroModel::getCollisionPos() {
+  engine::Vec2 c = getCenterPos();
+  return engine::Vec2(c.x + visibleArea.size.width * 0.5f * actionScaleX, c.y);
+}
+
+// ---------------------------------------------------------------------------
+// Presentation
+// ---------------------------------------------------------------------------
+
+void HeroModel::showHpBar(double percent) {
+  if (!hpBar) return;
+  hpBar->setVisible(true);
+  hpBar->stopAllActions();
+  hpBar->runAction(engine::Sequence::create(
+      FightProgressFromTo::create(0.3f, hpBar->getPercentage(), static_cast<float>(percent)),
+      engine::DelayTime::create(0.5f), engine::Hide::create()));
+}
+
+void HeroModel::showBloodText(int delta, unsigned hitKind) {
+  if (delta > 0) {
+    showAddHpText(delta);
+  } else if (delta < 0) {
+    showSubHpText(delta, hitKind);
+  }
+}
+
+void HeroModel::showSubHpText(int delta, unsigned hitKind) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%c%lld", delta < 0 ? '-' : '+',
+                std::llabs(static_cast<long long>(delta)));
+  FightText* label = FightText::createWithBMFont("fonts/battle_fonts.fnt", text);
+  if (!label) return;
+  label->setPosition(0, 190);
+  label->setScale(0.7f);
+  addChild(label);
+  damageLabel = label;
+  CommonAction::runScaleAndFadeAction(label, static_cast<float>(hitKind));
+}
+
+void HeroModel::showAddHpText(int delta) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%c%d", '+', delta);
+  FightText* label = FightText::createWithBMFont("fonts/battle_fonts_add_blood.fnt", text);
+  if (!label) return;
+  label->setPosition(0, 210);
+  addChild(label);
+  CommonAction::runMoveAndFadeOutAction(label);
+}
+
+void HeroModel::runAddEnergyAction(int amount) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%c%lld", '+', std::llabs(static_cast<long long>(amount)));
+  FightText* label = FightText::createWithTTF(text, "fonts/FZY4JW--GB1-0.ttf", 20);
+  if (!label) return;
+  label->setColor(engine::Color3B(0, 255, 0));
+  label->setPosition(0, 180);
+  addChild(label);
+  label->runAction(engine::Sequence::create(
+      engine::Spawn::create(engine::MoveBy::create(1.0f, engine::Vec2(0, 80)), engine::FadeOut::create(1.0f)),
+      engine::RemoveSelf::create()));
+}
+
+void HeroModel::runFloatingImage(const char* image, float y) {
+  FightImage* sprite = FightImage::create(image);
+  if (!sprite) return;
+  sprite->setPosition(0, y);
+  sprite->setScale(0.0f);
+  addChild(sprite);
+  CommonAction::runScaleInAndFadeOutAction(sprite);
+}
+
+void HeroModel::playMissEffect() { runFloatingImage("common/miss.png", 220); }
+void HeroModel::playNotHitEffect() { runFloatingImage("common/hit_rate.png", 230); }
+void HeroModel::playCritEffect() { runFloatingImage("common/crit.png", 240); }
+
+void HeroModel::playSkillFontEffect() {
+  CoreSkillDB big(damageData.skillCoreId);
+  std::string typeface = big.getTypeface();
+  std::string path = GlobalFunc::getFormatIconPath_String("hero/%s", typeface.c_str());
+  FightImage* sprite = FightImage::create(path);
+  if (!sprite) return;
+  sprite->setPosition(0, 160);
+  sprite->setScale(0.0f);
+  addChild(sprite);
+  sprite->runAction(engine::Sequence::create(engine::ScaleTo::create(0.2f, 1.0f),
+                                             engine::DelayTime::create(0.9f), engine::RemoveSelf::create()));
+}
+
+void HeroModel::playBeAttackEffect(int attackerId) {
+  if (!attackEffect) return;
+  attackEffect->setScaleX(-actionScaleX);
+  attackEffect->playCommonAttackEffect(attackerId);
+}
+
+void HeroModel::playBeAttackOfSkill1(int attackerId) {
+  if (skillEffect) skillEffect->playSkill1Effect(attackerId);
+}
+
+void HeroModel::playBeAttackOfSkill2(int attackerId) {
+  if (skillEffect) skillEffect->playSkill2Effect(attackerId);
+}
+
+void HeroModel::playRevertEffect() {
+  if (skillEffect) skillEffect->playRevertEffect();
+}

@@ -1,0 +1,242 @@
+// One fighter on the battlefield: a player's hero, a campaign monster or a
+// rival player's hero. An engine node placed by its battle controller; once
+// told to walk in it acts on its own each frame: walks to the first living
+// opponent, attacks in its rotation, casts its core skill, takes damage,
+// heals and dies. Reports to the controller through FightLayerDelegate and
+// to the HUD through FightUIDelegate. Created by HeroFactory as HeroCommon
+// or one of its subclasses (HeroCommon.h). Main thread only.
+//
+// Sections of HeroModel.cpp: set-up; skills and energy; hit points; the
+// action loop; walking; actions; damage; pause; geometry; presentation.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Fight/DamageData.h"
+#include "Fight/HeroType.h"
+#include "engine/core/Node.h"
+
+class FightLayerDelegate;
+class FightUIDelegate;
+class GuideFightDelegate;
+class HeroAction;
+class AttackEffectModel;
+class SkillEffect;
+class PreCoreSkillAction;
+class ControlStateManager;
+class HeroPoolModel;
+
+class FightProgressBar;
+class FightText;
+
+class HeroModel : public engine::Node {
+ public:
+  // What the unit is doing now.
+  enum ActionState {
+    kActionStand = 0,
+    kActionWalk = 1,
+    kActionAttack = 2,
+    kActionSkill1 = 3,
+    kActionSkill2 = 4,
+    kActionSkill3 = 5,
+    kActionSkillCore = 6,
+    kActionBeAttack = 7,
+    kActionWin = 8,
+    kActionLose = 9,
+    kActionNone = 10,
+  };
+  // What the next loop tick does (the rotation: 2 -> 3 -> 4 -> 5 -> 2).
+  enum NextAction {
+    kNextStand = 0,
+    kNextAttack = 2,
+    kNextSkill1 = 3,
+    kNextSkill2 = 4,
+    kNextAttackAgain = 5,
+    kNextSkillCore = 6,
+    kNextWin = 8,
+    kNextFresh = 10,
+  };
+  // Hit kind of a change of hit points.
+  enum HitKind : unsigned { kHitHeal = 0, kHitNormal = 1, kHitCrit = 2 };
+  static constexpr int kWalkActionTag = 11;
+  static constexpr int kMaxEnergy = 1000;
+
+  using DamageFn = std::function<double(const HeroModel*, unsigned*)>;
+
+  // --- virtual operations, in slot order ---
+  virtual void attack();
+  virtual bool playSkillCore();
+  virtual void playSkill_1();
+  virtual void playSkill_2();
+  virtual void playSkill_3();
+  virtual void onAttack(const std::vector<HeroModel*>& targets, engine::Node* carrier);
+  virtual void onSkillCore(const std::vector<HeroModel*>& targets, engine::Node* carrier);
+  virtual void onSkill1(const std::vector<HeroModel*>& targets, engine::Node* carrier);
+  virtual void onSkill2(const std::vector<HeroModel*>& targets, engine::Node* carrier);
+  virtual void onSkill3(const std::vector<HeroModel*>& targets, engine::Node* carrier);
+  virtual void onWin();
+  virtual void onLose();
+  virtual void nextAction();
+
+  void onEnter() override;
+  void onExit() override;
+  void update(float dt) override;
+
+  // --- set-up ---
+  using engine::Node::init;
+  bool init(int heroId, int star, int level, int color, enum_Hero_Type side);
+  void initHeroDamageData(int heroId);
+  void initMonsterDamageData(int heroId, int star, int level, int color);
+  void initEnermyDamageData(const HeroPoolModel* rivalHero);
+  void initHpBar();
+  void setActionScaleX(float scaleX);
+  void resetAction();
+
+  // --- loop and movement ---
+  void continueNextAction() { nextAction(); }
+  void performLoopAction(float dt);
+  void stopNextAction();
+  void startAttack();
+  void stand();
+  void standOnNextAction();
+  void winOnNextAction();
+  void playCoreSkillOnNextAction();
+  void walkToFirstTarget();
+  void walkToNextTarget();
+  void walkBy(int dx, int dy, const std::function<void(HeroModel*)>& done);
+  void walkBy(int speed, int dx, int dy, const std::function<void(HeroModel*)>& done);
+  void walkByWithDoubleRate(int dx, const std::function<void(HeroModel*)>& done);
+  void stopWalkAction();
+  void runOnAreaCallFunc();
+  HeroModel* getFirstTarget() const;
+  bool isTargetOnAttackArea(const HeroModel* target) const;
+
+  // --- actions ---
+  void playActionAttack(const std::function<void()>& onHit);
+  void playActionSkill_1(const std::function<void()>& onHit);
+  void playActionSkill_2(const std::function<void()>& onHit);
+  void playActionSkill_3(const std::function<void()>& onHit);
+  bool playActionSkillCore();
+  void playBeAttack(const std::function<void(HeroModel*)>& done);
+  void playBeAttack();
+  void win();
+  void lose();
+
+  // --- hit points and energy ---
+  void addHp(int delta, unsigned hitKind);
+  void setCurHp(int hp);
+  void setToDeath();
+  void addEnergy(int delta);
+  // Applies one hit of damageFn to target; accumulates the attacker's energy
+  // gain of the current application in *energyGain. Returns the damage
+  // before truncation (0 for a dead target).
+  double addEnergyAndCalculateDamage(HeroModel* target, const DamageFn& damageFn, int* energyGain);
+  void runAddEnergyAction(int amount);
+
+  // --- skills ---
+  void initSkill();
+  bool isSkillEnable(int sequence) const;
+  void enableSkill(bool on);
+  void forceEnableSkill(bool on);
+  void enableSkillCore(bool on);
+  double getCommonDamage(const HeroModel* target, unsigned* hitKind) const;
+  double getSkillCoreDamage(const HeroModel* target, unsigned* hitKind) const;
+  double getSkill1Damage(const HeroModel* target, unsigned* hitKind) const;
+  double getSkill2Damage(const HeroModel* target, unsigned* hitKind) const;
+  std::vector<HeroModel*> getSkillTargetBySkillID(const std::vector<HeroModel*>& list, int skillId) const;
+  std::vector<HeroModel*> getSkillTargetBySkillID(int skillId) const;
+  bool playControlEffectOfSkill(int skillId);
+  void playSkillCoreEffect();
+
+  // --- pause ---
+  void pauseAll();
+  void resumeAll();
+  void notifyToPause();
+  void notifyToResume();
+  void notifyFightUI(bool killed);
+  void stopAllControlState();
+
+  // --- geometry ---
+  engine::Rect getVisibleArea();
+  engine::Vec2 getCenterPos();
+  engine::Vec2 getCollisionPos();
+
+  // --- presentation of the unit itself ---
+  void showHpBar(double percent);
+  void showBloodText(int delta, unsigned hitKind);
+  void showAddHpText(int delta);
+  void showSubHpText(int delta, unsigned hitKind);
+  void playMissEffect();
+  void playNotHitEffect();
+  void playCritEffect();
+  void playSkillFontEffect();
+  void playBeAttackEffect(int attackerId);
+  void playBeAttackOfSkill1(int attackerId);
+  void playBeAttackOfSkill2(int attackerId);
+  void playRevertEffect();
+
+  // --- fields (read and set by the controllers) ---
+  int heroId = -1;
+  enum_Hero_Type heroType = kHeroTypeHero;
+  int star = 0;
+  int level = 0;
+  int color = 0;
+  std::string boneName;
+  float attackRange = 0.0f;
+  float actionSeconds = 0.0f;  // pause between two actions
+  float walkSpeed = 280.0f;    // points per second
+  int maxHp = 1;
+  int curHp = 0;
+  int energy = 0;  // 0..1000
+  DamageData damageData;
+  bool isAlive = true;
+  int actionState = kActionNone;
+  int nextActionType = kNextFresh;
+  std::vector<HeroModel*> targets;  // opposing units, controller's order; not owned
+  std::vector<HeroModel*> friends;  // own side including this unit; not owned
+  float actionScaleX = 1.0f;        // 1 faces +x, -1 faces -x
+  bool isWalkingToTarget = false;
+  bool isArrivalCheckOn = false;
+  bool skill1Enabled = false;
+  bool skill2Enabled = false;
+  bool skill3Enabled = false;
+  bool skillCoreEnabled = false;
+  bool skillsAllowed = true;  // false while a control state forbids skills
+  bool isPaused = false;
+  bool isCastingCore = false;
+  bool pauseNotified = false;
+  engine::Rect visibleArea;
+  FightLayerDelegate* fightLayerDelegate = nullptr;  // not owned
+  FightUIDelegate* fightUIDelegate = nullptr;        // not owned; player's side only
+  GuideFightDelegate* guideFightDelegate = nullptr;  // not owned; first battle only
+  engine::Node* effectLayer = nullptr;               // parent of bullets; not owned
+  engine::Node* coreSkillLayer = nullptr;            // parent of core-skill effects; not owned
+  HeroAction* heroAction = nullptr;                  // children of this node
+  AttackEffectModel* attackEffect = nullptr;
+  SkillEffect* skillEffect = nullptr;
+  PreCoreSkillAction* preCoreSkillAction = nullptr;
+  ControlStateManager* controlStateManager = nullptr;
+  FightProgressBar* hpBar = nullptr;
+  FightText* damageLabel = nullptr;
+
+ protected:
+  HeroModel() = default;
+  // Plays the action of `state` (attack, skill 1, skill 2): every "go" frame
+  // event calls onHit, the movement's completion calls nextAction.
+  void playActionWithHit(int state, const std::function<void()>& onHit);
+  double skillDamage(const HeroModel* target, unsigned* hitKind, int level, double base,
+                     int damageType) const;
+  void onCoreSkillGo();
+  void onCoreSkillComplete();
+
+ private:
+  void setMaxHpFrom(double hp);
+  // Shows one core-skill effect at `at`; its own "go" event calls done.
+  void launchCoreSkill(const engine::Vec2& at, const std::function<void()>& done);
+  void runFloatingImage(const char* image, float y);
+
+  // isSkillEnable by sequence (1-4), fixed by hero id and colour at init.
+  bool skillAvailable_[5] = {false, false, false, false, false};
+};
