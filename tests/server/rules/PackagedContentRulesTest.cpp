@@ -1,0 +1,54 @@
+// The rules on the game's own packaged content: a new player can play the
+// first check point, draw, shop, sign in, read mail and enter the arena.
+#include <gtest/gtest.h>
+
+#include "../ServerFixture.h"
+#include "RulesWorld.h"
+#include "engine/base/Console.h"
+
+using rulestest::array;
+using rulestest::object;
+
+TEST(PackagedContentRules, ANewPlayerPlaysTheFirstDayOnTheShippedContent) {
+  engine::LogCapture log;
+  vserver::GameService service(testServerConfig());
+  ASSERT_TRUE(service.start());
+  ASSERT_EQ(call(service, "user.register", credentials("newbie", "secret1"))["status"].asInt(), 0);
+  Json::Value login = call(service, "user.login", credentials("newbie", "secret1"));
+  ASSERT_EQ(login["status"].asInt(), 0);
+  const std::string session = login["result"]["sessionid"].asString();
+  const Json::Value snapshot = login["result"];
+  ASSERT_FALSE(snapshot["heros"].empty());
+  const int hero = std::stoi(snapshot["heros"].getMemberNames().front());
+  auto act = [&](const char* action, Json::Value members = Json::Value(Json::objectValue)) {
+    Json::Value r = call(service, action, members, session);
+    EXPECT_EQ(r["status"].asInt(), 0) << action << ": " << r["message"].asString();
+    return r["result"];
+  };
+
+  act("battle.start_battle", object({{"check_point_id", 1001}, {"position", array({hero, {}, {}, {}, {}})}}));
+  Json::Value end = act("battle.end_battle", object({{"check_point_id", 1001},
+                                                     {"status", "success"},
+                                                     {"hero_ids", array({hero})},
+                                                     {"count", 1},
+                                                     {"star", 3}}));
+  EXPECT_EQ(end["check_point"]["normal"]["1001"]["star"].asInt(), 3);
+  EXPECT_FALSE(end["rewards"][0].empty());
+
+  Json::Value draw = act("draw.one_draw", object({{"draw_type", "normal"}, {"free_draw", 1}}));
+  EXPECT_GT(draw["reward"].asInt(), 0);
+  const Json::Value store = snapshot["buy_items"]["normal"];
+  ASSERT_FALSE(store["store_ids"].empty());
+  act("shop.buy_items", object({{"refresh_group", store["refresh_group"]},
+                                {"store_name", "normal"},
+                                {"store_ids", array({store["store_ids"][0]})}}));
+  act("user.get_login_reward");
+  Json::Value mail = act("email.list");
+  ASSERT_EQ(mail["system_emails"].size(), 1u);
+  act("email.get_reward", object({{"email_id", mail["system_emails"][0]["id"]}, {"email_type", "system_emails"}}));
+  act("pvp.setup_top_heros", object({{"hero_ids", array({hero})}}));
+  EXPECT_EQ(act("pvp.get_my_pvp")["pvp_info"]["rank"].asInt(), 1);
+  act("user.refresh_energy");
+  act("shop.refresh_skill_point");
+  act("rank.get_diamond_ranking");
+}
