@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "Data/Pool/HeroPool.h"
 #include "Data/Pool/LoginTimePool.h"
+#include "Data/Pool/PackagePool.h"
 #include "Data/Pool/UserPool.h"
 #include "Net/NetSocket/LoginActions.h"
 #include "Net/NetSocket/NetBase.h"
@@ -432,4 +434,32 @@ TEST_F(NetDispatch, StartsAtMostOneQueuedRequestPerFrameAfterAllReplies) {
   frame();  // no reply came: the queue stays stalled
   EXPECT_EQ(net->queuedRequestCount(), 1u);
   EXPECT_TRUE(net->waitForWorkers(10000));
+}
+
+TEST_F(NetDispatch, RejectedLoginRepliesLeaveThePoolsExactlyAsTheyWere) {
+  NetHandlerManager::getInstance()->registerHandler();
+  deliver(R"({"action":"user.login","result":{"golds":500,"heros":[{"id":6,"level":3}],
+      "package":{"supply":{"a":{"id":9001,"count":4}}}}})");
+  frame();
+  ASSERT_EQ(UserPool::getInstance()->golds, 500);
+  const std::string deep = std::string(50000, '{') + std::string(50000, '}');
+  const std::vector<std::string> bad = {
+      R"({"action":"user.login","result":{"golds":1,"heros":[]}} trailing)",
+      R"([{"action":"user.login","result":{"golds":1}}])",
+      R"({"action":"user.login","result":{"golds":1})",
+      R"({"action":3000000000,"result":{"golds":1}})",
+      deep,
+  };
+  for (const auto& text : bad) deliver(text);
+  frame();
+  EXPECT_EQ(UserPool::getInstance()->golds, 500);
+  ASSERT_NE(HeroPool::getInstance()->getHero(6), nullptr);
+  EXPECT_EQ(HeroPool::getInstance()->getHero(6)->level, 3);
+  EXPECT_EQ(PackagePool::getInstance()->getCount(9001), 4);
+  // Values of the wrong type inside an accepted reply read as absent.
+  deliver(R"({"action":"user.login","result":{"golds":"9","diamond":1.5,"energy":3000000000,
+      "heros":[{"id":6,"level":"x"}],"package":{"supply":{"a":{"id":9001,"count":4}}}}})");
+  frame();
+  EXPECT_EQ(UserPool::getInstance()->golds, 500);
+  EXPECT_EQ(PackagePool::getInstance()->getCount(9001), 4);
 }
