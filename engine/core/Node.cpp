@@ -137,12 +137,20 @@ bool Node::isAncestorOf(const Node* node) const {
 }
 
 void Node::detachChild(Node* child, size_t index, bool cleanup) {
-  RefPtr<Node> keep(child);  // the callbacks below may drop other references
+  // A removal already under way (its onExit asked for it again) finishes
+  // on its own.
+  if (child->detaching_) return;
+  // The callbacks below may drop other references to both nodes, even the
+  // last one to this parent.
+  RefPtr<Node> self(this);
+  RefPtr<Node> keep(child);
+  child->detaching_ = true;
   if (running_ || child->running_) {
     child->onExitTransitionDidStart();
     child->onExit();
   }
   if (cleanup) child->cleanup();
+  child->detaching_ = false;
   // onExit may have rearranged the children; look the child up again.
   if (index >= children_.size() || children_[index] != child) {
     auto it = std::find(children_.begin(), children_.end(), child);
@@ -180,6 +188,7 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
 void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
+  RefPtr<Node> self(this);  // a child's onExit may release this node
   std::vector<Node*> children;
   children.swap(children_);
   for (Node* child : children) {

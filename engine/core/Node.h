@@ -237,6 +237,7 @@ class Node : public Ref {
   std::function<void()> onExitCallback_;
 
   bool running_ = false;
+  bool detaching_ = false;
   Scheduler* scheduler_ = nullptr;
   ActionManager* actionManager_ = nullptr;
 };
