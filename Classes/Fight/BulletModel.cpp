@@ -30,17 +30,17 @@ void BulletModel::attack(HeroModel* target) {
 }
 
 void BulletModel::onEnter() {
-  FightImage::onEnter();
+  Sprite::onEnter();
   scheduleUpdate();
 }
 
 void BulletModel::onExit() {
   unscheduleUpdate();
-  FightImage::onExit();
+  Sprite::onExit();
 }
 
 void BulletModel::update(float dt) {
-  FightImage::update(dt);
+  Sprite::update(dt);
   engine::RefPtr<BulletModel> keep(this);  // removal below may drop the last reference
   if (!sender_ || !sender_->isAlive) {
     removeFromParent();

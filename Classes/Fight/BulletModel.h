@@ -9,12 +9,12 @@
 #include <functional>
 #include <vector>
 
-#include "Fight/FightNodes.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Sprite.h"
 
 class HeroModel;
 
-class BulletModel : public FightImage {
+class BulletModel : public engine::Sprite {
  public:
   using HitCallback = std::function<void(const std::vector<HeroModel*>& targets, engine::Node* bullet)>;
   static constexpr float kSpeed = 600.0f;

@@ -19,10 +19,10 @@
 class HeroPoolModel;
 class HeroEquipModel;
 class FightArmatureNode;
-class FightProgressBar;
 
 namespace engine {
 class Node;
+class ProgressTimer;
 struct Size;
 }  // namespace engine
 
@@ -144,7 +144,7 @@ class FightHelper {
   static void playPressDownSkillAction(engine::Node* widget);
   static FightArmatureNode* playFullProgressAction();
   // Horizontal bar of the picture at 100 %, anchor (0, 0), scaled to `size`.
-  static FightProgressBar* createBar(const std::string& imagePath, const engine::Size& size);
-  static FightProgressBar* createHpBar(const engine::Size& size);
-  static FightProgressBar* createEnergyBar(const engine::Size& size);
+  static engine::ProgressTimer* createBar(const std::string& imagePath, const engine::Size& size);
+  static engine::ProgressTimer* createHpBar(const engine::Size& size);
+  static engine::ProgressTimer* createEnergyBar(const engine::Size& size);
 };

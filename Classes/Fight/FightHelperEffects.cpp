@@ -4,8 +4,9 @@
 #include "Fight/CoreSkill.h"
 #include "Fight/FightArmature.h"
 #include "Fight/FightHelper.h"
-#include "Fight/FightNodes.h"
 #include "engine/core/Action.h"
+#include "engine/core/ProgressTimer.h"
+#include "engine/core/Sprite.h"
 #include "engine/platform/FileUtils.h"
 
 namespace {
@@ -61,28 +62,27 @@ void FightHelper::playPressDownSkillAction(engine::Node* widget) {
   });
 }
 
-FightProgressBar* FightHelper::createBar(const std::string& imagePath, const engine::Size& size) {
-  engine::Size imageSize;
-  if (!FightNodes::pictureSize(imagePath, &imageSize)) {
-    Log::autoLog("FightHelper::createBar: no picture %s", imagePath.c_str());
-    return nullptr;
-  }
-  FightProgressBar* bar = FightProgressBar::create(imagePath);
+engine::ProgressTimer* FightHelper::createBar(const std::string& imagePath, const engine::Size& size) {
+  engine::Sprite* picture = engine::Sprite::create(imagePath);
+  if (!picture) return nullptr;
+  engine::ProgressTimer* bar = engine::ProgressTimer::create(picture);
+  bar->setType(engine::ProgressTimer::Type::BAR);
   bar->setMidpoint(engine::Vec2(0, 0));
   bar->setBarChangeRate(engine::Vec2(1, 0));
   bar->setPercentage(100);
   bar->setAnchorPoint(engine::Vec2(0, 0));
-  if (imageSize.width > 0 && imageSize.height > 0) {
-    bar->setScaleX(size.width / imageSize.width);
-    bar->setScaleY(size.height / imageSize.height);
+  engine::Size pictureSize = picture->getContentSize();
+  if (pictureSize.width > 0 && pictureSize.height > 0) {
+    bar->setScaleX(size.width / pictureSize.width);
+    bar->setScaleY(size.height / pictureSize.height);
   }
   return bar;
 }
 
-FightProgressBar* FightHelper::createHpBar(const engine::Size& size) {
+engine::ProgressTimer* FightHelper::createHpBar(const engine::Size& size) {
   return createBar("common/battle_hero_hp_bar.png", size);
 }
 
-FightProgressBar* FightHelper::createEnergyBar(const engine::Size& size) {
+engine::ProgressTimer* FightHelper::createEnergyBar(const engine::Size& size) {
   return createBar("common/battle_hero_energy_bar.png", size);
 }

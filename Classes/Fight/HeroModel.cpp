@@ -20,7 +20,6 @@
 #include "Fight/FightEffects.h"
 #include "Fight/FightHelper.h"
 #include "Fight/FightLayerDelegate.h"
-#include "Fight/FightNodes.h"
 #include "Fight/FightUIDelegate.h"
 #include "Fight/GuideFightDelegate.h"
 #include "Fight/HeroAction.h"
@@ -28,6 +27,9 @@
 #include "View/Widget/CommonAction.h"
 #include "engine/core/Action.h"
 #include "engine/core/Director.h"
+#include "engine/core/Label.h"
+#include "engine/core/ProgressTimer.h"
+#include "engine/core/Sprite.h"
 #include "engine/renderer/GLProgram.h"
 
 namespace {
@@ -126,14 +128,16 @@ void HeroModel::initEnermyDamageData(const HeroPoolModel* rivalHero) {
 }
 
 void HeroModel::initHpBar() {
-  hpBar = FightProgressBar::create("common/loading_pic.png");
+  // A missing picture (logged by the sprite) leaves an empty bar.
+  engine::Sprite* picture = engine::Sprite::create("common/loading_pic.png");
+  hpBar = engine::ProgressTimer::create(picture ? picture : engine::Sprite::create());
+  hpBar->setType(engine::ProgressTimer::Type::BAR);
   hpBar->setMidpoint(engine::Vec2(0, 0));
   hpBar->setBarChangeRate(engine::Vec2(1, 0));
   hpBar->setPosition(0, 170);
   hpBar->setVisible(false);
   hpBar->setPercentage(100);
-  FightImage* background = FightImage::create("common/loading_pic_bg.png");
-  if (background) {
+  if (engine::Sprite* background = engine::Sprite::create("common/loading_pic_bg.png")) {
     background->setAnchorPoint(engine::Vec2(0, 0));
     hpBar->addChild(background);
   }
@@ -843,7 +847,7 @@ void HeroModel::showHpBar(double percent) {
   hpBar->setVisible(true);
   hpBar->stopAllActions();
   hpBar->runAction(engine::Sequence::create(
-      FightProgressFromTo::create(0.3f, hpBar->getPercentage(), static_cast<float>(percent)),
+      engine::ProgressFromTo::create(0.3f, hpBar->getPercentage(), static_cast<float>(percent)),
       engine::DelayTime::create(0.5f), engine::Hide::create()));
 }
 
@@ -859,7 +863,7 @@ void HeroModel::showSubHpText(int delta, unsigned hitKind) {
   char text[32];
   std::snprintf(text, sizeof text, "%c%lld", delta < 0 ? '-' : '+',
                 std::llabs(static_cast<long long>(delta)));
-  FightText* label = FightText::createWithBMFont("fonts/battle_fonts.fnt", text);
+  engine::Label* label = engine::Label::createWithBMFont("fonts/battle_fonts.fnt", text);
   if (!label) return;
   label->setPosition(0, 190);
   label->setScale(0.7f);
@@ -871,7 +875,7 @@ void HeroModel::showSubHpText(int delta, unsigned hitKind) {
 void HeroModel::showAddHpText(int delta) {
   char text[32];
   std::snprintf(text, sizeof text, "%c%d", '+', delta);
-  FightText* label = FightText::createWithBMFont("fonts/battle_fonts_add_blood.fnt", text);
+  engine::Label* label = engine::Label::createWithBMFont("fonts/battle_fonts_add_blood.fnt", text);
   if (!label) return;
   label->setPosition(0, 210);
   addChild(label);
@@ -881,7 +885,7 @@ void HeroModel::showAddHpText(int delta) {
 void HeroModel::runAddEnergyAction(int amount) {
   char text[32];
   std::snprintf(text, sizeof text, "%c%lld", '+', std::llabs(static_cast<long long>(amount)));
-  FightText* label = FightText::createWithTTF(text, "fonts/FZY4JW--GB1-0.ttf", 20);
+  engine::Label* label = engine::Label::createWithTTF(text, "fonts/FZY4JW--GB1-0.ttf", 20);
   if (!label) return;
   label->setColor(engine::Color3B(0, 255, 0));
   label->setPosition(0, 180);
@@ -892,7 +896,7 @@ void HeroModel::runAddEnergyAction(int amount) {
 }
 
 void HeroModel::runFloatingImage(const char* image, float y) {
-  FightImage* sprite = FightImage::create(image);
+  engine::Sprite* sprite = engine::Sprite::create(image);
   if (!sprite) return;
   sprite->setPosition(0, y);
   sprite->setScale(0.0f);
@@ -908,7 +912,7 @@ void HeroModel::playSkillFontEffect() {
   CoreSkillDB big(damageData.skillCoreId);
   std::string typeface = big.getTypeface();
   std::string path = GlobalFunc::getFormatIconPath_String("hero/%s", typeface.c_str());
-  FightImage* sprite = FightImage::create(path);
+  engine::Sprite* sprite = engine::Sprite::create(path);
   if (!sprite) return;
   sprite->setPosition(0, 160);
   sprite->setScale(0.0f);

@@ -28,8 +28,10 @@ class PreCoreSkillAction;
 class ControlStateManager;
 class HeroPoolModel;
 
-class FightProgressBar;
-class FightText;
+namespace engine {
+class Label;
+class ProgressTimer;
+}  // namespace engine
 
 class HeroModel : public engine::Node {
  public:
@@ -218,8 +220,8 @@ class HeroModel : public engine::Node {
   SkillEffect* skillEffect = nullptr;
   PreCoreSkillAction* preCoreSkillAction = nullptr;
   ControlStateManager* controlStateManager = nullptr;
-  FightProgressBar* hpBar = nullptr;
-  FightText* damageLabel = nullptr;
+  engine::ProgressTimer* hpBar = nullptr;
+  engine::Label* damageLabel = nullptr;
 
  protected:
   HeroModel() = default;
