@@ -74,4 +74,10 @@ void registerGameRules(vserver::GameService& service) {
 
 bool handles(const std::string& action) { return ruleTable().count(action) != 0; }
 
+std::vector<std::string> actionNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : ruleTable()) names.push_back(entry.first);
+  return names;
+}
+
 }  // namespace rules

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace vserver {
 class GameService;
@@ -18,5 +19,7 @@ namespace rules {
 void registerGameRules(vserver::GameService& service);
 // Whether one of these rules answers `action`.
 bool handles(const std::string& action);
+// Every action these rules answer, in name order.
+std::vector<std::string> actionNames();
 
 }  // namespace rules

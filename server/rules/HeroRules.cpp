@@ -23,7 +23,7 @@ Json::Value* requestedHero(Ctx& c) {
 void upgradeExp(Ctx& c) {
   const Json::Value& args = c.req["args"];
   if (!args.isArray() || args.empty()) return c.refuse(kRefused, "no heroes to feed");
-  std::map<int, int> spent;
+  std::map<int, long long> spent;
   for (const Json::Value& a : args) {
     const int heroId = intOf(a, "hero_id", -1), itemId = intOf(a, "item_id", -1),
               count = intOf(a, "item_count", -1);
@@ -34,10 +34,11 @@ void upgradeExp(Ctx& c) {
     if (each <= 0 || count <= 0 || count > 10000) return c.refuse(kRefused, "not an experience item");
     spent[itemId] += count;
     if (bagCount(c.me, itemId) < spent[itemId]) return c.refuse(kRefused, "not enough experience items");
-    addHeroExp(c, *hero, each * count);
+    addHeroExp(c, *hero,
+               static_cast<int>(std::min<long long>(static_cast<long long>(each) * count, 2000000000)));
     replyHero(c, heroId);
   }
-  for (const auto& [itemId, count] : spent) takeFromBag(c, itemId, count);
+  for (const auto& [itemId, count] : spent) takeFromBag(c, itemId, static_cast<int>(count));
 }
 
 // "hero.upgrade_skill": raises a skill of an owned hero from level L to
@@ -234,8 +235,8 @@ void upgradeEquipment(Ctx& c) {
                                {equipId, star});
   if (intOf(step, "next_star") <= star) return c.refuse(kRefused, "highest star reached");
   long long gained = 0;
-  int pieces = 0;
-  std::map<int, int> use;
+  long long pieces = 0;
+  std::map<int, long long> use;
   for (const Json::Value& u : upgrades) {
     const int id = intOf(u, "id", -1), count = intOf(u, "count", -1);
     if (count <= 0 || count > 10000) return c.refuse(kRefused, "bad material count");
@@ -248,8 +249,12 @@ void upgradeEquipment(Ctx& c) {
     gained += static_cast<long long>(intOf(item, "equipment_up")) * count;
     pieces += count;
   }
-  if (!spend(c, "golds", intOf(step, "gold") * pieces)) return;
-  for (const auto& [id, count] : use) takeFromBag(c, id, count);
+  const long long gold = static_cast<long long>(intOf(step, "gold")) * pieces;
+  if (gold > 2000000000 || !spend(c, "golds", static_cast<int>(gold))) {
+    if (!c.refused()) c.refuse(kRefused, "not enough golds");
+    return;
+  }
+  for (const auto& [id, count] : use) takeFromBag(c, id, static_cast<int>(count));
   points = static_cast<int>(std::min<long long>(points + gained, 2000000000));
   for (;;) {
     Json::Value row = c.cfg.row(

@@ -137,7 +137,7 @@ void refreshStore(Ctx& c) {
 void sellItem(Ctx& c) {
   const Json::Value& items = c.req["items"];
   if (!items.isArray() || items.empty()) return c.refuse(kRefused, "nothing to sell");
-  std::map<int, int> sold;
+  std::map<int, long long> sold;
   long long gold = 0;
   for (const Json::Value& i : items) {
     const int id = intOf(i, "id", -1), count = intOf(i, "count", -1);
@@ -148,7 +148,7 @@ void sellItem(Ctx& c) {
     if (row.isNull()) row = c.cfg.row("SELECT price FROM item WHERE item_id = ?", {id});
     gold += static_cast<long long>(intOf(row, "price")) * count;
   }
-  for (const auto& [id, count] : sold) takeFromBag(c, id, count);
+  for (const auto& [id, count] : sold) takeFromBag(c, id, static_cast<int>(count));
   addCurrency(c, "golds", static_cast<int>(std::min<long long>(gold, 2000000000)));
 }
 

@@ -45,7 +45,8 @@ TEST(PackagedContentRules, ANewPlayerPlaysTheFirstDayOnTheShippedContent) {
   act("user.get_login_reward");
   Json::Value mail = act("email.list");
   ASSERT_EQ(mail["system_emails"].size(), 1u);
-  act("email.get_reward", object({{"email_id", mail["system_emails"][0]["id"]}, {"email_type", "system_emails"}}));
+  act("email.get_reward",
+      object({{"email_id", mail["system_emails"][0]["id"]}, {"email_type", "system_emails"}}));
   act("pvp.setup_top_heros", object({{"hero_ids", array({hero})}}));
   EXPECT_EQ(act("pvp.get_my_pvp")["pvp_info"]["rank"].asInt(), 1);
   act("user.refresh_energy");
