@@ -498,7 +498,9 @@ size_t Node::getNumberOfRunningActions() const {
 
 void Node::visit() {
   if (!visible_) return;
-  // By index: a draw() that changes the tree must not break the walk.
+  // By index, and held while visited: a draw() that changes the tree must
+  // not break the walk or free this node under it.
+  RefPtr<Node> self(this);
   size_t i = 0;
   for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) children_[i]->visit();
   draw();

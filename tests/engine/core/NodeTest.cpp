@@ -262,3 +262,37 @@ TEST_F(NodeTree, ANodeMayRemoveItselfFromItsOwnUpdate) {
 }
 
 }  // namespace
+
+namespace {
+
+// Removes itself from its parent when drawn.
+class SelfRemover : public engine::Node {
+ public:
+  static SelfRemover* create(bool* destroyed) {
+    auto* n = new SelfRemover();
+    n->destroyed_ = destroyed;
+    n->autorelease();
+    return n;
+  }
+  ~SelfRemover() override { *destroyed_ = true; }
+  void draw() override { removeFromParent(); }
+
+ private:
+  bool* destroyed_ = nullptr;
+};
+
+TEST_F(NodeTree, ANodeMayLeaveTheTreeWhileItIsBeingDrawn) {
+  auto* scene = engine::Scene::create();
+  director()->runWithScene(scene);
+  bool destroyed = false;
+  auto* remover = SelfRemover::create(&destroyed);
+  remover->addChild(Node::create());
+  scene->addChild(remover);
+  // Only the scene holds it now, as for any node added in an earlier frame.
+  engine::PoolManager::getInstance()->getCurrentPool()->clear();
+  director()->runFrames(2);
+  EXPECT_TRUE(destroyed);
+  EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+}  // namespace
