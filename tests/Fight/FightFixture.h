@@ -140,7 +140,7 @@ inline void writePng(const std::string& path, int w, int h) {
 // The fixture heroes' art: units, their core-skill effects, the archer's
 // bullet.
 inline void writeFixtureArt() {
-  for (const char* bone : {"fx_blade", "fx_swift", "fx_odd", "fx_archer", "fx_healer"}) {
+  for (const char* bone : {"fx_blade", "fx_swift", "fx_odd", "fx_archer", "fx_healer", "fx_hxx", "fx_sj"}) {
     writeArmature(bone, unitMovements());
     writeArmature(std::string(bone) + "_tx", {{"skill_tx", kEffectFrames, false, {kEffectGo}}});
   }

@@ -19,6 +19,8 @@ constexpr int kBlade = 1;    // power hero, four skills, melee
 constexpr int kSwift = 2;    // agility hero, two skill rows, no skill ever unlocked
 constexpr int kOdd = 3;      // profession 3: no main attribute
 constexpr int kArcher = 4;   // ranged, fires bullets
+constexpr int kHuang = 6;    // HeroHuangXX: the core skill heals friends
+constexpr int kSj = 35;      // HeroSJ: the core skill lands with the hero's own pose
 constexpr int kHealer = 43;  // HeroKuanDQX: skill 1 heals friends
 
 inline const char* fixtureSql() {
@@ -35,6 +37,10 @@ INSERT INTO hero VALUES (2, '疾风', 'fx_swift', 1, 0, 2, 1, 120.0, 0.5, 10, 30
 INSERT INTO hero VALUES (3, '怪客', 'fx_odd', 3, 1, 3, 1, 120.0, 0.5, 10, 10, 10, 400, 20, 5, 0, 0, 0, 0,
   0.0, 1.0, 0.0, 0.0);
 INSERT INTO hero VALUES (4, '弓手', 'fx_archer', 1, 2, 4, 1, 400.0, 0.5, 10, 10, 10, 400, 20, 5, 0, 0, 0, 0,
+  0.0, 1.0, 0.0, 0.0);
+INSERT INTO hero VALUES (6, '仙医', 'fx_hxx', 2, 2, 6, 1, 300.0, 0.5, 10, 10, 20, 500, 10, 30, 0, 0, 0, 0,
+  0.0, 1.0, 0.0, 0.0);
+INSERT INTO hero VALUES (35, '剑影', 'fx_sj', 1, 0, 7, 1, 150.0, 0.5, 10, 20, 10, 500, 30, 5, 0, 0, 0, 0,
   0.0, 1.0, 0.0, 0.0);
 INSERT INTO hero VALUES (43, '医者', 'fx_healer', 2, 2, 5, 1, 300.0, 0.5, 10, 10, 20, 500, 10, 30, 0, 0, 0, 0,
   0.0, 1.0, 0.0, 0.0);
@@ -59,6 +65,10 @@ INSERT INTO skill VALUES (103, 1, 3, '虚招', 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 
 INSERT INTO skill VALUES (104, 1, 4, '铁骨', 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO skill VALUES (201, 2, 1, '疾斩', 0, 0, 0, 0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO skill VALUES (202, 2, 2, '回旋', 0, 0, 0, 0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO skill VALUES (601, 6, 1, '回天', 1, 0, 0, 0, 0, 0, 50, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO skill VALUES (602, 6, 2, '清心', 1, 0, 0, 0, 0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO skill VALUES (3501, 35, 1, '影袭', 0, 0, 0, 0, 0, 40, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO skill VALUES (3502, 35, 2, '影步', 0, 0, 0, 0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO skill VALUES (4301, 43, 1, '回春', 1, 0, 0, 0, 0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO skill VALUES (4302, 43, 2, '妙手', 2, 0, 0, 0, 0, 0, 40, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO skill VALUES (4303, 43, 3, '针灸', 1, 0, 0, 0, 0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -81,11 +91,15 @@ INSERT INTO skill_type VALUES (102, 2, 3.0, 1, 0, 0, 0, 0);
 INSERT INTO skill_type VALUES (103, 0, 0.0, 0, 0, 0, 0, 1);
 INSERT INTO skill_type VALUES (104, 0, 0.0, 0, 0, 0, 0, 0);
 INSERT INTO skill_type VALUES (201, 0, 0.0, 0, 1, 0, 0, 0);
+INSERT INTO skill_type VALUES (601, 0, 0.0, 1, 1, 0, 0, 0);
+INSERT INTO skill_type VALUES (3501, 0, 0.0, 1, 1, 1, 1, 1);
 INSERT INTO skill_type VALUES (4302, 0, 0.0, 1, 1, 1, 1, 1);
 
 CREATE TABLE skill_big (id INTEGER PRIMARY KEY, monster_1 INTEGER, monster_2 INTEGER, monster_3 INTEGER,
   monster_4 INTEGER, monster_5 INTEGER, big_type INTEGER, typeface TEXT);
 INSERT INTO skill_big VALUES (101, 1, 1, 1, 1, 1, 0, 'fx_blade_name.png');
+INSERT INTO skill_big VALUES (601, 0, 0, 0, 0, 0, 0, 'fx_hxx_name.png');
+INSERT INTO skill_big VALUES (3501, 0, 0, 0, 0, 0, 0, 'fx_sj_name.png');
 
 CREATE TABLE equipment (id INTEGER PRIMARY KEY, name TEXT, color INTEGER, need_level INTEGER, price INTEGER,
   equipment_up INTEGER, strong INTEGER, agility INTEGER, intelligence INTEGER, health_point INTEGER,

@@ -363,3 +363,56 @@ TEST(HeroFactory, HeroIdsPickTheirClasses) {
 }
 
 }  // namespace
+
+namespace {
+
+class SpecialHeroTest : public HeroCommonTest {
+ protected:
+  void SetUp() override {
+    HeroCommonTest::SetUp();
+    HeroPool* pool = HeroPool::getInstance();
+    pool->insertHero(fightfx::kHuang, 10, 0, 0, 1);
+    pool->insertHeroSkill(fightfx::kHuang, 601, 2);
+    pool->insertHero(fightfx::kSj, 10, 0, 0, 1);
+    pool->insertHeroSkill(fightfx::kSj, 3501, 1);
+  }
+};
+
+TEST_F(SpecialHeroTest, HuangXXCoreSkillHealsTheFriendsOnItsPositions) {
+  HeroModel* front = hero(fightfx::kBlade, 140);
+  HeroModel* healer = hero(fightfx::kHuang, 100);
+  HeroModel* back = hero(fightfx::kBlade, 60);
+  HeroModel* foe = monster(250, 100000);
+  field.layer->wire();
+  foe->targets.clear();
+  ASSERT_NE(dynamic_cast<HeroHuangXX*>(healer), nullptr);
+  for (HeroModel* u : {front, healer, back}) u->curHp = 10;
+  // 601 reaches positions 1 and 2 of the friends: front and the healer.
+  healer->onSkillCore({foe}, nullptr);
+  EXPECT_GT(front->curHp, 10);
+  EXPECT_GT(healer->curHp, 10);
+  EXPECT_EQ(back->curHp, 10);
+  EXPECT_EQ(foe->curHp, 100000);
+  EXPECT_EQ(healer->energy, 0);  // healing the core skill's way gives no energy
+  EXPECT_EQ(field.layer->kills, 0);
+}
+
+TEST_F(SpecialHeroTest, SjCoreSkillLandsWithItsOwnPoseAndNoEffectNode) {
+  HeroModel* sj = hero(fightfx::kSj, 100);
+  HeroModel* foe = monster(200, 100000);
+  field.layer->wire();
+  foe->targets.clear();
+  ASSERT_NE(dynamic_cast<HeroSJ*>(sj), nullptr);
+  sj->addEnergy(1000);
+  ASSERT_TRUE(sj->playSkillCore());
+  EXPECT_EQ(field.layer->pauses, 1);
+  EXPECT_TRUE(foe->isPaused);
+  field.step(fightfx::kSkillTxGo);
+  EXPECT_FALSE(sj->isCastingCore);
+  EXPECT_FALSE(foe->isPaused);
+  EXPECT_LT(foe->curHp, 100000);
+  EXPECT_EQ(field.layer->coreSkillLayer->getChildrenCount(), 0u);
+  EXPECT_EQ(field.layer->resumes, 1);
+}
+
+}  // namespace
