@@ -427,3 +427,94 @@ TEST_F(ActionsRoundTrip, MailChatTasksActivitiesAndSignIn) {
   expectRefused(
       signTwice, [](NetSignIn& r) { r.doNetSignIn(); }, "a second sign-in the same day");
 }
+
+TEST_F(ActionsRoundTrip, TheRemainingAccountShopArenaAndVipActionsAreAnsweredOverTheWire) {
+  prepare([](Json::Value& s) { s["diamond"] = 500; });
+  login();
+  NetModifyName name;
+  ASSERT_EQ(send(name, [](NetModifyName& r) { r.doMofifyName("小明"); }), 0);
+  EXPECT_EQ(state()["nickname"].asString(), "小明");
+  std::string avatar;
+  NetModifyHeadImg head;
+  head.addCallFuncWithParam([&](const std::string&, int, const rapidjson::Value& result, const std::string&) {
+    avatar = result["avatar"].GetString();
+  });
+  head.doMofifyName(5);
+  ASSERT_TRUE(runFramesUntil([&] { return !avatar.empty(); }, 10000));
+  EXPECT_EQ(avatar, "5");
+
+  struct Step {
+    const char* what;
+    std::function<int()> run;
+  };
+  const Step steps[] = {
+      {"refresh energy",
+       [&] {
+         NetRefreshEnergy r;
+         return send(r, [](NetRefreshEnergy& q) { q.doNetRefreshEnergy(); });
+       }},
+      {"guide stage",
+       [&] {
+         NetGuideStage r;
+         return send(r, [](NetGuideStage& q) { q.doGuideStage(4); });
+       }},
+      {"finish guide",
+       [&] {
+         NetUserGuide r;
+         return send(r, [](NetUserGuide& q) { q.doFinishGuide(); });
+       }},
+      {"all items",
+       [&] {
+         NetTemp r;
+         return send(r, [](NetTemp& q) { q.doTest(); });
+       }},
+      {"hot draw",
+       [&] {
+         NetHotDraw r;
+         return send(r, [](NetHotDraw& q) { q.doHotDraw(); });
+       }},
+      {"skill points",
+       [&] {
+         NetGetSkillPoint r;
+         return send(r, [](NetGetSkillPoint& q) { q.doGetSkillPoint(); });
+       }},
+      {"buy skill points",
+       [&] {
+         NetBuySkillPoint r;
+         return send(r, [](NetBuySkillPoint& q) { q.doBuySkillPoint(); });
+       }},
+      {"buy arena battles",
+       [&] {
+         NetBuyPvpPoints r;
+         return send(r, [](NetBuyPvpPoints& q) { q.doBuyPvpPoints(); });
+       }},
+      {"diamond ranking",
+       [&] {
+         NetRank r;
+         return send(r, [](NetRank& q) { q.doRank(); });
+       }},
+      {"vip info",
+       [&] {
+         NetGetVipInfo r;
+         return send(r, [](NetGetVipInfo& q) { q.doGetVipInfo(); });
+       }},
+  };
+  for (const Step& s : steps) {
+    EXPECT_EQ(s.run(), 0) << s.what;
+    expectAgreement(s.what);
+  }
+  EXPECT_EQ(UserPool::getInstance()->skill_point, state()["skill_point"].asInt());
+  EXPECT_EQ(PvpPool::getInstance()->free_battle_count,
+            state()["private"]["pvp"]["free_battle_count"].asInt());
+  EXPECT_EQ(HotDrawPool::getInstance()->item_count, 1);
+
+  NetUserGuide guideTwice;
+  expectRefused(
+      guideTwice, [](NetUserGuide& r) { r.doFinishGuide(); }, "the guide completed twice");
+  NetPvpCancelCooldown noCooldown;
+  expectRefused(
+      noCooldown, [](NetPvpCancelCooldown& r) { r.doCancelCooldown(); }, "no cool-down to skip");
+  NetGetMonthlyDiamond noCard;
+  expectRefused(
+      noCard, [](NetGetMonthlyDiamond& r) { r.doGetMonthlyDiamond(); }, "no monthly card");
+}
