@@ -107,8 +107,9 @@ void Node::insertChild(Node* child, int z) {
   if (cascadeOpacity_) child->updateDisplayedOpacity(displayedOpacity_);
   if (cascadeColor_) child->updateDisplayedColor(displayedColor_);
   if (running_) {
+    RefPtr<Node> keep(child);  // its onEnter may take it out again
     child->onEnter();
-    child->onEnterTransitionDidFinish();
+    if (child->parent_ == this) child->onEnterTransitionDidFinish();
   }
 }
 
@@ -387,6 +388,7 @@ void Node::setGLProgram(GLProgram* program) {
 // --- life cycle --------------------------------------------------------------------
 
 void Node::onEnter() {
+  RefPtr<Node> self(this);  // callbacks below may release this node
   running_ = true;
   forEachChildSafely(children_, [this](Node* child) {
     if (child->parent_ == this && !child->running_) child->onEnter();
@@ -396,18 +398,21 @@ void Node::onEnter() {
 }
 
 void Node::onEnterTransitionDidFinish() {
+  RefPtr<Node> self(this);  // callbacks below may release this node
   forEachChildSafely(children_, [this](Node* child) {
     if (child->parent_ == this) child->onEnterTransitionDidFinish();
   });
 }
 
 void Node::onExitTransitionDidStart() {
+  RefPtr<Node> self(this);  // callbacks below may release this node
   forEachChildSafely(children_, [this](Node* child) {
     if (child->parent_ == this) child->onExitTransitionDidStart();
   });
 }
 
 void Node::onExit() {
+  RefPtr<Node> self(this);  // callbacks below may release this node
   if (onExitCallback_) onExitCallback_();
   pause();
   running_ = false;
@@ -417,6 +422,7 @@ void Node::onExit() {
 }
 
 void Node::cleanup() {
+  RefPtr<Node> self(this);  // callbacks below may release this node
   stopAllActions();
   unscheduleAllCallbacks();
   forEachChildSafely(children_, [](Node* child) { child->cleanup(); });

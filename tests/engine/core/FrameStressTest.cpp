@@ -103,7 +103,13 @@ class Chaos {
       });
     }
     if (roll(6) == 0) {
-      child->setOnEnterCallback([this] { grow(); });
+      child->setOnEnterCallback([this] {
+        if (roll(2) == 0) {
+          grow();
+        } else if (Node* n = pick()) {
+          n->removeFromParent();
+        }
+      });
     }
     if (roll(3) == 0) {
       child->schedule(
