@@ -10,6 +10,7 @@
 #include "FightFixture.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Console.h"
+#include "engine/core/ProgressTimer.h"
 
 namespace {
 
@@ -144,6 +145,36 @@ TEST_F(FightEffectsTest, MissingAnimationIsLoggedAndRefused) {
   std::ofstream(dir + "/broken.ExportJson") << "{\"version\":1,\"armature\":";
   EXPECT_EQ(HeroAction::createWithName("broken"), nullptr);
   EXPECT_FALSE(log.lines().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FightEffectsTest, HudBarsAreScaledToTheirSizeAtFullPercentage) {
+  engine::ProgressTimer* bar = FightHelper::createHpBar(engine::Size(180, 20));
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FLOAT_EQ(bar->getPercentage(), 100);
+  EXPECT_EQ(bar->getType(), engine::ProgressTimer::Type::BAR);
+  // The placeholder picture is 90 x 10.
+  EXPECT_FLOAT_EQ(bar->getScaleX(), 2.0f);
+  EXPECT_FLOAT_EQ(bar->getScaleY(), 2.0f);
+  EXPECT_EQ(FightHelper::createBar("common/no_such_bar.png", engine::Size(10, 10)), nullptr);
+}
+
+TEST_F(FightEffectsTest, PressDownEffectSitsAtTheWidgetCentreAndRemovesItself) {
+  engine::Node* widget = engine::Node::create();
+  widget->setContentSize(engine::Size(100, 60));
+  field.layer->addChild(widget);
+  FightHelper::playPressDownSkillAction(widget);
+  ASSERT_EQ(widget->getChildrenCount(), 1u);
+  EXPECT_FLOAT_EQ(widget->getChildren().at(0)->getPositionX(), 50);
+  EXPECT_FLOAT_EQ(widget->getChildren().at(0)->getPositionY(), 30);
+  field.step(30);
+  EXPECT_EQ(widget->getChildrenCount(), 0u);
+  FightArmatureNode* highlight = FightHelper::playSkillHighlight();
+  ASSERT_NE(highlight, nullptr);
+  EXPECT_EQ(highlight->getCurrentMovement(), "dh_jnsfts_1");
 }
 
 }  // namespace
