@@ -78,10 +78,7 @@ int activityNumber(const std::string& key) {
 Json::Value& activity(Ctx& c, const std::string& key) {
   Json::Value& d = c.me["daily_action_reward"][key];
   if (!d.isObject()) {
-    int number = -1;
-    for (const ActivityKind& a : kActivities) {
-      if (key == a.key) number = a.number;
-    }
+    const int number = activityNumber(key);
     d["action_name"] = key;
     d["done_count"] = 0;
     d["get_reward"] = false;
