@@ -7,10 +7,12 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
 BUILD_DIR=${BUILD_DIR:-build/release}
+case "$BUILD_DIR" in /*) ;; *) BUILD_DIR="$PWD/$BUILD_DIR" ;; esac
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DVELTO_BUILD_TESTS=OFF -DVELTO_BUILD_BENCH=OFF -DVELTO_BUILD_FUZZ=OFF
 cmake --build "$BUILD_DIR" -j "$(nproc)"
 
-export VELTO_PACKAGE_DIR="$PWD/$BUILD_DIR/package"
-export VELTO_WRITABLE_PATH="${VELTO_WRITABLE_PATH:-$PWD/$BUILD_DIR/run-data}"
+export VELTO_PACKAGE_DIR="$BUILD_DIR/package"
+export VELTO_WRITABLE_PATH="${VELTO_WRITABLE_PATH:-$BUILD_DIR/run-data}"
 exec "$BUILD_DIR/host/velto-host" --frames "${FRAMES:-300}" "$@"
