@@ -16,6 +16,8 @@
 
 #include "Fight/DamageData.h"
 #include "Fight/HeroType.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Label.h"
 #include "engine/core/Node.h"
 
 class FightLayerDelegate;
@@ -29,7 +31,6 @@ class ControlStateManager;
 class HeroPoolModel;
 
 namespace engine {
-class Label;
 class ProgressTimer;
 }  // namespace engine
 
@@ -221,7 +222,7 @@ class HeroModel : public engine::Node {
   PreCoreSkillAction* preCoreSkillAction = nullptr;
   ControlStateManager* controlStateManager = nullptr;
   engine::ProgressTimer* hpBar = nullptr;
-  engine::Label* damageLabel = nullptr;
+  engine::RefPtr<engine::Label> damageLabel;  // the last damage number (kept alive)
 
  protected:
   HeroModel() = default;
