@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <limits>
 #include <random>
 
@@ -29,6 +28,7 @@
 #include "Data/Pool/LevelPool.h"
 #include "Data/Pool/PackagePool.h"
 #include "Data/Pool/UserPool.h"
+#include "engine/platform/DeviceClock.h"
 
 namespace {
 
@@ -136,6 +136,11 @@ const HeroPoolModel* ownedHero(int heroId) {
   const HeroPoolModel* hero = HeroPool::getInstance()->getHero(heroId);
   if (!hero) Log::autoLog("LogicHelper: hero %d is not owned", heroId);
   return hero;
+}
+
+// Seed of the name generators: the device time in whole seconds.
+uint32_t nowSeconds() {
+  return static_cast<uint32_t>(engine::DeviceClock::get()->microsecondsSinceEpoch() / 1000000);
 }
 
 int truncateToInt(double value) {
@@ -536,7 +541,7 @@ int LogicHelper::getHeroCountByQuality(int color) {
 
 std::string LogicHelper::getRandomName() {
   static const char kAlphabet[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-  std::mt19937 random(static_cast<uint32_t>(std::time(nullptr)));
+  std::mt19937 random(nowSeconds());
   std::uniform_int_distribution<int> pick(0, 35);
   std::string name;
   for (int i = 0; i < 8; ++i) name += kAlphabet[pick(random)];
@@ -544,7 +549,7 @@ std::string LogicHelper::getRandomName() {
 }
 
 std::string LogicHelper::getRandomNick() {
-  std::mt19937 random(static_cast<uint32_t>(std::time(nullptr)));
+  std::mt19937 random(nowSeconds());
   RandNameDB names;
   auto part = [&](int maxId, std::string (RandNameDB::*read)(int) const) -> std::string {
     if (maxId <= 0) return std::string();  // no row has this part

@@ -3,8 +3,8 @@
 
 #include "Data/Pool/HeroPool.h"
 #include "Logic/LogicHelper.h"
-#include "support/ConfigFixture.h"
 #include "engine/base/Console.h"
+#include "support/ConfigFixture.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,10 @@
 #include "Data/Pool/PackagePool.h"
 #include "Data/Pool/UserPool.h"
 #include "Logic/LogicHelper.h"
-#include "support/ConfigFixture.h"
 #include "engine/base/Console.h"
+#include "engine/platform/DeviceClock.h"
 #include "engine/platform/FileUtils.h"
+#include "support/ConfigFixture.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -293,6 +295,18 @@ TEST(LogicHelperNames, RandomNameIsEightCharactersOfTheAlphabet) {
   ASSERT_EQ(name.size(), 8u);
   for (char c : name)
     EXPECT_NE(std::string("0123456789abcdefghijklmnopqrstuvwxyz").find(c), std::string::npos);
+}
+
+TEST(LogicHelperNames, RandomNamesAreSeededByTheDeviceTimeInSeconds) {
+  auto* clock = static_cast<engine::ManualClock*>(
+      engine::DeviceClock::install(std::make_unique<engine::ManualClock>()));
+  clock->setLocal(2015, 3, 7, 9, 5, 3, 100);
+  const std::string first = LogicHelper::getInstance()->getRandomName();
+  clock->setLocal(2015, 3, 7, 9, 5, 3, 900000);  // same second
+  EXPECT_EQ(LogicHelper::getInstance()->getRandomName(), first);
+  clock->setLocal(2015, 3, 7, 9, 5, 4);
+  EXPECT_NE(LogicHelper::getInstance()->getRandomName(), first);
+  engine::DeviceClock::install(nullptr);
 }
 
 TEST(LogicHelperNames, RandomNickJoinsTitleSurnameAndName) {
