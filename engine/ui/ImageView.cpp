@@ -1,0 +1,148 @@
+#include "engine/ui/ImageView.h"
+
+#include "engine/input/Touch.h"
+#include "engine/ui/UIResources.h"
+
+namespace engine {
+namespace ui {
+
+template <class T>
+static T* make() {
+  auto* w = new T();
+  if (!w->init()) {
+    delete w;
+    return nullptr;
+  }
+  w->autorelease();
+  return w;
+}
+
+ImageView* ImageView::create() { return make<ImageView>(); }
+
+ImageView* ImageView::create(const std::string& image) {
+  ImageView* v = create();
+  if (v) v->loadTexture(image);
+  return v;
+}
+
+bool ImageView::init() {
+  if (!Widget::init()) return false;
+  ignoreSize_ = true;
+  return true;
+}
+
+void ImageView::loadTexture(const std::string& image) {
+  image_ = image;
+  imageSize(image, "ImageView");
+  updateContentSizeFromRenderer();
+}
+
+Size ImageView::getVirtualRendererSize() const { return imageSize(image_, "ImageView"); }
+
+Widget* ImageView::createCloneInstance() { return ImageView::create(); }
+
+void ImageView::copySpecialProperties(Widget* model) {
+  if (auto* v = dynamic_cast<ImageView*>(model)) image_ = v->image_;
+}
+
+LoadingBar* LoadingBar::create() { return make<LoadingBar>(); }
+
+LoadingBar* LoadingBar::create(const std::string& image, float percentage) {
+  LoadingBar* b = create();
+  if (b) {
+    b->loadTexture(image);
+    b->setPercent(percentage);
+  }
+  return b;
+}
+
+bool LoadingBar::init() {
+  if (!Widget::init()) return false;
+  ignoreSize_ = true;
+  return true;
+}
+
+void LoadingBar::loadTexture(const std::string& image) {
+  image_ = image;
+  imageSize(image, "LoadingBar");
+  updateContentSizeFromRenderer();
+}
+
+void LoadingBar::setPercent(float percent) {
+  if (!(percent >= 0)) percent = 0;  // also NaN
+  percent_ = percent > 100 ? 100 : percent;
+}
+
+Rect LoadingBar::getFilledRect() const {
+  const Size& s = getContentSize();
+  float w = s.width * percent_ / 100.f;
+  return direction_ == Direction::LEFT ? Rect(0, 0, w, s.height) : Rect(s.width - w, 0, w, s.height);
+}
+
+Size LoadingBar::getVirtualRendererSize() const { return imageSize(image_, "LoadingBar"); }
+
+Widget* LoadingBar::createCloneInstance() { return LoadingBar::create(); }
+
+void LoadingBar::copySpecialProperties(Widget* model) {
+  auto* b = dynamic_cast<LoadingBar*>(model);
+  if (!b) return;
+  image_ = b->image_;
+  percent_ = b->percent_;
+  direction_ = b->direction_;
+}
+
+CheckBox* CheckBox::create() { return make<CheckBox>(); }
+
+CheckBox* CheckBox::create(const std::string& box, const std::string& boxSelected, const std::string& cross,
+                           const std::string& boxDisabled) {
+  CheckBox* c = create();
+  if (c) c->loadTextures(box, boxSelected, cross, boxDisabled);
+  return c;
+}
+
+bool CheckBox::init() {
+  if (!Widget::init()) return false;
+  ignoreSize_ = true;
+  setTouchEnabled(true);
+  return true;
+}
+
+void CheckBox::loadTextures(const std::string& box, const std::string& boxSelected, const std::string& cross,
+                            const std::string& boxDisabled) {
+  box_ = box;
+  boxSelected_ = boxSelected;
+  cross_ = cross;
+  boxDisabled_ = boxDisabled;
+  for (const auto* p : {&box_, &boxSelected_, &cross_, &boxDisabled_}) imageSize(*p, "CheckBox");
+  updateContentSizeFromRenderer();
+}
+
+Size CheckBox::getVirtualRendererSize() const { return imageSize(box_, "CheckBox"); }
+
+void CheckBox::onTouchEnded(Touch* touch, Event* event) {
+  RefPtr<CheckBox> keep(this);
+  bool inside = isHighlighted();
+  Widget::onTouchEnded(touch, event);
+  if (!inside) return;
+  selected_ = !selected_;
+  if (eventCallback_) {
+    ccCheckBoxCallback cb = eventCallback_;
+    cb(this, selected_ ? EventType::SELECTED : EventType::UNSELECTED);
+  }
+}
+
+Widget* CheckBox::createCloneInstance() { return CheckBox::create(); }
+
+void CheckBox::copySpecialProperties(Widget* model) {
+  auto* c = dynamic_cast<CheckBox*>(model);
+  if (!c) return;
+  box_ = c->box_;
+  boxSelected_ = c->boxSelected_;
+  cross_ = c->cross_;
+  boxDisabled_ = c->boxDisabled_;
+  selected_ = c->selected_;
+  eventCallback_ = c->eventCallback_;
+}
+
+}  // namespace ui
+}  // namespace engine

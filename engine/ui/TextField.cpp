@@ -1,0 +1,153 @@
+#include "engine/ui/TextField.h"
+
+#include "engine/input/Touch.h"
+
+namespace engine {
+namespace ui {
+namespace {
+
+// Byte length of the first `chars` UTF-8 characters.
+size_t prefixBytes(const std::string& text, size_t chars) {
+  size_t seen = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      if (seen == chars) return i;
+      ++seen;
+    }
+  }
+  return text.size();
+}
+
+}  // namespace
+
+TextField*& TextField::attached() {
+  static TextField* field = nullptr;
+  return field;
+}
+
+TextField* TextField::create() {
+  auto* t = new TextField();
+  if (!t->init()) {
+    delete t;
+    return nullptr;
+  }
+  t->autorelease();
+  return t;
+}
+
+TextField* TextField::create(const std::string& placeholder, const std::string& font, float fontSize) {
+  TextField* t = create();
+  if (t) {
+    t->setPlaceHolder(placeholder);
+    t->setFontName(font);
+    t->setFontSize(fontSize);
+  }
+  return t;
+}
+
+bool TextField::init() {
+  if (!Widget::init()) return false;
+  setTouchEnabled(true);
+  return true;
+}
+
+TextField::~TextField() {
+  if (attached() == this) attached() = nullptr;
+}
+
+std::string TextField::clip(const std::string& text) const {
+  if (!maxLengthEnabled_ || maxLength_ <= 0) return text;
+  return text.substr(0, prefixBytes(text, static_cast<size_t>(maxLength_)));
+}
+
+void TextField::setString(const std::string& text) { text_ = clip(text); }
+
+std::string TextField::getDisplayedText() const {
+  if (text_.empty()) return placeholder_;
+  if (!password_) return text_;
+  std::string out;
+  for (size_t i = 0, n = utf8Length(text_); i < n; ++i) out += passwordStyle_;
+  return out;
+}
+
+void TextField::setMaxLengthEnabled(bool enabled) {
+  maxLengthEnabled_ = enabled;
+  text_ = clip(text_);
+}
+
+void TextField::setMaxLength(int length) {
+  maxLength_ = length < 0 ? 0 : length;
+  if (maxLength_ > 0) maxLengthEnabled_ = true;
+  text_ = clip(text_);
+}
+
+void TextField::report(EventType type) {
+  if (!eventCallback_) return;
+  RefPtr<TextField> keep(this);
+  ccTextFieldCallback cb = eventCallback_;
+  cb(this, type);
+}
+
+void TextField::attachWithIME() {
+  if (attached() == this) return;
+  if (TextField* other = attached()) other->detachWithIME();
+  attached() = this;
+  report(EventType::ATTACH_WITH_IME);
+}
+
+void TextField::detachWithIME() {
+  if (attached() != this) return;
+  attached() = nullptr;
+  report(EventType::DETACH_WITH_IME);
+}
+
+size_t TextField::insertText(const std::string& text) {
+  size_t cut = text.find('\n');
+  std::string typed = cut == std::string::npos ? text : text.substr(0, cut);
+  size_t before = utf8Length(text_);
+  if (!typed.empty()) {
+    text_ = clip(text_ + typed);
+  }
+  size_t accepted = utf8Length(text_) - before;
+  if (accepted > 0) report(EventType::INSERT_TEXT);
+  if (cut != std::string::npos) detachWithIME();
+  return accepted;
+}
+
+void TextField::deleteBackward() {
+  if (text_.empty()) return;
+  size_t n = utf8Length(text_);
+  text_.resize(prefixBytes(text_, n - 1));
+  report(EventType::DELETE_BACKWARD);
+}
+
+void TextField::onTouchEnded(Touch* touch, Event* event) {
+  RefPtr<TextField> keep(this);
+  bool inside = isHighlighted();
+  Widget::onTouchEnded(touch, event);
+  if (inside && isRunning()) attachWithIME();
+}
+
+void TextField::onExit() {
+  detachWithIME();
+  Widget::onExit();
+}
+
+Widget* TextField::createCloneInstance() { return TextField::create(); }
+
+void TextField::copySpecialProperties(Widget* model) {
+  auto* t = dynamic_cast<TextField*>(model);
+  if (!t) return;
+  text_ = t->text_;
+  placeholder_ = t->placeholder_;
+  font_ = t->font_;
+  fontSize_ = t->fontSize_;
+  maxLengthEnabled_ = t->maxLengthEnabled_;
+  maxLength_ = t->maxLength_;
+  password_ = t->password_;
+  passwordStyle_ = t->passwordStyle_;
+  eventCallback_ = t->eventCallback_;
+}
+
+}  // namespace ui
+}  // namespace engine

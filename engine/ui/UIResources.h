@@ -1,0 +1,24 @@
+// What the headless widgets know of their resources: image sizes read from
+// the files' headers (PNG), and text extents from a fixed font metric
+// (a CJK character is one em wide, other characters half an em, lines 1.2 em
+// apart). Main thread only; image sizes are cached by name.
+#pragma once
+
+#include <string>
+
+#include "engine/base/Types.h"
+
+namespace engine {
+namespace ui {
+
+// Size of the image found through the file search; zero (logged once per
+// name) when missing or not a readable PNG.
+// `who` names the widget kind in the log line.
+Size imageSize(const std::string& path, const char* who = "UI");
+// Extent of `text` at `fontSize`; with `areaWidth` > 0 lines wrap at that width.
+Size measureText(const std::string& text, float fontSize, float areaWidth = 0);
+// Forgets cached sizes (after a content update).
+void purgeImageSizes();
+
+}  // namespace ui
+}  // namespace engine
