@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "engine/base/Console.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
 
 namespace engine {
 namespace network {
@@ -138,8 +140,7 @@ void HttpClient::deliver(HttpCallback callback, HttpResponse response) {
   if (dispatcher) {
     dispatcher(std::move(run));
   } else {
-    // FIXME: deliver through the director's scheduler once it exists.
-    run();
+    Director::getInstance()->getScheduler()->performFunctionInMainThread(std::move(run));
   }
 }
 

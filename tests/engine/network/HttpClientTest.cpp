@@ -282,3 +282,35 @@ TEST(HttpClient, AnswersQueuedRequestsWithCancelledWhenDestroyed) {
 }
 
 }  // namespace
+
+#include "engine/core/Director.h"
+
+namespace {
+
+// Without a dispatcher of its own the client hands responses to the
+// director, which runs them at the start of a frame on the main thread.
+TEST(HttpClient, DeliversThroughTheDirectorByDefault) {
+  engine::Director::getInstance()->reset();
+  LocalServer server;
+  HttpClient client(1);
+  bool delivered = false;
+  std::thread::id on;
+  HttpRequest req;
+  req.url = server.url("/ok");
+  client.send(req, [&](const HttpResponse& r) {
+    delivered = r.responseCode == 200;
+    on = std::this_thread::get_id();
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(delivered) << "nothing runs between frames";
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (!delivered && std::chrono::steady_clock::now() < deadline) {
+    engine::Director::getInstance()->mainLoop();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_TRUE(delivered);
+  EXPECT_EQ(on, std::this_thread::get_id());
+  engine::Director::getInstance()->reset();
+}
+
+}  // namespace
