@@ -1,0 +1,69 @@
+#include "engine/armature/Armature.h"
+
+#include <algorithm>
+
+#include "engine/base/Console.h"
+
+namespace engine {
+namespace armature {
+
+Armature* Armature::create(const std::string& name) {
+  auto* a = new Armature();
+  if (!a->init(name)) {
+    delete a;
+    return nullptr;
+  }
+  a->autorelease();
+  return a;
+}
+
+bool Armature::init(const std::string& name) {
+  if (!Node::init()) return false;
+  data_ = ArmatureDataManager::getInstance()->getArmatureData(name);
+  if (!data_) {
+    log("Armature: no animation data named \"%s\" (load its file first)", name.c_str());
+    return false;
+  }
+  name_ = name;
+  setName(name);
+  animation_ = std::make_unique<ArmatureAnimation>(data_, this);
+  scheduleUpdate();
+  return true;
+}
+
+Armature::~Armature() = default;
+
+void Armature::update(float dt) {
+  RefPtr<Armature> keep(this);  // a callback may remove this node
+  animation_->update(dt);
+}
+
+std::vector<const ColliderBody*> Armature::getColliderBodies() const {
+  std::vector<const ColliderBody*> out;
+  for (const Bone& bone : animation_->getBones()) {
+    for (const ColliderBody& body : bone.getColliderBodies()) out.push_back(&body);
+  }
+  return out;
+}
+
+Rect Armature::getColliderBoundingBox() const {
+  bool any = false;
+  float minX = 0, minY = 0, maxX = 0, maxY = 0;
+  for (const ColliderBody* body : getColliderBodies()) {
+    for (const Point2& p : body->vertices) {
+      if (!any) {
+        minX = maxX = p.x;
+        minY = maxY = p.y;
+        any = true;
+      }
+      minX = std::min(minX, p.x);
+      maxX = std::max(maxX, p.x);
+      minY = std::min(minY, p.y);
+      maxY = std::max(maxY, p.y);
+    }
+  }
+  return any ? Rect(minX, minY, maxX - minX, maxY - minY) : Rect::ZERO;
+}
+
+}  // namespace armature
+}  // namespace engine
