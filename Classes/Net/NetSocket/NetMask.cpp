@@ -20,9 +20,9 @@ void NetMask::saveSendBuffer(const Json::Value& request) { sendBuffer_ = request
 
 void NetMask::addMask() {
   if (overlay_) return;
+  auto retry = [] { NetMask::getInstance()->retry(); };
   NetUiDelegate* ui = NetUi::getDelegate();
-  if (ui == nullptr) return;
-  overlay_ = ui->addLoadingOverlay([] { NetMask::getInstance()->retry(); });
+  overlay_ = ui ? ui->addLoadingOverlay(retry) : NetUi::addDefaultLoadingOverlay(retry);
 }
 
 void NetMask::removeMask() {

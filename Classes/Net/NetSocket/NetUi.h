@@ -1,8 +1,8 @@
 // What the network layer needs from the screens: the loading overlay shown
 // while a request is out, the floating error tips and the way back to the
 // login scene. The window manager and the scene switcher implement it and
-// install it with NetUi::setDelegate; without a delegate the overlay is a
-// no-op and tips only reach the log. Main thread only.
+// install it with NetUi::setDelegate; without a delegate the overlay is the
+// stock UINetLoading and tips only reach the log. Main thread only.
 #pragma once
 
 #include <functional>
@@ -25,8 +25,9 @@ class NetUiDelegate {
  public:
   virtual ~NetUiDelegate() = default;
   // Adds a new overlay to the running scene at z-order 999; its retry button
-  // runs `retry`. May return null when no scene is running.
-  virtual std::unique_ptr<NetLoadingOverlay> addLoadingOverlay(std::function<void()> retry) = 0;
+  // runs `retry`. May return null when no scene is running. The default is
+  // UINetLoading (NetUi::addDefaultLoadingOverlay).
+  virtual std::unique_ptr<NetLoadingOverlay> addLoadingOverlay(std::function<void()> retry);
   // A floating tip (MsgTips::showMsgTips).
   virtual void showMsgTips(const std::string& text) = 0;
   // Back to a fresh login scene (SceneManager::goLoginScene), which also
@@ -38,4 +39,7 @@ namespace NetUi {
 // Non-owning; the delegate lives for the process (or until replaced).
 void setDelegate(NetUiDelegate* delegate);
 NetUiDelegate* getDelegate();
+// A UINetLoading on the running scene at z-order 999 (null without a scene).
+// The returned overlay holds a counted reference to the node.
+std::unique_ptr<NetLoadingOverlay> addDefaultLoadingOverlay(std::function<void()> retry);
 }  // namespace NetUi
