@@ -4,7 +4,7 @@
 #include "Data/DB/HeroSoundDB.h"
 #include "Fight/FightArmature.h"
 #include "Fight/FightHelper.h"
-#include "engine/audio/AudioEngine.h"
+#include "Sound/SoundManager.h"
 
 HeroAction* HeroAction::createWithName(const std::string& boneName) {
   auto* action = new HeroAction();
@@ -117,11 +117,7 @@ void HeroAction::playNext() {
   ++previewIndex_;
 }
 
-// FIXME: go through SoundManager (and its on/off switch) once it exists.
-void HeroAction::playMusic(const std::string& name) {
-  if (name.empty()) return;
-  engine::AudioEngine::getInstance()->playEffect("sound/" + name);
-}
+void HeroAction::playMusic(const std::string& name) { SoundManager::getInstance()->playMusic(name); }
 
 void HeroAction::pauseAll() {
   pause();

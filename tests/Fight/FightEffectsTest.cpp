@@ -8,6 +8,7 @@
 #include "Fight/HeroAction.h"
 #include "Fight/HeroFactory.h"
 #include "FightFixture.h"
+#include "Sound/SoundManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Console.h"
 #include "engine/core/ProgressTimer.h"
@@ -131,6 +132,9 @@ TEST_F(FightEffectsTest, UnitPlaysItsAttackAndDeathSounds) {
   HeroModel* foe = field.layer->add(HeroFactory::createMonster(fightfx::kSwift, 0, 1, 0), 200);
   field.layer->wire();
   unit->attack();
+  SoundManager::getInstance()->closeMusic();  // switched off: the next attack is silent
+  unit->attack();
+  SoundManager::getInstance()->openMusic();
   unit->setToDeath();
   EXPECT_EQ(effectsPlayed(), (std::vector<std::string>{"sound/fx_attack.mp3", "sound/fx_die.mp3"}));
   (void)foe;
