@@ -260,3 +260,47 @@ TEST_F(HeroModelTest, FactoryRefusesHeroesOutsideThePoolAndUnitsWithoutArt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeroModelTest, WalksTakeDistanceOverSpeedAndCallTheirDoneOnce) {
+  HeroModel* a = field.layer->add(HeroFactory::createHero(fightfx::kBlade), 100);
+  struct Case {
+    int dx, dy;
+    bool doubleRate;
+    int frames;
+  };
+  // 280 points a second; the double rate is the integer part of 280 x 1.5.
+  for (Case c :
+       {Case{280, 0, false, 60}, Case{0, 140, false, 30}, Case{420, 0, true, 60}, Case{0, 0, false, 1}}) {
+    int done = 0;
+    auto count = [&done](HeroModel*) { ++done; };
+    float x0 = a->getPositionX(), y0 = a->getPositionY();
+    if (c.doubleRate) {
+      a->walkByWithDoubleRate(c.dx, count);
+    } else {
+      a->walkBy(c.dx, c.dy, count);
+    }
+    EXPECT_EQ(a->actionState, HeroModel::kActionWalk);
+    int frames = field.runUntil([&] { return done > 0; }, 200);
+    EXPECT_NEAR(frames, c.frames, 1) << c.dx << "," << c.dy;
+    EXPECT_NEAR(a->getPositionX(), x0 + c.dx, 0.01);
+    EXPECT_NEAR(a->getPositionY(), y0 + c.dy, 0.01);
+    field.step(5);
+    EXPECT_EQ(done, 1);
+  }
+}
+
+TEST_F(HeroModelTest, RivalHeroIsBuiltFromItsOwnRecord) {
+  HeroPoolModel rival(fightfx::kBlade, 10, 0, 1, 1);
+  rival.modifyEquip(1, 501, 2, 0);
+  HeroModel* u = HeroFactory::createEnermy(&rival);
+  ASSERT_NE(u, nullptr);
+  EXPECT_EQ(u->heroType, kHeroTypeEnermy);
+  EXPECT_EQ(u->maxHp, FightHelper::getEnermyHp(&rival));
+  EXPECT_EQ(u->curHp, u->maxHp);
+  EXPECT_DOUBLE_EQ(u->damageData.atk, FightHelper::getEnermyAtk(&rival));
+  EXPECT_EQ(HeroFactory::createEnermy(nullptr), nullptr);
+}
+
+}  // namespace
