@@ -154,7 +154,9 @@ void HeroCommon::onAttack(const std::vector<HeroModel*>& list, engine::Node* car
   }
   if (damageData.suck > 0) {
     double steal = damageData.suck * total;
+    const int hpBefore = curHp;
     addHp(steal >= 2147483647.0 ? 2147483647 : static_cast<int>(steal), kHitHeal);
+    healingDone += curHp - hpBefore;
   }
   addEnergy(energyGain);
   notifyFightUI(killed);
@@ -239,7 +241,9 @@ void HeroCommon::healWithSkill(Shot shot, const std::vector<HeroModel*>& list, e
     }
     unsigned kind = FightHelper::isCritical(damageData.crit) ? kHitCrit : kHitNormal;
     double factor = FightHelper::getRandomFactor();
+    const int hpBefore = u->curHp;
     u->addHp(healAmount(lv, base, damageData.matk, factor), kind);
+    healingDone += u->curHp - hpBefore;
   }
   addEnergy(100);
   removeCarrier(carrier);
@@ -265,8 +269,10 @@ void HeroHuangXX::onSkillCore(const std::vector<HeroModel*>& /*list*/, engine::N
   for (HeroModel* f : chosen) {
     (void)lrand48();  // the critical roll of a heal is drawn and ignored
     double factor = FightHelper::getRandomFactor();
+    const int hpBefore = f->curHp;
     f->addHp(healAmount(damageData.skillCoreLv, damageData.skillCoreDamage, damageData.matk, factor),
              kHitHeal);
+    healingDone += f->curHp - hpBefore;
     f->playRevertEffect();
   }
   removeCarrier(carrier);

@@ -633,7 +633,9 @@ double HeroModel::addEnergyAndCalculateDamage(HeroModel* target, const DamageFn&
   if (!target || !target->isAlive) return 0.0;
   unsigned hitKind = kHitNormal;
   double damage = damageFn(target, &hitKind);
+  const int hpBefore = target->curHp;
   target->addHp(truncToInt(-damage), hitKind);
+  damageDone += hpBefore - target->curHp;
   if (hitKind > kHitNormal) playCritEffect();
   if (target->isAlive) {
     target->addEnergy(truncToInt(damage / target->maxHp * 1000.0));

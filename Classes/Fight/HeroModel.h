@@ -194,6 +194,9 @@ class HeroModel : public engine::Node {
   int curHp = 0;
   int energy = 0;  // 0..1000
   DamageData damageData;
+  // Battle totals of this unit: hit points it took from others and healed.
+  long long damageDone = 0;
+  long long healingDone = 0;
   bool isAlive = true;
   int actionState = kActionNone;
   int nextActionType = kNextFresh;
