@@ -55,9 +55,13 @@ void pauseChildren(engine::Node* node, bool pause) {
 AttackEffectModel* AttackEffectModel::create() { return createNode<AttackEffectModel>(); }
 
 void AttackEffectModel::playCommonAttackEffect(int attackerHeroId) {
-  AttackEffectDB* art = AttackEffectDB::Instance();
-  art->init(attackerHeroId);
-  playArmature(art->getInt(-1, "attack"));
+  auto it = kinds_.find(attackerHeroId);
+  if (it == kinds_.end()) {
+    AttackEffectDB* art = AttackEffectDB::Instance();
+    art->init(attackerHeroId);
+    it = kinds_.emplace(attackerHeroId, art->getAttack()).first;
+  }
+  playArmature(it->second);
 }
 
 bool AttackEffectModel::playArmature(int kind) {
@@ -88,20 +92,29 @@ SkillEffect* SkillEffect::create() { return createNode<SkillEffect>(); }
 bool SkillEffect::playNamed(const std::string& name, const std::string& movement) {
   auto* cache = engine::armature::ArmatureDataManager::getInstance();
   if (!cache->hasArmatureData(name)) {
+    if (missing_.count(name)) return false;
     std::string path = "armature/fight/" + name + "/" + name + ".ExportJson";
-    if (!engine::FileUtils::getInstance()->isFileExist(path)) return false;
-    if (!cache->addArmatureFileInfo(path)) return false;
+    if (!engine::FileUtils::getInstance()->isFileExist(path) || !cache->addArmatureFileInfo(path)) {
+      missing_.insert(name);
+      return false;
+    }
   }
   return playStoppingOnComplete(this, name, movement) != nullptr;
 }
 
+const std::string& SkillEffect::boneOf(int heroId) {
+  auto it = bones_.find(heroId);
+  if (it == bones_.end()) it = bones_.emplace(heroId, HeroDB(heroId).getBoneName()).first;
+  return it->second;
+}
+
 bool SkillEffect::playSkill1Effect(int attackerHeroId) {
-  std::string name = HeroDB(attackerHeroId).getBoneName() + "_att_1";
+  std::string name = boneOf(attackerHeroId) + "_att_1";
   return playNamed(name, name);
 }
 
 bool SkillEffect::playSkill2Effect(int attackerHeroId) {
-  std::string name = HeroDB(attackerHeroId).getBoneName() + "_att_2";
+  std::string name = boneOf(attackerHeroId) + "_att_2";
   return playNamed(name, name);
 }
 

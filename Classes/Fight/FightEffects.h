@@ -6,6 +6,8 @@
 // for effects are not reused. Main thread only.
 #pragma once
 
+#include <map>
+#include <set>
 #include <string>
 
 #include "Fight/FightArmature.h"
@@ -22,6 +24,9 @@ class AttackEffectModel : public engine::Node {
   bool playArmature(int kind);
   void pauseAll();
   void resumeAll();
+
+ private:
+  std::map<int, int> kinds_;  // attacker hero id -> attack_art kind, read once
 };
 
 // One armature child per skill hit ("<attacker pinyin>_att_1" / "_att_2")
@@ -37,6 +42,10 @@ class SkillEffect : public engine::Node {
 
  private:
   bool playNamed(const std::string& name, const std::string& movement);
+  const std::string& boneOf(int heroId);
+
+  std::map<int, std::string> bones_;  // attacker hero id -> pinyin, read once
+  std::set<std::string> missing_;     // effect files found missing
 };
 
 // Up to four armatures, one per active control state.

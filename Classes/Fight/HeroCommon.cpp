@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "App/Log.h"
-#include "Data/DB/SkillTypeDB.h"
 #include "Fight/BulletModel.h"
 #include "Fight/FightEffects.h"
 #include "Fight/FightHelper.h"
@@ -256,8 +255,7 @@ void HeroCommon::healWithSkill(Shot shot, const std::vector<HeroModel*>& list, e
 bool HeroHuangXX::playSkillCore() { return HeroModel::playSkillCore(); }
 
 void HeroHuangXX::onSkillCore(const std::vector<HeroModel*>& /*list*/, engine::Node* carrier) {
-  SkillTypeDB* row = SkillTypeDB::getInstance();
-  row->init(damageData.skillCoreId);
+  const SkillTypeInfo* row = &getSkillTypeInfo(damageData.skillCoreId);
   // Positions are read before healing: a heal never changes who is alive.
   std::vector<HeroModel*> chosen;
   int pos = 0;

@@ -651,11 +651,22 @@ double HeroModel::addEnergyAndCalculateDamage(HeroModel* target, const DamageFn&
 // Targets and control
 // ---------------------------------------------------------------------------
 
+const HeroModel::SkillTypeInfo& HeroModel::getSkillTypeInfo(int skillId) const {
+  auto it = skillTypes_.find(skillId);
+  if (it != skillTypes_.end()) return it->second;
+  SkillTypeDB* db = SkillTypeDB::getInstance();
+  db->init(skillId);
+  SkillTypeInfo info;
+  for (int pos = 0; pos < 5; ++pos) info.positions[pos] = db->isOnTargetByPos(pos);
+  info.control = db->getControl();
+  info.controlSeconds = db->getControlSeconds();
+  return skillTypes_.emplace(skillId, info).first->second;
+}
+
 std::vector<HeroModel*> HeroModel::getSkillTargetBySkillID(const std::vector<HeroModel*>& list,
                                                            int skillId) const {
   std::vector<HeroModel*> chosen;
-  SkillTypeDB* row = SkillTypeDB::getInstance();
-  row->init(skillId);
+  const SkillTypeInfo* row = &getSkillTypeInfo(skillId);
   if (row->isOnTargetByPos(0)) {
     int pos = 0;
     for (HeroModel* u : list) {
@@ -681,10 +692,9 @@ std::vector<HeroModel*> HeroModel::getSkillTargetBySkillID(int skillId) const {
 }
 
 bool HeroModel::playControlEffectOfSkill(int skillId) {
-  SkillTypeDB* row = SkillTypeDB::getInstance();
-  row->init(skillId);
-  int control = row->getInt(-1, "control");
-  double seconds = row->getDouble(-1, "control_seconds");
+  const SkillTypeInfo& row = getSkillTypeInfo(skillId);
+  int control = row.control;
+  double seconds = row.controlSeconds;
   if (!controlStateManager) return false;
   switch (control) {
     case 1:

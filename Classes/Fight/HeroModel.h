@@ -11,6 +11,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,15 @@ class HeroModel : public engine::Node {
   double getSkillCoreDamage(const HeroModel* target, unsigned* hitKind) const;
   double getSkill1Damage(const HeroModel* target, unsigned* hitKind) const;
   double getSkill2Damage(const HeroModel* target, unsigned* hitKind) const;
+  // The skill_type row of a skill as the battle reads it; looked up once per
+  // skill id and unit, so battle frames do not query the configuration.
+  struct SkillTypeInfo {
+    bool positions[5] = {false, false, false, false, false};  // monster_1 .. monster_5
+    int control = 0;
+    double controlSeconds = 0.0;
+    bool isOnTargetByPos(int pos) const { return pos >= 0 && pos < 5 && positions[pos]; }
+  };
+  const SkillTypeInfo& getSkillTypeInfo(int skillId) const;
   std::vector<HeroModel*> getSkillTargetBySkillID(const std::vector<HeroModel*>& list, int skillId) const;
   std::vector<HeroModel*> getSkillTargetBySkillID(int skillId) const;
   bool playControlEffectOfSkill(int skillId);
@@ -243,6 +253,7 @@ class HeroModel : public engine::Node {
   void launchCoreSkill(const engine::Vec2& at, const std::function<void()>& done);
   void runFloatingImage(const char* image, float y);
 
+  mutable std::map<int, SkillTypeInfo> skillTypes_;
   // isSkillEnable by sequence (1-4), fixed by hero id and colour at init.
   bool skillAvailable_[5] = {false, false, false, false, false};
 };

@@ -105,10 +105,16 @@ TEST_F(FightEffectsTest, SkillHitEffectNeedsItsFileAndHealsShowTheRevert) {
   field.layer->addChild(effect);
   EXPECT_FALSE(effect->playSkill1Effect(fightfx::kBlade));
   EXPECT_EQ(effect->getChildrenCount(), 0u);
-  fightfx::writeArmature("fx_blade_att_1", {{"fx_blade_att_1", 20, false, {}}});
-  EXPECT_TRUE(effect->playSkill1Effect(fightfx::kBlade));
   EXPECT_TRUE(effect->playRevertEffect());
-  EXPECT_EQ(effect->getChildrenCount(), 2u);
+  EXPECT_EQ(effect->getChildrenCount(), 1u);
+  // A unit created once the file exists shows it.
+  fightfx::writeArmature("fx_blade_att_1", {{"fx_blade_att_1", 20, false, {}}});
+  SkillEffect* later = SkillEffect::create();
+  field.layer->addChild(later);
+  EXPECT_TRUE(later->playSkill1Effect(fightfx::kBlade));
+  ASSERT_EQ(later->getChildrenCount(), 1u);
+  EXPECT_EQ(dynamic_cast<FightArmatureNode*>(later->getChildren().at(0))->getCurrentMovement(),
+            "fx_blade_att_1");
 }
 
 TEST_F(FightEffectsTest, ControlAnimationsComeAndGoWithTheirStates) {
