@@ -1,0 +1,64 @@
+#include "App/BaseScene.h"
+
+#include "App/GameLayer.h"
+#include "App/Log.h"
+#include "App/ShellHooks.h"
+#include "Sound/SoundManager.h"
+#include "View/UI/UILoginMain.h"
+#include "View/UI/UIMain.h"
+#include "View/Widget/UIManager.h"
+
+LoginScene* LoginScene::create() {
+  auto* scene = new LoginScene();
+  if (!scene->init()) {
+    delete scene;
+    return nullptr;
+  }
+  scene->autorelease();
+  return scene;
+}
+
+bool LoginScene::init() {
+  if (!BaseScene::init()) return false;
+  SoundManager::getInstance()->playMainBackgroundMusic();
+  auto* login = UILoginMain::create();
+  if (login == nullptr) {
+    Log::autoLog("LoginScene: the login window could not be created");
+    return true;
+  }
+  UIManager::getInstance()->showUI(login, 1);
+  return true;
+}
+
+MainScene* MainScene::create() {
+  auto* scene = new MainScene();
+  if (!scene->init()) {
+    delete scene;
+    return nullptr;
+  }
+  scene->autorelease();
+  return scene;
+}
+
+bool MainScene::init() {
+  if (!BaseScene::init()) return false;
+  auto* city = UIMain::create();
+  if (city == nullptr) {
+    Log::autoLog("MainScene: the main city window could not be created");
+    return true;
+  }
+  GameLayer::getInstance()->setMainDelegate(city);
+  if (shellHooks().setGuideMainDelegate) shellHooks().setGuideMainDelegate(city);
+  UIManager::getInstance()->pushUI(city, 0);
+  return true;
+}
+
+FightScene* FightScene::create() {
+  auto* scene = new FightScene();
+  if (!scene->init()) {
+    delete scene;
+    return nullptr;
+  }
+  scene->autorelease();
+  return scene;
+}

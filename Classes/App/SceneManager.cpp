@@ -1,0 +1,95 @@
+#include "App/SceneManager.h"
+
+#include "App/BaseScene.h"
+#include "App/GameLayer.h"
+#include "App/Log.h"
+#include "App/ShellHooks.h"
+#include "Net/NetSocket/SessionManager.h"
+#include "Sound/SoundManager.h"
+#include "View/Widget/UIManager.h"
+#include "engine/core/Director.h"
+
+namespace {
+
+// Stand-in for a battle layer whose class is not plugged in.
+engine::Node* placeholderLayer(const char* kind) {
+  Log::autoLog("SceneManager: no %s battle layer, showing an empty one", kind);
+  auto* node = engine::Node::create();
+  node->setName(kind);
+  return node;
+}
+
+}  // namespace
+
+SceneManager* SceneManager::getInstance() {
+  static SceneManager* instance = new SceneManager();
+  return instance;
+}
+
+void SceneManager::goLoginScene() {
+  GameLayer::reset();
+  UIManager::getInstance()->clear();
+  SessionManager::getInstance()->clear();
+  auto* scene = LoginScene::create();
+  scene->addChild(GameLayer::getInstance());
+  engine::Director::getInstance()->replaceScene(scene);
+  battle_ = false;
+}
+
+void SceneManager::goMainScene() {
+  SoundManager::getInstance()->playMainBackgroundMusic();
+  if (battle_) {
+    engine::Director::getInstance()->popScene();
+    battle_ = false;
+    return;
+  }
+  GameLayer::reset();
+  // The windows of the old scene left with the old layer; their entries
+  // must not outlive them.
+  UIManager::getInstance()->clear();
+  auto* scene = MainScene::create();
+  scene->addChild(GameLayer::getInstance());
+  engine::Director::getInstance()->replaceScene(scene);
+}
+
+void SceneManager::pushFightScene(engine::Node* layer) {
+  SoundManager::getInstance()->playFightBackgroundMusic();
+  battle_ = true;
+  auto* scene = FightScene::create();
+  scene->addChild(layer);
+  engine::Director::getInstance()->pushScene(scene);
+}
+
+void SceneManager::goBattleFightScene(int levelId, const std::vector<int>& heroIds) {
+  auto& hook = shellHooks().createFightLayer;
+  engine::Node* layer = hook ? hook(levelId, heroIds) : nullptr;
+  pushFightScene(layer ? layer : placeholderLayer("FightLayer"));
+}
+
+void SceneManager::goPVEFightScene(int stage, const std::vector<int>& heroIds,
+                                   const std::vector<HeroPoolModel*>& rivalHeroes) {
+  auto& hook = shellHooks().createPVEFightLayer;
+  engine::Node* layer = hook ? hook(stage, heroIds, rivalHeroes) : nullptr;
+  pushFightScene(layer ? layer : placeholderLayer("PVEFightLayer"));
+}
+
+void SceneManager::goPVPFightScene(const std::string& text, const std::vector<HeroPoolModel*>& rivalHeroes) {
+  // The arena team as it stands now; later edits of the formation do not
+  // reach a running battle.
+  std::vector<int> ids;
+  if (shellHooks().pvpFormationHeroIds) ids = shellHooks().pvpFormationHeroIds();
+  auto& hook = shellHooks().createPVPFightLayer;
+  engine::Node* layer = hook ? hook(ids, text, rivalHeroes) : nullptr;
+  pushFightScene(layer ? layer : placeholderLayer("PVPFightLayer"));
+}
+
+void SceneManager::goGuideFightScene() {
+  auto& hook = shellHooks().createGuideFightLayer;
+  engine::Node* layer = hook ? hook() : nullptr;
+  pushFightScene(layer ? layer : placeholderLayer("GuideFightLayer"));
+}
+
+void SceneManager::popScene() {
+  engine::Director::getInstance()->popScene();
+  battle_ = false;
+}

@@ -1,0 +1,42 @@
+// Decides which scene is on screen: login, main city, or a battle pushed over
+// the main city (the battle flag). Process-wide singleton, created on first
+// use, never destroyed. Main thread only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+}
+class HeroPoolModel;
+
+class SceneManager {
+ public:
+  static SceneManager* getInstance();
+
+  // Fresh `GameLayer`, empty window stack and session id, new login scene.
+  void goLoginScene();
+  // Pops back to the main scene under a battle, or builds a new one.
+  void goMainScene();
+  // Campaign or dungeon battle with the ordered player hero ids.
+  void goBattleFightScene(int levelId, const std::vector<int>& heroIds);
+  void goPVEFightScene(int stage, const std::vector<int>& heroIds,
+                       const std::vector<HeroPoolModel*>& rivalHeroes);
+  // `text` goes to the arena battle layer unchanged.
+  void goPVPFightScene(const std::string& text, const std::vector<HeroPoolModel*>& rivalHeroes);
+  void goGuideFightScene();
+  void popScene();
+
+  bool isInBattle() const { return battle_; }
+
+  SceneManager(const SceneManager&) = delete;
+  SceneManager& operator=(const SceneManager&) = delete;
+
+ private:
+  SceneManager() = default;
+  // Battle music, battle flag, a new battle scene holding `layer`, pushed.
+  void pushFightScene(engine::Node* layer);
+
+  bool battle_ = false;
+};

@@ -1,0 +1,6 @@
+#include "App/ShellHooks.h"
+
+ShellHooks& shellHooks() {
+  static ShellHooks hooks;
+  return hooks;
+}

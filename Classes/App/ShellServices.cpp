@@ -1,0 +1,28 @@
+#include "App/ShellServices.h"
+
+#include "App/GameLayer.h"
+#include "App/SceneManager.h"
+#include "View/Widget/MsgTips.h"
+
+ShellServices* ShellServices::getInstance() {
+  static ShellServices* instance = new ShellServices();
+  return instance;
+}
+
+void ShellServices::install() {
+  NetUi::setDelegate(getInstance());
+  LogicHelper::getInstance()->setTipDelegate(getInstance());
+  UserPool::getInstance()->setLvUpDelegate(getInstance());
+}
+
+std::unique_ptr<NetLoadingOverlay> ShellServices::addLoadingOverlay(std::function<void()>) { return nullptr; }
+
+void ShellServices::showMsgTips(const std::string& text) { MsgTips::getInstance()->showMsgTips(text); }
+
+void ShellServices::goLoginScene() { SceneManager::getInstance()->goLoginScene(); }
+
+void ShellServices::refreshUserHeadInfo() { GameLayer::getInstance()->refreshUserHeadInfo(); }
+
+void ShellServices::showUserLvUpUI(int oldLevel, int newLevel) {
+  GameLayer::getInstance()->showUserLvUpUI(oldLevel, newLevel);
+}

@@ -1,0 +1,51 @@
+#include "View/Widget/WidgetKit.h"
+
+#include "App/Log.h"
+#include "engine/ui/LayoutReader.h"
+
+namespace widgetkit {
+
+engine::ui::ImageView* image(const std::string& path) {
+  auto* view = engine::ui::ImageView::create(path);
+  view->setAnchorPoint(engine::Vec2(0, 0));
+  view->setTouchEnabled(false);
+  return view;
+}
+
+void reload(engine::ui::ImageView* view, const std::string& path) {
+  if (view != nullptr) view->loadTexture(path);
+}
+
+engine::ui::Text* text(const std::string& content, const std::string& font, float size) {
+  auto* label = engine::ui::Text::create(content, font, size);
+  label->setTouchEnabled(false);
+  return label;
+}
+
+void resize(engine::Node* node, const engine::Size& size) {
+  if (node == nullptr) return;
+  if (auto* widget = dynamic_cast<engine::ui::Widget*>(node)) widget->ignoreContentAdaptWithSize(false);
+  node->setContentSize(size);
+}
+
+engine::ui::Widget* load(const std::string& file) {
+  return engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(file);
+}
+
+engine::ui::Widget* find(engine::Node* root, const std::string& name, const char* owner) {
+  if (root == nullptr) return nullptr;
+  engine::ui::Widget* found = engine::ui::Helper::seekWidgetByName(root, name);
+  if (found == nullptr) Log::autoLog("%s: the layout has no widget \"%s\"", owner, name.c_str());
+  return found;
+}
+
+void setText(engine::ui::Widget* label, const std::string& content) {
+  if (label == nullptr) return;
+  if (auto* text = dynamic_cast<engine::ui::Text*>(label)) {
+    text->setString(content);
+    return;
+  }
+  Log::autoLog("widget \"%s\" is not a text", label->getName().c_str());
+}
+
+}  // namespace widgetkit

@@ -1,0 +1,29 @@
+// Small construction helpers shared by the common widgets: pictures
+// resolved through the icon-path helpers, texts, sizing, layout loading and
+// lookup by name. Internal to View/Widget. Main thread only.
+#pragma once
+
+#include <string>
+
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+
+namespace widgetkit {
+
+// A picture anchored at (0, 0) that takes no touches; `path` must already
+// have gone through the icon-path helpers.
+engine::ui::ImageView* image(const std::string& path);
+// Shows `path` instead (same anchor and size rules).
+void reload(engine::ui::ImageView* view, const std::string& path);
+engine::ui::Text* text(const std::string& content, const std::string& font, float size);
+// The widget stops adapting to its content and takes `size`.
+void resize(engine::Node* node, const engine::Size& size);
+// Layout file by name; null (logged by the reader) when missing or broken.
+engine::ui::Widget* load(const std::string& file);
+// Named widget anywhere below `root`; null (logged) when absent.
+engine::ui::Widget* find(engine::Node* root, const std::string& name, const char* owner);
+// Sets the text of a Text widget; logs and does nothing for another kind.
+void setText(engine::ui::Widget* label, const std::string& content);
+
+}  // namespace widgetkit

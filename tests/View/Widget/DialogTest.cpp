@@ -1,0 +1,188 @@
+// The yes/no dialog and the toasts, driven by taps on the shipped layout.
+#include "View/Widget/Dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "App/GameLayer.h"
+#include "View/Widget/MsgTips.h"
+#include "View/Widget/UIManager.h"
+#include "engine/base/Console.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+class Answers : public DialogCallback {
+ public:
+  std::vector<std::string> calls;
+  void onNegativeClick(int tag) override { calls.push_back("no " + std::to_string(tag)); }
+  void onPositiveClick(int tag) override { calls.push_back("yes " + std::to_string(tag)); }
+};
+
+class DialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    director()->reset();
+    director()->setDesignResolutionSize(1024, 615, engine::ResolutionPolicy::EXACT_FIT);
+    engine::FileUtils::getInstance()->setSearchPaths({"velto"});
+    GameLayer::reset();
+    scene = engine::Scene::create();
+    scene->addChild(GameLayer::getInstance());
+    director()->runWithScene(scene);
+    frames(1);
+  }
+  void TearDown() override {
+    GameLayer::reset();
+    director()->reset();
+  }
+  static engine::Director* director() { return engine::Director::getInstance(); }
+  static void frames(int n) { director()->runFrames(n); }
+  static void tap(const engine::Vec2& p) { engine::input::tap(p); }
+  static void tapWidget(Dialog*, const std::string& name) {
+    EXPECT_TRUE(engine::input::tapWidget(name)) << name;
+  }
+
+  engine::Scene* scene = nullptr;
+};
+
+}  // namespace
+
+TEST_F(DialogTest, EachButtonReachesTheCallbackWithTheCallersTagThenTheDialogCloses) {
+  struct Case {
+    const char* button;
+    int tag;
+    const char* expected;
+  };
+  const Case cases[] = {{"yes_button", 7, "yes 7"}, {"no_button", 12, "no 12"}};
+  for (const auto& c : cases) {
+    Answers answers;
+    Dialog* dialog = Dialog::create();
+    ASSERT_NE(dialog, nullptr);
+    engine::RefPtr<Dialog> keep(dialog);
+    dialog->setContentText("提升星级需要花费100金币，是否继续？");
+    dialog->setCallback(&answers, c.tag);
+    UIManager::getInstance()->showUI(dialog, 999);
+    frames(1);
+    EXPECT_EQ(dialog->getLocalZOrder(), 999);
+    tapWidget(dialog, c.button);
+    EXPECT_EQ(answers.calls, (std::vector<std::string>{c.expected})) << c.button;
+    EXPECT_EQ(dialog->getParent(), nullptr) << c.button;
+  }
+}
+
+TEST_F(DialogTest, ADialogWithoutACallbackSimplyClosesAndBlocksWhatIsBelow) {
+  int below = 0;
+  auto* button = engine::ui::Button::create();
+  button->setContentSize(engine::Size(1024, 615));
+  button->setPosition(engine::Vec2(512, 307));
+  button->addTouchEventListener([&](engine::Ref*, engine::ui::Widget::TouchEventType t) {
+    if (t == engine::ui::Widget::TouchEventType::ENDED) ++below;
+  });
+  GameLayer::getInstance()->addChild(button, 1);
+  Dialog* dialog = Dialog::create();
+  engine::RefPtr<Dialog> keep(dialog);
+  UIManager::getInstance()->showUI(dialog, 999);
+  frames(1);
+  tap(engine::Vec2(20, 20));
+  EXPECT_EQ(below, 0) << "the dialog is modal";
+  EXPECT_EQ(dialog->getParent(), GameLayer::getInstance());
+  tapWidget(dialog, "no_button");
+  EXPECT_EQ(dialog->getParent(), nullptr);
+  tap(engine::Vec2(20, 20));
+  EXPECT_EQ(below, 1);
+}
+
+TEST_F(DialogTest, SettersReachTheLabelAndTheButtons) {
+  Dialog* dialog = Dialog::create();
+  engine::RefPtr<Dialog> keep(dialog);
+  auto* label = dynamic_cast<engine::ui::Text*>(
+      engine::ui::Helper::seekWidgetByName(dialog->getLayout(), "pin_info_1_label"));
+  auto* yes = dynamic_cast<engine::ui::Button*>(
+      engine::ui::Helper::seekWidgetByName(dialog->getLayout(), "yes_button"));
+  auto* no = dynamic_cast<engine::ui::Button*>(
+      engine::ui::Helper::seekWidgetByName(dialog->getLayout(), "no_button"));
+  ASSERT_TRUE(label && yes && no);
+  dialog->setContentText("重置远征？");
+  EXPECT_EQ(label->getString(), "重置远征？");
+  dialog->setTitleText("标题");
+  EXPECT_EQ(label->getString(), "标题");
+  dialog->setPositiveBtnText("购买");
+  dialog->setNegativeBtnText("算了");
+  EXPECT_EQ(yes->getTitleText(), "购买");
+  EXPECT_EQ(no->getTitleText(), "算了");
+  dialog->setContentSize(engine::Size(300, 40));
+  EXPECT_EQ(label->getContentSize().width, 300);
+  dialog->setContentHeightByPower(3);
+  EXPECT_EQ(label->getContentSize().width, 300);
+  EXPECT_EQ(label->getContentSize().height, 120);
+}
+
+TEST_F(DialogTest, AToastShowsInTheMiddleThenFadesAndGoes) {
+  MsgTips::getInstance()->showMsgTips("金币不足");
+  EXPECT_TRUE(MsgTips::getInstance()->isShowing());
+  engine::ui::Text* text = nullptr;
+  engine::ui::ImageView* strip = nullptr;
+  for (engine::Node* n : scene->getChildren()) {
+    if (auto* t = dynamic_cast<engine::ui::Text*>(n)) text = t;
+    if (auto* i = dynamic_cast<engine::ui::ImageView*>(n)) strip = i;
+  }
+  ASSERT_NE(text, nullptr);
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(text->getString(), "金币不足");
+  EXPECT_EQ(text->getFontName(), "Consola");
+  EXPECT_EQ(text->getFontSize(), 22);
+  EXPECT_EQ(text->getLocalZOrder(), 999);
+  EXPECT_EQ(strip->getLocalZOrder(), 999);
+  EXPECT_EQ(strip->getImagePath(), "common/tc_bg.png");
+  EXPECT_FLOAT_EQ(strip->getContentSize().width, text->getContentSize().width * 1.3f);
+  EXPECT_EQ(strip->getContentSize().height, 66);
+  EXPECT_EQ(text->getPosition().x, 512);
+  EXPECT_NEAR(text->getPosition().y, 307.5, 1e-3);
+  EXPECT_FALSE(text->isTouchEnabled());
+
+  engine::RefPtr<engine::Node> keepText(text), keepStrip(strip);
+  frames(60);
+  EXPECT_EQ(text->getOpacity(), 255);
+  frames(17);
+  EXPECT_EQ(text->getParent(), scene);
+  frames(3);
+  EXPECT_EQ(text->getParent(), nullptr);
+  EXPECT_EQ(strip->getParent(), nullptr);
+  EXPECT_FALSE(MsgTips::getInstance()->isShowing());
+}
+
+TEST_F(DialogTest, ASecondToastWhileOneShowsIsShownOverItAndEachLeavesOnItsOwnTimer) {
+  MsgTips::getInstance()->showMsgTips("第一条", 1.0f);
+  frames(30);
+  MsgTips::getInstance()->showMsgTips("第二条", 1.0f);
+  auto texts = [&] {
+    std::vector<std::string> out;
+    for (engine::Node* n : scene->getChildren()) {
+      if (auto* t = dynamic_cast<engine::ui::Text*>(n)) out.push_back(t->getString());
+    }
+    return out;
+  };
+  EXPECT_EQ(texts(), (std::vector<std::string>{"第一条", "第二条"}));
+  frames(52);
+  EXPECT_EQ(texts(), (std::vector<std::string>{"第二条"}));
+  EXPECT_TRUE(MsgTips::getInstance()->isShowing());
+  frames(30);
+  EXPECT_TRUE(texts().empty());
+  EXPECT_FALSE(MsgTips::getInstance()->isShowing());
+}
+
+TEST_F(DialogTest, AToastThatOutlivesItsSceneStopsCountingAsShowing) {
+  MsgTips::getInstance()->showMsgTips("切换场景", 5.0f);
+  EXPECT_TRUE(MsgTips::getInstance()->isShowing());
+  director()->replaceScene(engine::Scene::create());
+  frames(2);
+  EXPECT_FALSE(MsgTips::getInstance()->isShowing());
+}
