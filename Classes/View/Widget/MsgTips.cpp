@@ -21,6 +21,10 @@ void MsgTips::showMsgTips(const std::string& text, float seconds) {
     Log::autoLog("MsgTips: no scene for \"%s\"", text.c_str());
     return;
   }
+  if (showing_) {
+    Log::autoLog("MsgTips: a tip is showing, not shown: %s", text.c_str());
+    return;
+  }
   engine::Size visible = director->getVisibleSize();
   engine::Vec2 origin = director->getVisibleOrigin();
   engine::Vec2 centre(origin.x + visible.width / 2, origin.y + visible.height / 2);
@@ -39,10 +43,10 @@ void MsgTips::showMsgTips(const std::string& text, float seconds) {
 
   // The toast counts as showing until its text's action is gone: finished,
   // or dropped with a scene that went away first.
-  ++showing_;
+  showing_ = true;
   std::shared_ptr<int> token(new int(0), [this](int* p) {
     delete p;
-    --showing_;
+    showing_ = false;
   });
   background->runAction(
       engine::Sequence::create(engine::DelayTime::create(seconds), engine::FadeOut::create(0.3f)));

@@ -159,7 +159,8 @@ TEST_F(DialogTest, AToastShowsInTheMiddleThenFadesAndGoes) {
   EXPECT_FALSE(MsgTips::getInstance()->isShowing());
 }
 
-TEST_F(DialogTest, ASecondToastWhileOneShowsIsShownOverItAndEachLeavesOnItsOwnTimer) {
+TEST_F(DialogTest, ASecondToastWhileOneShowsIsLoggedNotShown) {
+  engine::LogCapture capture;
   MsgTips::getInstance()->showMsgTips("第一条", 1.0f);
   frames(30);
   MsgTips::getInstance()->showMsgTips("第二条", 1.0f);
@@ -170,13 +171,13 @@ TEST_F(DialogTest, ASecondToastWhileOneShowsIsShownOverItAndEachLeavesOnItsOwnTi
     }
     return out;
   };
-  EXPECT_EQ(texts(), (std::vector<std::string>{"第一条", "第二条"}));
-  frames(52);
-  EXPECT_EQ(texts(), (std::vector<std::string>{"第二条"}));
-  EXPECT_TRUE(MsgTips::getInstance()->isShowing());
-  frames(30);
+  EXPECT_EQ(texts(), (std::vector<std::string>{"第一条"}));
+  EXPECT_TRUE(capture.contains("MsgTips: a tip is showing, not shown: 第二条"));
+  frames(50);
   EXPECT_TRUE(texts().empty());
   EXPECT_FALSE(MsgTips::getInstance()->isShowing());
+  MsgTips::getInstance()->showMsgTips("第三条", 1.0f);
+  EXPECT_EQ(texts(), (std::vector<std::string>{"第三条"})) << "the next toast shows once the first has gone";
 }
 
 TEST_F(DialogTest, AToastThatOutlivesItsSceneStopsCountingAsShowing) {
