@@ -98,6 +98,7 @@ INSERT INTO skill_type VALUES (4302, 0, 0.0, 1, 1, 1, 1, 1);
 CREATE TABLE skill_big (id INTEGER PRIMARY KEY, monster_1 INTEGER, monster_2 INTEGER, monster_3 INTEGER,
   monster_4 INTEGER, monster_5 INTEGER, big_type INTEGER, typeface TEXT);
 INSERT INTO skill_big VALUES (101, 1, 1, 1, 1, 1, 0, 'fx_blade_name.png');
+INSERT INTO skill_big VALUES (201, 1, 1, 1, 1, 1, 9, '');
 INSERT INTO skill_big VALUES (601, 0, 0, 0, 0, 0, 0, 'fx_hxx_name.png');
 INSERT INTO skill_big VALUES (3501, 0, 0, 0, 0, 0, 0, 'fx_sj_name.png');
 

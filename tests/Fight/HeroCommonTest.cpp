@@ -310,6 +310,22 @@ TEST_F(CoreSkillTest, EffectWithTwoGoEventsAppliesOnce) {
   EXPECT_EQ(log.count("onSkillCore end fx_blade"), 1u);
 }
 
+TEST_F(CoreSkillTest, UnknownLayoutSpendsTheEnergyAndAppliesNothing) {
+  // Hero 2's core skill has big_type 9 in the fixture.
+  HeroPool::getInstance()->insertHero(fightfx::kSwift, 1, 0, 0, 0);
+  HeroModel* odd = hero(fightfx::kSwift, 120);
+  odd->targets = {m1, m2};
+  odd->skillCoreEnabled = true;
+  odd->energy = 1000;
+  ASSERT_TRUE(odd->playSkillCore());
+  field.step(fightfx::kSkillTxFrames + 1);
+  EXPECT_EQ(odd->energy, 0);
+  EXPECT_EQ(m1->curHp, 100000);
+  EXPECT_EQ(field.layer->coreSkillLayer->getChildrenCount(), 0u);
+  EXPECT_TRUE(log.contains("big_type 9; no effect"));
+  EXPECT_EQ(field.layer->skillCounts, 0);
+}
+
 TEST_F(CoreSkillTest, EffectOfACasterWhoDiesBeforeItsGoAppliesNothing) {
   ASSERT_TRUE(caster->playSkillCore());
   field.step(fightfx::kSkillTxGo);
