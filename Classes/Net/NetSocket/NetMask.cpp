@@ -22,7 +22,9 @@ void NetMask::addMask() {
   if (overlay_) return;
   auto retry = [] { NetMask::getInstance()->retry(); };
   NetUiDelegate* ui = NetUi::getDelegate();
-  overlay_ = ui ? ui->addLoadingOverlay(retry) : NetUi::addDefaultLoadingOverlay(retry);
+  if (ui) overlay_ = ui->addLoadingOverlay(retry);
+  // A delegate without an overlay of its own leaves it to the stock one.
+  if (!overlay_) overlay_ = NetUi::addDefaultLoadingOverlay(retry);
 }
 
 void NetMask::removeMask() {

@@ -25,8 +25,9 @@ class NetUiDelegate {
  public:
   virtual ~NetUiDelegate() = default;
   // Adds a new overlay to the running scene at z-order 999; its retry button
-  // runs `retry`. May return null when no scene is running. The default is
-  // UINetLoading (NetUi::addDefaultLoadingOverlay).
+  // runs `retry`. The default is UINetLoading (addDefaultLoadingOverlay);
+  // returning null also leaves the overlay to that stock one, which itself
+  // shows nothing while no scene is running.
   virtual std::unique_ptr<NetLoadingOverlay> addLoadingOverlay(std::function<void()> retry);
   // A floating tip (MsgTips::showMsgTips).
   virtual void showMsgTips(const std::string& text) = 0;

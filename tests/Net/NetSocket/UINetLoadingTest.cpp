@@ -124,3 +124,17 @@ TEST_F(NetOverlay, SceneChangeWhileShownLeavesNoDanglingOverlay) {
   EXPECT_EQ(overlayOn(scene()), nullptr);
   seconds(1.0f);
 }
+
+TEST_F(NetOverlay, ADelegateWithoutItsOwnOverlayGetsTheStockOne) {
+  struct TipsOnly : NetUiDelegate {
+    std::unique_ptr<NetLoadingOverlay> addLoadingOverlay(std::function<void()>) override { return nullptr; }
+    void showMsgTips(const std::string&) override {}
+    void goLoginScene() override {}
+  } ui;
+  NetUi::setDelegate(&ui);
+  NetLogin login;
+  login.doLogin("player1", "secret");
+  EXPECT_NE(overlayOn(scene()), nullptr);
+  EXPECT_TRUE(NetMask::getInstance()->isMaskShown());
+  NetUi::setDelegate(nullptr);
+}
