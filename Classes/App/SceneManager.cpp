@@ -1,9 +1,11 @@
 #include "App/SceneManager.h"
 
 #include "App/BaseScene.h"
+#include "App/FormationFactory.h"
 #include "App/GameLayer.h"
 #include "App/Log.h"
 #include "App/ShellHooks.h"
+#include "Fight/FightLayer.h"
 #include "Net/NetSocket/SessionManager.h"
 #include "Sound/SoundManager.h"
 #include "View/Widget/UIManager.h"
@@ -61,8 +63,7 @@ void SceneManager::pushFightScene(engine::Node* layer) {
 }
 
 void SceneManager::goBattleFightScene(int levelId, const std::vector<int>& heroIds) {
-  auto& hook = shellHooks().createFightLayer;
-  engine::Node* layer = hook ? hook(levelId, heroIds) : nullptr;
+  engine::Node* layer = FightLayer::create(levelId, heroIds);
   pushFightScene(layer ? layer : placeholderLayer("FightLayer"));
 }
 
@@ -77,7 +78,9 @@ void SceneManager::goPVPFightScene(const std::string& text, const std::vector<He
   // The arena team as it stands now; later edits of the formation do not
   // reach a running battle.
   std::vector<int> ids;
-  if (shellHooks().pvpFormationHeroIds) ids = shellHooks().pvpFormationHeroIds();
+  if (FormationLS* formation = FormationFactory::getInstance()->getFormationLS(Formation_PVP)) {
+    ids = formation->getHeroIds();
+  }
   auto& hook = shellHooks().createPVPFightLayer;
   engine::Node* layer = hook ? hook(ids, text, rivalHeroes) : nullptr;
   pushFightScene(layer ? layer : placeholderLayer("PVPFightLayer"));

@@ -15,8 +15,8 @@ class HeroPoolModel;
 class UIMainDelegate;
 
 struct ShellHooks {
-  // Battle layers (autoreleased nodes).
-  std::function<engine::Node*(int levelId, const std::vector<int>& heroIds)> createFightLayer;
+  // Battle layers (autoreleased nodes) of the expedition, the arena and the
+  // first battle.
   std::function<engine::Node*(int stage, const std::vector<int>& heroIds,
                               const std::vector<HeroPoolModel*>& rivalHeroes)>
       createPVEFightLayer;
@@ -24,8 +24,6 @@ struct ShellHooks {
                               const std::vector<HeroPoolModel*>& rivalHeroes)>
       createPVPFightLayer;
   std::function<engine::Node*()> createGuideFightLayer;
-  // Hero ids of the arena formation at this moment.
-  std::function<std::vector<int>()> pvpFormationHeroIds;
 
   // UIUseLevelAdd::create(oldLevel, newLevel).
   std::function<engine::Node*(int oldLevel, int newLevel)> createLevelUpWindow;

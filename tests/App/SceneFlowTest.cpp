@@ -9,10 +9,13 @@
 
 #include "App/AppDelegate.h"
 #include "App/BaseScene.h"
+#include "App/FormationFactory.h"
 #include "App/GameLayer.h"
 #include "App/SceneManager.h"
 #include "App/ShellHooks.h"
+#include "Data/Pool/HeroPool.h"
 #include "Data/Pool/UserPool.h"
+#include "Fight/FightLayer.h"
 #include "Net/NetSocket/NetHandlerManager.h"
 #include "Net/NetSocket/NetUi.h"
 #include "Net/NetSocket/SessionManager.h"
@@ -189,19 +192,15 @@ TEST_F(SceneFlow, LeavingABattleReturnsToTheSameMainSceneWithItsWindows) {
   window->setName("map");
   UIManager::getInstance()->pushUI(window);
 
-  std::vector<int> seenIds;
-  shellHooks().createFightLayer = [&](int levelId, const std::vector<int>& ids) {
-    seenIds = ids;
-    auto* node = engine::Node::create();
-    node->setName("fight-" + std::to_string(levelId));
-    return node;
-  };
-  SceneManager::getInstance()->goBattleFightScene(101, {6, 9, 18});
+  for (int heroId : {6, 9, 18}) HeroPool::getInstance()->insertHero(heroId, 10, 0, 2, 1);
+  SceneManager::getInstance()->goBattleFightScene(1001, {6, 9, 18});
   frames(1);
   EXPECT_TRUE(SceneManager::getInstance()->isInBattle());
   ASSERT_NE(dynamic_cast<FightScene*>(running()), nullptr);
-  EXPECT_NE(running()->getChildByName("fight-101"), nullptr);
-  EXPECT_EQ(seenIds, (std::vector<int>{6, 9, 18}));
+  ASSERT_EQ(running()->getChildrenCount(), 1u);
+  auto* fight = dynamic_cast<FightLayer*>(running()->getChildren()[0]);
+  ASSERT_NE(fight, nullptr) << "the campaign battle layer of check point 1001";
+  EXPECT_NE(fight->getHeroByID(9), nullptr);
   EXPECT_EQ(window->getParent()->getParent(), layer) << "the city stays alive under the battle";
 
   SceneManager::getInstance()->goMainScene();
@@ -225,8 +224,11 @@ TEST_F(SceneFlow, EveryBattleKindPushesABattleSceneOverTheCity) {
                    std::to_string(rivals.size()));
     return engine::Node::create();
   };
-  std::vector<int> formation = {43, 52};
-  shellHooks().pvpFormationHeroIds = [&] { return formation; };
+  FormationLS* arena = FormationFactory::getInstance()->getFormationLS(Formation_PVP);
+  ASSERT_NE(arena, nullptr);
+  arena->clear();
+  arena->insertHero(43);
+  arena->insertHero(52);
   shellHooks().createPVPFightLayer = [&](const std::vector<int>& ids, const std::string& text,
                                          const std::vector<HeroPoolModel*>&) {
     made.push_back("pvp " + std::to_string(ids.size()) + " " + text);
@@ -252,7 +254,7 @@ TEST_F(SceneFlow, EveryBattleKindPushesABattleSceneOverTheCity) {
   SceneManager::getInstance()->goMainScene();
   frames(1);
   SceneManager::getInstance()->goPVPFightScene("{\"rival\":1}", {});
-  formation.push_back(6);  // later edits do not reach the running battle
+  arena->insertHero(6);  // later edits do not reach the running battle
   frames(1);
   SceneManager::getInstance()->popScene();
   frames(1);
@@ -276,7 +278,7 @@ TEST_F(SceneFlow, GoLoginSceneResetsTheLayerTheStackAndTheSession) {
   GameLayer* cityLayer = GameLayer::getInstance();
   SessionManager::getInstance()->setSessionID("s-42");
   UIManager::getInstance()->pushUI(engine::Node::create());
-  SceneManager::getInstance()->goBattleFightScene(1, {});
+  SceneManager::getInstance()->goGuideFightScene();
   frames(1);
   SceneManager::getInstance()->goLoginScene();
   frames(1);
@@ -287,7 +289,7 @@ TEST_F(SceneFlow, GoLoginSceneResetsTheLayerTheStackAndTheSession) {
   EXPECT_EQ(UIManager::getInstance()->getStackSize(), 0u);
   EXPECT_EQ(SessionManager::getInstance()->getSessionID(), "");
   EXPECT_FALSE(SceneManager::getInstance()->isInBattle());
-  EXPECT_TRUE(capture.contains("no FightLayer battle layer"));
+  EXPECT_TRUE(capture.contains("no GuideFightLayer battle layer"));
 }
 
 TEST_F(SceneFlow, ForwardersReachTheLinkedWindowsAndDoNothingWithoutThem) {
@@ -366,7 +368,7 @@ TEST_F(SceneFlow, GoMainLayerLeavesABattleAndShowsTheCityWindow) {
   frames(1);
   engine::Scene* main = running();
   UIManager::getInstance()->pushUI(engine::Node::create());
-  SceneManager::getInstance()->goBattleFightScene(1, {});
+  SceneManager::getInstance()->goPVEFightScene(1, {}, {});
   frames(1);
   GameLayer::getInstance()->goMainLayer();
   frames(1);

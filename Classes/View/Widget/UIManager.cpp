@@ -1,10 +1,9 @@
 #include "View/Widget/UIManager.h"
 
-#include <chrono>
-
 #include "App/GameLayer.h"
 #include "App/GlobalFunc.h"
 #include "App/Log.h"
+#include "App/TimeDefault.h"
 #include "View/Widget/UIHelper.h"
 #include "View/Widget/UIMask.h"
 #include "View/Widget/WidgetKit.h"
@@ -14,11 +13,11 @@ namespace {
 
 // Picture behind every stacked window.
 engine::Node* createContainer() {
-  auto start = std::chrono::steady_clock::now();
+  uint32_t start = TimeDefault::getCurMicroSecond();
   std::string path = GlobalFunc::getFormatIconPath_String("battle/%s", "bbg_underground_mine.pvr.ccz");
   engine::Node* container = widgetkit::image(path);
-  auto cost = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
-  Log::autoLog("load pvrccz file cost time:%lus", static_cast<unsigned long>(cost.count()));
+  uint32_t cost = TimeDefault::getCurMicroSecond() - start;  // wraps correctly
+  Log::autoLog("load pvrccz file cost time:%lus", static_cast<unsigned long>(cost));
   return container;
 }
 
