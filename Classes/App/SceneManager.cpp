@@ -93,6 +93,13 @@ void SceneManager::goGuideFightScene() {
 }
 
 void SceneManager::popScene() {
-  engine::Director::getInstance()->popScene();
+  auto* director = engine::Director::getInstance();
+  // Popping the only scene would end the game: a pop without a battle above
+  // the city is a no-op.
+  if (director->getSceneStackSize() < 2) {
+    Log::autoLog("SceneManager::popScene: no battle scene to leave");
+  } else {
+    director->popScene();
+  }
   battle_ = false;
 }

@@ -26,6 +26,7 @@ class SceneManager {
   // `text` goes to the arena battle layer unchanged.
   void goPVPFightScene(const std::string& text, const std::vector<HeroPoolModel*>& rivalHeroes);
   void goGuideFightScene();
+  // Leaves the battle scene; with no scene above the city it does nothing.
   void popScene();
 
   bool isInBattle() const { return battle_; }

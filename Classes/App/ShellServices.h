@@ -14,8 +14,7 @@ class ShellServices : public NetUiDelegate, public LogicTipDelegate, public User
   // Plugs this object into the network layer, the rules and the user pool.
   static void install();
 
-  // FIXME: the loading overlay (UINetLoading: animation, then a retry
-  // button) is not built yet; requests run without an overlay until then.
+  // None of its own: the request layer then shows its UINetLoading.
   std::unique_ptr<NetLoadingOverlay> addLoadingOverlay(std::function<void()> retry) override;
   // A toast (MsgTips).
   void showMsgTips(const std::string& text) override;

@@ -362,6 +362,16 @@ TEST_F(SceneFlow, GuideLevelsReturnToTheCityAndCloseTaskAndActivityWindows) {
   layer->setActivityDelegate(nullptr);
 }
 
+TEST_F(SceneFlow, PoppingWithoutABattleKeepsTheGameRunning) {
+  launch();
+  engine::Scene* login = running();
+  SceneManager::getInstance()->popScene();
+  frames(1);
+  EXPECT_EQ(running(), login);
+  EXPECT_FALSE(engine::Director::getInstance()->isEnded());
+  EXPECT_TRUE(capture.contains("no battle scene to leave"));
+}
+
 TEST_F(SceneFlow, GoMainLayerLeavesABattleAndShowsTheCityWindow) {
   launch();
   SceneManager::getInstance()->goMainScene();
