@@ -51,7 +51,7 @@ TEST(GlobalFunc, CreateDirectoryIgnoresUmaskAndAcceptsAnExistingDirectory) {
   mode_t old = ::umask(022);
   std::string dir = base + "data";
   EXPECT_TRUE(GlobalFunc::createDirectory(dir));
-  ::umask(old);
+  EXPECT_EQ(::umask(old), 022) << "the caller's umask is restored";
   struct stat st;
   ASSERT_EQ(::stat(dir.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0777u);

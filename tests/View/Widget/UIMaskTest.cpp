@@ -10,6 +10,7 @@
 
 #include "View/Widget/BaseUI.h"
 #include "View/Widget/UIHelper.h"
+#include "engine/core/ClippingNode.h"
 #include "engine/core/Director.h"
 #include "engine/core/DrawNode.h"
 #include "engine/core/Scene.h"
@@ -96,6 +97,17 @@ TEST_F(MaskTest, ARectangularHoleLetsATapReachTheButtonBelowAndSwallowsOthers) {
   EXPECT_EQ(mask->getShowAreaKind(), UIMask::kShowRect);
   EXPECT_EQ(mask->getStencil()->getPosition().x, 300);
   EXPECT_EQ(mask->getStencil()->getPosition().y, 300);
+  ASSERT_EQ(mask->getStencil()->getPrimitives().size(), 1u);
+  const auto& rect = mask->getStencil()->getPrimitives()[0];
+  EXPECT_TRUE(rect.filled);
+  EXPECT_EQ(rect.fill.r, 1);
+  EXPECT_EQ(rect.fill.g, 0);
+  EXPECT_EQ(mask->getStencil()->getDrawnBounds().size.width, 100) << "centred on the stencil's origin";
+  EXPECT_EQ(mask->getStencil()->getDrawnBounds().origin.x, -50);
+  EXPECT_TRUE(mask->getClippingNode()->isInverted());
+
+  mask->setShowRectArea(engine::Rect(0, 0, 20, 20));
+  EXPECT_EQ(mask->getStencil()->getPrimitives().size(), 1u) << "a new area replaces the old drawing";
 }
 
 TEST_F(MaskTest, ACircularHoleIsDrawnAsA200PointPolygonAroundItsCentre) {
@@ -112,6 +124,12 @@ TEST_F(MaskTest, ACircularHoleIsDrawnAsA200PointPolygonAroundItsCentre) {
   EXPECT_EQ(below, 1);
   EXPECT_EQ(mask->getStencil()->getPosition().x, 500);
   EXPECT_EQ(mask->getStencil()->getPosition().y, 200);
+  ASSERT_EQ(mask->getStencil()->getPrimitives().size(), 1u);
+  const auto& polygon = mask->getStencil()->getPrimitives()[0];
+  ASSERT_EQ(polygon.points.size(), 200u);
+  EXPECT_NEAR(polygon.points[0].x, 40, 1e-4);
+  EXPECT_NEAR(polygon.points[50].x, 40 * std::cos(50 * 0.03141593), 1e-4);
+  EXPECT_NEAR(polygon.points[50].y, 40 * std::sin(50 * 0.03141593), 1e-4);
   mask->setShowPosition(engine::Vec2(10, 20));
   EXPECT_EQ(mask->getStencil()->getPosition().x, 10);
   EXPECT_TRUE(mask->showAreaContainsPoint(engine::Vec2(500, 200))) << "the area stays where it was set";
