@@ -5,6 +5,12 @@
 // the path unless given) with a darker one-pixel border, and carries its own
 // path as its PNG title. Files whose bytes would not change are left alone,
 // so incremental builds stay quiet.
+//
+// With --db, every picture the configuration names for portraits and icons
+// (hero art as "hero/%s", equipment art as "item/%s", item art as "item/%s"
+// or "hero/%s" for hero fragments) gets a placeholder too, unless real art
+// for it exists under --keep (the content folder that is copied as is).
+#include <sqlite3.h>
 #include <zlib.h>
 
 #include <CLI/CLI.hpp>
@@ -74,18 +80,86 @@ uint32_t colourOf(const std::string& path) {
   return (r << 16) | (g << 8) | b;
 }
 
+struct Picture {
+  std::string path;
+  int width, height;
+  uint32_t rgb;
+};
+
+// 0 unchanged, 1 written, -1 failed.
+int writePicture(const std::string& outDir, const Picture& p) {
+  std::string png;
+  if (!encodePng(p.width, p.height, p.rgb, p.path, &png)) {
+    std::fprintf(stderr, "could not encode %s\n", p.path.c_str());
+    return -1;
+  }
+  std::filesystem::path target = std::filesystem::path(outDir) / p.path;
+  std::ifstream old(target, std::ios::binary);
+  std::string existing((std::istreambuf_iterator<char>(old)), std::istreambuf_iterator<char>());
+  if (existing == png) return 0;
+  std::error_code ec;
+  std::filesystem::create_directories(target.parent_path(), ec);
+  std::ofstream out(target, std::ios::binary | std::ios::trunc);
+  out << png;
+  if (!out) {
+    std::fprintf(stderr, "cannot write %s\n", target.c_str());
+    return -1;
+  }
+  return 1;
+}
+
+// The portrait and icon pictures named by the configuration database.
+bool picturesFromDatabase(const std::string& file, std::vector<Picture>* out) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    std::fprintf(stderr, "cannot open %s\n", file.c_str());
+    sqlite3_close(db);
+    return false;
+  }
+  const char* queries[][2] = {
+      {"select distinct 'hero/' || art from hero where art <> ''", "100"},
+      {"select distinct 'item/' || art from equipment where art <> ''", "90"},
+      {"select distinct case when type = 4 then 'hero/' else 'item/' end || art from item where art <> ''",
+       "90"},
+  };
+  bool ok = true;
+  for (const auto& q : queries) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, q[0], -1, &stmt, nullptr) != SQLITE_OK) {
+      std::fprintf(stderr, "%s: %s\n", file.c_str(), sqlite3_errmsg(db));
+      ok = false;
+      continue;
+    }
+    int size = std::atoi(q[1]);
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+      const unsigned char* text = sqlite3_column_text(stmt, 0);
+      std::string path = text ? reinterpret_cast<const char*>(text) : "";
+      // Names come from content: only plain relative file names.
+      if (path.find("..") != std::string::npos || path.find('\\') != std::string::npos) continue;
+      out->push_back({path, size, size, colourOf(path)});
+    }
+    sqlite3_finalize(stmt);
+  }
+  sqlite3_close(db);
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"Writes the placeholder pictures listed in a manifest"};
-  std::string manifest, outDir;
+  std::string manifest, outDir, database, keepDir;
   app.add_option("manifest", manifest, "manifest file")->required()->check(CLI::ExistingFile);
   app.add_option("out", outDir, "package folder the paths are relative to")->required();
+  app.add_option("--db", database, "configuration database naming portraits and icons");
+  app.add_option("--keep", keepDir, "folder of real art: pictures found there are not generated");
   CLI11_PARSE(app, argc, argv);
 
+  std::vector<Picture> pictures;
+  int failures = 0;
   std::ifstream in(manifest);
   std::string line;
-  int lineNo = 0, written = 0, failures = 0;
+  int lineNo = 0;
   while (std::getline(in, line)) {
     ++lineNo;
     std::istringstream fields(line);
@@ -101,33 +175,24 @@ int main(int argc, char** argv) {
     }
     uint32_t rgb = colourOf(path);
     if (fields >> colour) {
-      if (colour.size() != 7 || colour[0] != '#') {
+      if (colour.size() != 7 || colour[0] != '#' ||
+          colour.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) {
         std::fprintf(stderr, "%s:%d: colour must be #rrggbb\n", manifest.c_str(), lineNo);
         ++failures;
         continue;
       }
       rgb = static_cast<uint32_t>(std::stoul(colour.substr(1), nullptr, 16));
     }
-    std::string png;
-    if (!encodePng(w, h, rgb, path, &png)) {
-      std::fprintf(stderr, "%s:%d: could not encode %s\n", manifest.c_str(), lineNo, path.c_str());
-      ++failures;
-      continue;
-    }
-    std::filesystem::path target = std::filesystem::path(outDir) / path;
-    std::ifstream old(target, std::ios::binary);
-    std::string existing((std::istreambuf_iterator<char>(old)), std::istreambuf_iterator<char>());
-    if (existing == png) continue;
-    std::error_code ec;
-    std::filesystem::create_directories(target.parent_path(), ec);
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    out << png;
-    if (!out) {
-      std::fprintf(stderr, "cannot write %s\n", target.c_str());
-      ++failures;
-      continue;
-    }
-    ++written;
+    pictures.push_back({path, w, h, rgb});
+  }
+  if (!database.empty() && !picturesFromDatabase(database, &pictures)) ++failures;
+
+  int written = 0;
+  for (const auto& p : pictures) {
+    if (!keepDir.empty() && std::filesystem::exists(std::filesystem::path(keepDir) / p.path)) continue;
+    int rc = writePicture(outDir, p);
+    if (rc < 0) ++failures;
+    if (rc > 0) ++written;
   }
   if (written > 0) std::printf("placeholder art: %d picture(s) written\n", written);
   return failures == 0 ? 0 : 1;
