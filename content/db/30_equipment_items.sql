@@ -1,8 +1,20 @@
 -- Equipment (ids 5001-5048: eight tiers of six slots), equipment stars, items and
--- crafting. Item type codes are the reward type codes: 3 equipment (every
--- equipment also has an item row so that reward icons find its picture),
--- 4 equipment fragment, 5 page, 6 page fragment, 7 hero fragment (7000 + hero
--- id), 8 supply. Junk to sell: 13001-13004.
+-- crafting. Junk to sell: 13001-13004.
+--
+-- item."type" is the item's kind, which decides its icon and its bag catalogue:
+--   0  equipment fragment  broken frame, no badge            "equipment_broken"
+--   1  page fragment       broken frame, page badge          "page_broken"
+--   2  page                colour frame, page badge          "page"
+--   3  equipment           colour frame, no badge            "equipment"
+--      (every equipment also has an item row so that reward icons find its
+--      picture)
+--   4  hero fragment       hero picture, broken frame and    "hero_broken"
+--      (7000 + hero id)    broken badge
+--   5  supply              colour frame, no badge            "supply"
+--      (any kind above 5 is a plain supply too)
+-- These are not the reward type codes of the item_type columns (3 equipment,
+-- 4 equipment fragment, 5 page, 6 page fragment, 7 hero fragment, 8 supply),
+-- which the mixin rows below use too.
 
 CREATE TABLE equipment (
   id INTEGER,
@@ -377,72 +389,72 @@ INSERT INTO item (item_id, "name", description, art, "type", color, price, equip
 INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (5046, '神谕护手', '神谕打造的护手。', 'eq_glove_8.png', 3, 3, 800, 80, 0);
 INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (5047, '神谕战靴', '神谕打造的战靴。', 'eq_boots_8.png', 3, 3, 800, 80, 0);
 INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (5048, '神谕饰品', '神谕打造的饰品。', 'eq_ring_8.png', 3, 3, 800, 80, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6013, '青铜武器碎片', '集齐后可合成青铜武器。', 'eqf_weapon_3.png', 4, 1, 30, 6, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6014, '青铜头盔碎片', '集齐后可合成青铜头盔。', 'eqf_helmet_3.png', 4, 1, 30, 6, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6015, '青铜铠甲碎片', '集齐后可合成青铜铠甲。', 'eqf_armor_3.png', 4, 1, 30, 6, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6016, '青铜护手碎片', '集齐后可合成青铜护手。', 'eqf_glove_3.png', 4, 1, 30, 6, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6017, '青铜战靴碎片', '集齐后可合成青铜战靴。', 'eqf_boots_3.png', 4, 1, 30, 6, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6018, '青铜饰品碎片', '集齐后可合成青铜饰品。', 'eqf_ring_3.png', 4, 1, 30, 6, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6019, '秘银武器碎片', '集齐后可合成秘银武器。', 'eqf_weapon_4.png', 4, 1, 40, 8, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6020, '秘银头盔碎片', '集齐后可合成秘银头盔。', 'eqf_helmet_4.png', 4, 1, 40, 8, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6021, '秘银铠甲碎片', '集齐后可合成秘银铠甲。', 'eqf_armor_4.png', 4, 1, 40, 8, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6022, '秘银护手碎片', '集齐后可合成秘银护手。', 'eqf_glove_4.png', 4, 1, 40, 8, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6023, '秘银战靴碎片', '集齐后可合成秘银战靴。', 'eqf_boots_4.png', 4, 1, 40, 8, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6024, '秘银饰品碎片', '集齐后可合成秘银饰品。', 'eqf_ring_4.png', 4, 1, 40, 8, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6025, '玄晶武器碎片', '集齐后可合成玄晶武器。', 'eqf_weapon_5.png', 4, 2, 50, 10, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6026, '玄晶头盔碎片', '集齐后可合成玄晶头盔。', 'eqf_helmet_5.png', 4, 2, 50, 10, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6027, '玄晶铠甲碎片', '集齐后可合成玄晶铠甲。', 'eqf_armor_5.png', 4, 2, 50, 10, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6028, '玄晶护手碎片', '集齐后可合成玄晶护手。', 'eqf_glove_5.png', 4, 2, 50, 10, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6029, '玄晶战靴碎片', '集齐后可合成玄晶战靴。', 'eqf_boots_5.png', 4, 2, 50, 10, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6030, '玄晶饰品碎片', '集齐后可合成玄晶饰品。', 'eqf_ring_5.png', 4, 2, 50, 10, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6031, '龙鳞武器碎片', '集齐后可合成龙鳞武器。', 'eqf_weapon_6.png', 4, 2, 60, 12, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6032, '龙鳞头盔碎片', '集齐后可合成龙鳞头盔。', 'eqf_helmet_6.png', 4, 2, 60, 12, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6033, '龙鳞铠甲碎片', '集齐后可合成龙鳞铠甲。', 'eqf_armor_6.png', 4, 2, 60, 12, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6034, '龙鳞护手碎片', '集齐后可合成龙鳞护手。', 'eqf_glove_6.png', 4, 2, 60, 12, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6035, '龙鳞战靴碎片', '集齐后可合成龙鳞战靴。', 'eqf_boots_6.png', 4, 2, 60, 12, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6036, '龙鳞饰品碎片', '集齐后可合成龙鳞饰品。', 'eqf_ring_6.png', 4, 2, 60, 12, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6037, '星辰武器碎片', '集齐后可合成星辰武器。', 'eqf_weapon_7.png', 4, 3, 70, 14, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6038, '星辰头盔碎片', '集齐后可合成星辰头盔。', 'eqf_helmet_7.png', 4, 3, 70, 14, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6039, '星辰铠甲碎片', '集齐后可合成星辰铠甲。', 'eqf_armor_7.png', 4, 3, 70, 14, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6040, '星辰护手碎片', '集齐后可合成星辰护手。', 'eqf_glove_7.png', 4, 3, 70, 14, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6041, '星辰战靴碎片', '集齐后可合成星辰战靴。', 'eqf_boots_7.png', 4, 3, 70, 14, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6042, '星辰饰品碎片', '集齐后可合成星辰饰品。', 'eqf_ring_7.png', 4, 3, 70, 14, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6043, '神谕武器碎片', '集齐后可合成神谕武器。', 'eqf_weapon_8.png', 4, 3, 80, 16, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6044, '神谕头盔碎片', '集齐后可合成神谕头盔。', 'eqf_helmet_8.png', 4, 3, 80, 16, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6045, '神谕铠甲碎片', '集齐后可合成神谕铠甲。', 'eqf_armor_8.png', 4, 3, 80, 16, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6046, '神谕护手碎片', '集齐后可合成神谕护手。', 'eqf_glove_8.png', 4, 3, 80, 16, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6047, '神谕战靴碎片', '集齐后可合成神谕战靴。', 'eqf_boots_8.png', 4, 3, 80, 16, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6048, '神谕饰品碎片', '集齐后可合成神谕饰品。', 'eqf_ring_8.png', 4, 3, 80, 16, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (7001, '铁壁岩山魂石', '集齐可召唤或升星铁壁岩山。', 'yanshan.png', 7, 2, 50, 0, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (7002, '赤焰刀客魂石', '集齐可召唤或升星赤焰刀客。', 'chiyan.png', 7, 2, 50, 0, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (7003, '青鸾剑姬魂石', '集齐可召唤或升星青鸾剑姬。', 'qingluan.png', 7, 2, 50, 0, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (7006, '皇甫仙仙魂石', '集齐可召唤或升星皇甫仙仙。', 'huangxx.png', 7, 2, 50, 0, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (7009, '易灵瑶魂石', '集齐可召唤或升星易灵瑶。', 'yily.png', 7, 2, 50, 0, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (7011, '霜狼猎手魂石', '集齐可召唤或升星霜狼猎手。', 'shuanglang.png', 7, 2, 50, 0, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (7014, '雷震子魂石', '集齐可召唤或升星雷震子。', 'leizhen.png', 7, 2, 50, 0, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (7018, '巫山晨魂石', '集齐可召唤或升星巫山晨。', 'wusc.png', 7, 2, 50, 0, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (7021, '黑风力士魂石', '集齐可召唤或升星黑风力士。', 'heifeng.png', 7, 2, 50, 0, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (7027, '影刃魂石', '集齐可召唤或升星影刃。', 'yingren.png', 7, 2, 50, 0, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (7030, '金甲神将魂石', '集齐可召唤或升星金甲神将。', 'jinjia.png', 7, 2, 50, 0, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (7035, '苏瑾魂石', '集齐可召唤或升星苏瑾。', 'sujin.png', 7, 2, 50, 0, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (7043, '宽大祺祥魂石', '集齐可召唤或升星宽大祺祥。', 'kuandqx.png', 7, 2, 50, 0, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (7047, '幽冥鬼姬魂石', '集齐可召唤或升星幽冥鬼姬。', 'youming.png', 7, 2, 50, 0, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (7052, '紫霞仙魂石', '集齐可召唤或升星紫霞仙。', 'zxs.png', 7, 2, 50, 0, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (8001, '兵法残卷', '记载武学要义的书页。', 'page_1.png', 5, 1, 200, 20, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (8101, '兵法残卷残页', '集齐可合成兵法残卷。', 'pagef_1.png', 6, 1, 20, 0, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (8002, '心法秘籍', '记载武学要义的书页。', 'page_2.png', 5, 2, 200, 20, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (8102, '心法秘籍残页', '集齐可合成心法秘籍。', 'pagef_2.png', 6, 2, 20, 0, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (8003, '奇门遁甲', '记载武学要义的书页。', 'page_3.png', 5, 3, 200, 20, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (8103, '奇门遁甲残页', '集齐可合成奇门遁甲。', 'pagef_3.png', 6, 3, 20, 0, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (8004, '六韬三略', '记载武学要义的书页。', 'page_4.png', 5, 1, 200, 20, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (8104, '六韬三略残页', '集齐可合成六韬三略。', 'pagef_4.png', 6, 1, 20, 0, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (9001, '小经验药水', '英雄使用后获得100经验。', 'exp_1.png', 8, 1, 30, 0, 100);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (9002, '中经验药水', '英雄使用后获得500经验。', 'exp_2.png', 8, 1, 120, 0, 500);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (9003, '大经验药水', '英雄使用后获得2000经验。', 'exp_3.png', 8, 1, 400, 0, 2000);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (13001, '破旧铜钱', '只能卖给商人换些金币。', 'junk_1.png', 8, 0, 50, 0, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (13002, '碎玉', '只能卖给商人换些金币。', 'junk_2.png', 8, 0, 100, 0, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (13003, '兽骨', '只能卖给商人换些金币。', 'junk_3.png', 8, 0, 150, 0, 0);
-INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (13004, '残旗', '只能卖给商人换些金币。', 'junk_4.png', 8, 0, 200, 0, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6013, '青铜武器碎片', '集齐后可合成青铜武器。', 'eqf_weapon_3.png', 0, 1, 30, 6, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6014, '青铜头盔碎片', '集齐后可合成青铜头盔。', 'eqf_helmet_3.png', 0, 1, 30, 6, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6015, '青铜铠甲碎片', '集齐后可合成青铜铠甲。', 'eqf_armor_3.png', 0, 1, 30, 6, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6016, '青铜护手碎片', '集齐后可合成青铜护手。', 'eqf_glove_3.png', 0, 1, 30, 6, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6017, '青铜战靴碎片', '集齐后可合成青铜战靴。', 'eqf_boots_3.png', 0, 1, 30, 6, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6018, '青铜饰品碎片', '集齐后可合成青铜饰品。', 'eqf_ring_3.png', 0, 1, 30, 6, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6019, '秘银武器碎片', '集齐后可合成秘银武器。', 'eqf_weapon_4.png', 0, 1, 40, 8, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6020, '秘银头盔碎片', '集齐后可合成秘银头盔。', 'eqf_helmet_4.png', 0, 1, 40, 8, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6021, '秘银铠甲碎片', '集齐后可合成秘银铠甲。', 'eqf_armor_4.png', 0, 1, 40, 8, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6022, '秘银护手碎片', '集齐后可合成秘银护手。', 'eqf_glove_4.png', 0, 1, 40, 8, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6023, '秘银战靴碎片', '集齐后可合成秘银战靴。', 'eqf_boots_4.png', 0, 1, 40, 8, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6024, '秘银饰品碎片', '集齐后可合成秘银饰品。', 'eqf_ring_4.png', 0, 1, 40, 8, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6025, '玄晶武器碎片', '集齐后可合成玄晶武器。', 'eqf_weapon_5.png', 0, 2, 50, 10, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6026, '玄晶头盔碎片', '集齐后可合成玄晶头盔。', 'eqf_helmet_5.png', 0, 2, 50, 10, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6027, '玄晶铠甲碎片', '集齐后可合成玄晶铠甲。', 'eqf_armor_5.png', 0, 2, 50, 10, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6028, '玄晶护手碎片', '集齐后可合成玄晶护手。', 'eqf_glove_5.png', 0, 2, 50, 10, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6029, '玄晶战靴碎片', '集齐后可合成玄晶战靴。', 'eqf_boots_5.png', 0, 2, 50, 10, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6030, '玄晶饰品碎片', '集齐后可合成玄晶饰品。', 'eqf_ring_5.png', 0, 2, 50, 10, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6031, '龙鳞武器碎片', '集齐后可合成龙鳞武器。', 'eqf_weapon_6.png', 0, 2, 60, 12, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6032, '龙鳞头盔碎片', '集齐后可合成龙鳞头盔。', 'eqf_helmet_6.png', 0, 2, 60, 12, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6033, '龙鳞铠甲碎片', '集齐后可合成龙鳞铠甲。', 'eqf_armor_6.png', 0, 2, 60, 12, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6034, '龙鳞护手碎片', '集齐后可合成龙鳞护手。', 'eqf_glove_6.png', 0, 2, 60, 12, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6035, '龙鳞战靴碎片', '集齐后可合成龙鳞战靴。', 'eqf_boots_6.png', 0, 2, 60, 12, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6036, '龙鳞饰品碎片', '集齐后可合成龙鳞饰品。', 'eqf_ring_6.png', 0, 2, 60, 12, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6037, '星辰武器碎片', '集齐后可合成星辰武器。', 'eqf_weapon_7.png', 0, 3, 70, 14, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6038, '星辰头盔碎片', '集齐后可合成星辰头盔。', 'eqf_helmet_7.png', 0, 3, 70, 14, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6039, '星辰铠甲碎片', '集齐后可合成星辰铠甲。', 'eqf_armor_7.png', 0, 3, 70, 14, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6040, '星辰护手碎片', '集齐后可合成星辰护手。', 'eqf_glove_7.png', 0, 3, 70, 14, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6041, '星辰战靴碎片', '集齐后可合成星辰战靴。', 'eqf_boots_7.png', 0, 3, 70, 14, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6042, '星辰饰品碎片', '集齐后可合成星辰饰品。', 'eqf_ring_7.png', 0, 3, 70, 14, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6043, '神谕武器碎片', '集齐后可合成神谕武器。', 'eqf_weapon_8.png', 0, 3, 80, 16, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6044, '神谕头盔碎片', '集齐后可合成神谕头盔。', 'eqf_helmet_8.png', 0, 3, 80, 16, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6045, '神谕铠甲碎片', '集齐后可合成神谕铠甲。', 'eqf_armor_8.png', 0, 3, 80, 16, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6046, '神谕护手碎片', '集齐后可合成神谕护手。', 'eqf_glove_8.png', 0, 3, 80, 16, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6047, '神谕战靴碎片', '集齐后可合成神谕战靴。', 'eqf_boots_8.png', 0, 3, 80, 16, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (6048, '神谕饰品碎片', '集齐后可合成神谕饰品。', 'eqf_ring_8.png', 0, 3, 80, 16, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (7001, '铁壁岩山魂石', '集齐可召唤或升星铁壁岩山。', 'yanshan.png', 4, 2, 50, 0, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (7002, '赤焰刀客魂石', '集齐可召唤或升星赤焰刀客。', 'chiyan.png', 4, 2, 50, 0, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (7003, '青鸾剑姬魂石', '集齐可召唤或升星青鸾剑姬。', 'qingluan.png', 4, 2, 50, 0, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (7006, '皇甫仙仙魂石', '集齐可召唤或升星皇甫仙仙。', 'huangxx.png', 4, 2, 50, 0, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (7009, '易灵瑶魂石', '集齐可召唤或升星易灵瑶。', 'yily.png', 4, 2, 50, 0, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (7011, '霜狼猎手魂石', '集齐可召唤或升星霜狼猎手。', 'shuanglang.png', 4, 2, 50, 0, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (7014, '雷震子魂石', '集齐可召唤或升星雷震子。', 'leizhen.png', 4, 2, 50, 0, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (7018, '巫山晨魂石', '集齐可召唤或升星巫山晨。', 'wusc.png', 4, 2, 50, 0, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (7021, '黑风力士魂石', '集齐可召唤或升星黑风力士。', 'heifeng.png', 4, 2, 50, 0, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (7027, '影刃魂石', '集齐可召唤或升星影刃。', 'yingren.png', 4, 2, 50, 0, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (7030, '金甲神将魂石', '集齐可召唤或升星金甲神将。', 'jinjia.png', 4, 2, 50, 0, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (7035, '苏瑾魂石', '集齐可召唤或升星苏瑾。', 'sujin.png', 4, 2, 50, 0, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (7043, '宽大祺祥魂石', '集齐可召唤或升星宽大祺祥。', 'kuandqx.png', 4, 2, 50, 0, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (7047, '幽冥鬼姬魂石', '集齐可召唤或升星幽冥鬼姬。', 'youming.png', 4, 2, 50, 0, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (7052, '紫霞仙魂石', '集齐可召唤或升星紫霞仙。', 'zxs.png', 4, 2, 50, 0, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (8001, '兵法残卷', '记载武学要义的书页。', 'page_1.png', 2, 1, 200, 20, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (8101, '兵法残卷残页', '集齐可合成兵法残卷。', 'pagef_1.png', 1, 1, 20, 0, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (8002, '心法秘籍', '记载武学要义的书页。', 'page_2.png', 2, 2, 200, 20, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (8102, '心法秘籍残页', '集齐可合成心法秘籍。', 'pagef_2.png', 1, 2, 20, 0, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (8003, '奇门遁甲', '记载武学要义的书页。', 'page_3.png', 2, 3, 200, 20, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (8103, '奇门遁甲残页', '集齐可合成奇门遁甲。', 'pagef_3.png', 1, 3, 20, 0, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (8004, '六韬三略', '记载武学要义的书页。', 'page_4.png', 2, 1, 200, 20, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (8104, '六韬三略残页', '集齐可合成六韬三略。', 'pagef_4.png', 1, 1, 20, 0, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (9001, '小经验药水', '英雄使用后获得100经验。', 'exp_1.png', 5, 1, 30, 0, 100);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (9002, '中经验药水', '英雄使用后获得500经验。', 'exp_2.png', 5, 1, 120, 0, 500);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (9003, '大经验药水', '英雄使用后获得2000经验。', 'exp_3.png', 5, 1, 400, 0, 2000);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (13001, '破旧铜钱', '只能卖给商人换些金币。', 'junk_1.png', 5, 0, 50, 0, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (13002, '碎玉', '只能卖给商人换些金币。', 'junk_2.png', 5, 0, 100, 0, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (13003, '兽骨', '只能卖给商人换些金币。', 'junk_3.png', 5, 0, 150, 0, 0);
+INSERT INTO item (item_id, "name", description, art, "type", color, price, equipment_up, add_hero_experience) VALUES (13004, '残旗', '只能卖给商人换些金币。', 'junk_4.png', 5, 0, 200, 0, 0);
 
 CREATE TABLE mixin (
   item_id INTEGER,

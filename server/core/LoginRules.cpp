@@ -8,6 +8,7 @@
 
 #include "App/Log.h"
 #include "Data/DB/DBUtils.h"
+#include "Data/DB/ItemDB.h"
 #include "Net/NetSocket/ChannelToken.h"
 #include "core/GameService.h"
 
@@ -70,29 +71,16 @@ std::vector<std::pair<int, int>> parseList(const std::string& text, bool pairs) 
   return out;
 }
 
-// Bag catalogue of an item from its type code (3 equipment, 4 equipment
-// fragment, 5 page, 6 page fragment, 7 hero fragment, 8 supply).
+// Bag catalogue of a starting item: "equipment" for an equipment, otherwise
+// the catalogue of its item kind (a supply when the item has no row).
 const char* catalogueOf(int itemId) {
   Utils::DBUtils* db = Utils::DBUtils::getInstance();
-  int type = 8;
-  if (db) {
-    Json::Value row = db->queryRow("select type from item where item_id = ?", {itemId});
-    if (row.isObject()) type = intColumn(row, "type", 8);
+  if (!db) return ItemDB::getCatalogueName(ItemDB::SUPPLY);
+  if (db->queryRow("select id from equipment where id = ?", {itemId}).isObject()) {
+    return ItemDB::getCatalogueName(ItemDB::EQUIPMENT);
   }
-  switch (type) {
-    case 3:
-      return "equipment";
-    case 4:
-      return "equipment_broken";
-    case 5:
-      return "page";
-    case 6:
-      return "page_broken";
-    case 7:
-      return "hero_broken";
-    default:
-      return "supply";
-  }
+  Json::Value row = db->queryRow("select type from item where item_id = ?", {itemId});
+  return ItemDB::getCatalogueName(row.isObject() ? intColumn(row, "type", ItemDB::SUPPLY) : ItemDB::SUPPLY);
 }
 
 Json::Value newHero(int heroId) {

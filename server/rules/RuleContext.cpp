@@ -7,6 +7,7 @@
 #include <set>
 
 #include "App/Log.h"
+#include "Data/DB/ItemDB.h"
 
 namespace rules {
 
@@ -357,21 +358,7 @@ std::string catalogOf(const ConfigTables& cfg, int itemId) {
   if (!cfg.row("SELECT id FROM equipment WHERE id = ?", {itemId}).isNull()) return "equipment";
   Json::Value item = cfg.row("SELECT type FROM item WHERE item_id = ?", {itemId});
   if (item.isNull()) return "";
-  // the item types are the reward type codes
-  switch (intOf(item, "type", 8)) {
-    case 3:
-      return "equipment";
-    case 4:
-      return "equipment_broken";
-    case 5:
-      return "page";
-    case 6:
-      return "page_broken";
-    case 7:
-      return "hero_broken";
-    default:
-      return "supply";
-  }
+  return ItemDB::getCatalogueName(intOf(item, "type", ItemDB::SUPPLY));
 }
 
 void setBag(Ctx& c, int itemId, int count) {

@@ -104,9 +104,8 @@ Json::Value heroSection(const Json::Value& hero);
 
 // --- bag ---
 int bagCount(const Json::Value& me, int itemId);
-// Catalogue of an item id: "equipment" for an equipment row, otherwise by
-// the item table's type (4 "hero_broken", 0 "equipment_broken",
-// 1 "page_broken", 2 "page", others "supply"); empty for an unknown id.
+// Catalogue of an item id: "equipment" for an equipment row, otherwise that
+// of the item's kind (ItemDB::getCatalogueName); empty for an unknown id.
 std::string catalogOf(const ConfigTables& cfg, int itemId);
 // Sets the absolute count (0 removes) and answers it in "package".
 void setBag(Ctx& c, int itemId, int count);

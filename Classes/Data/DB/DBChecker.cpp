@@ -11,9 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "Data/DB/ItemDB.h"
+
 // Sections: the expected schema; a small statement helper; the checks
-// (schema and value types, references between tables, reward triples, rows
-// the code names by number or key).
+// (schema and value types, references between tables, item kinds against
+// the catalogues they are used in, reward triples, rows the code names by
+// number or key).
 
 namespace Utils {
 namespace {
@@ -499,6 +502,21 @@ const RangeRule kRanges[] = {
     {"first_battle", "friends not in (0, 1)", "first_battle.friends: neither 0 nor 1"},
 };
 
+// Items of one kind (the item table's `type`), as a subquery.
+std::string itemsOfKind(int kind) { return "select item_id from item where type = " + std::to_string(kind); }
+
+// A column naming items that the bag must hold under one catalogue, so the
+// item's kind must be that catalogue's.
+struct KindUse {
+  const char* table;
+  const char* column;
+  int kind;
+};
+const KindUse kKindUses[] = {
+    {"mixin_hero_star", "hero_broken", ItemDB::HERO_BROKEN},
+    {"vip_luck_draw", "hero_broken", ItemDB::HERO_BROKEN},
+};
+
 class Checker {
  public:
   explicit Checker(sqlite3* db) : db_(db) {}
@@ -621,25 +639,50 @@ class Checker {
     }
   }
 
+  // The item kind decides the bag catalogue (ItemDB::getCatalogueName): an
+  // item named where one catalogue is meant must be of its kind, an
+  // equipment's own item row of the equipment kind, and an item of the
+  // equipment kind must be an equipment.
+  void checkItemKinds() {
+    if (!hasTable("item")) return;
+    for (const KindUse& use : kKindUses) {
+      if (!hasTable(use.table)) continue;
+      const std::string catalogue = ItemDB::getCatalogueName(use.kind);
+      report(std::string("select 'rowid ' || u.rowid, u.\"") + use.column +
+                 "\" || ' is of kind ' || i.type from " + use.table + " u join item i on i.item_id = u.\"" +
+                 use.column + "\" where i.type is not " + std::to_string(use.kind),
+             std::string(use.table) + "." + use.column + ": item is no " + catalogue + " (kind " +
+                 std::to_string(use.kind) + ")");
+    }
+    if (!hasTable("equipment")) return;
+    const std::string equipmentKind = std::to_string(ItemDB::EQUIPMENT);
+    report(
+        "select 'item ' || item_id, 'kind ' || type from item where item_id in (select id from equipment) "
+        "and type is not " +
+            equipmentKind,
+        "item.type: the item row of an equipment is not of kind " + equipmentKind + " (equipment)");
+    report("select 'item ' || item_id, name from item where type = " + equipmentKind +
+               " and item_id not in (select id from equipment where id is not null)",
+           "item.type: kind " + equipmentKind + " (equipment) without an equipment row");
+  }
+
   // Every reward with a count must use a known type code, and the id of a
   // reward that is a thing must name that thing.
   void checkRewards() {
     struct Rule {
       const char* types;   // SQL condition on the type column, "@" standing for it
-      const char* parent;  // where the id must be found
+      std::string parent;  // where the id must be found
       const char* what;
     };
-    const Rule general[] = {
-        {"@ = 3", "select id from equipment", "reward of type 3 names no equipment"},
-        {"@ between 4 and 8", "select item_id from item", "reward names no item"},
-        {"@ = 7", "select item_id from item where type = 7", "reward of type 7 names no hero fragment"}};
-    const Rule daily[] = {
-        {"@ in (2, 3, 4, 5, 7)", "select item_id from item", "reward names no item"},
-        {"@ = 6", "select item_id from item where type = 7", "reward of type 6 names no hero fragment"}};
-    const Rule draw[] = {
-        {"@ = 0", "select id from equipment", "draw of type 0 names no equipment"},
-        {"@ <> 0", "select item_id from item", "draw names no item"},
-        {"@ = 4", "select item_id from item where type = 7", "draw of type 4 names no hero fragment"}};
+    const std::string heroFragments = itemsOfKind(ItemDB::HERO_BROKEN);
+    const Rule general[] = {{"@ = 3", "select id from equipment", "reward of type 3 names no equipment"},
+                            {"@ between 4 and 8", "select item_id from item", "reward names no item"},
+                            {"@ = 7", heroFragments, "reward of type 7 names no hero fragment"}};
+    const Rule daily[] = {{"@ in (2, 3, 4, 5, 7)", "select item_id from item", "reward names no item"},
+                          {"@ = 6", heroFragments, "reward of type 6 names no hero fragment"}};
+    const Rule draw[] = {{"@ = 0", "select id from equipment", "draw of type 0 names no equipment"},
+                         {"@ <> 0", "select item_id from item", "draw names no item"},
+                         {"@ = 4", heroFragments, "draw of type 4 names no hero fragment"}};
     auto fill = [](const char* pattern, const char* column) {
       std::string out;
       for (const char* p = pattern; *p; ++p) {
@@ -704,7 +747,8 @@ class Checker {
     checkStartingState();
     report(
         "select 'key ' || key, value from game_config where key = 'week_hot_hero_broken' and "
-        "cast(value as integer) not in (select item_id from item where type = 7)",
+        "cast(value as integer) not in (" +
+            itemsOfKind(ItemDB::HERO_BROKEN) + ")",
         "game_config: week_hot_hero_broken names no hero fragment");
     const char* const refs[] = {"newbee_levelId_one", "newbee_levelId_tow"};
     for (const char* key : refs) {
@@ -784,6 +828,7 @@ std::vector<std::string> DBChecker::checkFile(const std::string& path) {
   }
   checker.checkSchema();
   checker.checkReferences();
+  checker.checkItemKinds();
   checker.checkRewards();
   checker.checkNamedRows();
   sqlite3_close(db);

@@ -1,6 +1,7 @@
 // Validates a configuration database file before it ships: every table and
 // column the game reads is present with its type, every stored value has
-// that type, ids that point into other tables resolve, and the prompt
+// that type, ids that point into other tables resolve, item kinds agree with
+// the bag catalogues they are used in, and the prompt
 // numbers, configuration keys and guide rows the game uses exist. Used by
 // the checkdb command and the content tests. Opens its own read-only
 // connection; any thread.

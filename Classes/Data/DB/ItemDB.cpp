@@ -2,6 +2,23 @@
 
 ItemDB::ItemDB(int itemId) { lookupRow("item_id", itemId); }
 
+const char* ItemDB::getCatalogueName(int kind) {
+  switch (kind) {
+    case EQUIPMENT_BROKEN:
+      return "equipment_broken";
+    case PAGE_BROKEN:
+      return "page_broken";
+    case PAGE:
+      return "page";
+    case EQUIPMENT:
+      return "equipment";
+    case HERO_BROKEN:
+      return "hero_broken";
+    default:
+      return "supply";
+  }
+}
+
 int ItemDB::getItemID(int index) const { return getInt(index, "item_id"); }
 std::string ItemDB::getIcon(int index) const { return getString(index, "art"); }
 std::string ItemDB::getName(int index) const { return getString(index, "name"); }

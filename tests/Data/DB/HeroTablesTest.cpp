@@ -19,6 +19,7 @@
 #include "Data/DB/SkillLvDB.h"
 #include "Data/DB/SkillTypeDB.h"
 #include "Data/DB/StarDB.h"
+#include "Data/Pool/PackagePool.h"
 #include "engine/base/Console.h"
 
 namespace {
@@ -188,10 +189,34 @@ TEST_F(HeroTables, AnItemIdIsNotAnEquipment) {
 
   ItemDB fragment(7006);
   EXPECT_EQ(fragment.getName(), "皇甫仙仙魂石");
-  EXPECT_EQ(fragment.getType(), 7);
+  EXPECT_EQ(fragment.getType(), ItemDB::HERO_BROKEN);
   EXPECT_TRUE(ItemDB(424242).isEmpty());
   EXPECT_EQ(ItemDB(9002).getAddHeroExperience(), 500);
   EXPECT_EQ(ItemDB(6025).getEquipmentUpNum(), 10);
+}
+
+TEST(ItemDB, KindsNameTheBagCataloguesTheClientKnows) {
+  struct Case {
+    int kind;
+    const char* catalogue;
+    int clientCatalogue;
+  };
+  const Case cases[] = {
+      {ItemDB::EQUIPMENT_BROKEN, "equipment_broken", PackagePoolModel::EQUIPMENT_BROKEN},
+      {ItemDB::PAGE_BROKEN, "page_broken", PackagePoolModel::PAGE_BROKEN},
+      {ItemDB::PAGE, "page", PackagePoolModel::PAGE},
+      {ItemDB::EQUIPMENT, "equipment", PackagePoolModel::EQUIPMENT},
+      {ItemDB::HERO_BROKEN, "hero_broken", PackagePoolModel::HERO_BROKEN},
+      {ItemDB::SUPPLY, "supply", PackagePoolModel::SUPPLY},
+      // Any other kind is a plain supply, the old reward codes 6-8 included.
+      {6, "supply", PackagePoolModel::SUPPLY},
+      {7, "supply", PackagePoolModel::SUPPLY},
+      {-1, "supply", PackagePoolModel::SUPPLY},
+  };
+  for (const Case& c : cases) {
+    EXPECT_STREQ(ItemDB::getCatalogueName(c.kind), c.catalogue) << c.kind;
+    EXPECT_EQ(PackagePoolModel::getTypeName(c.clientCatalogue), c.catalogue) << c.kind;
+  }
 }
 
 TEST_F(HeroTables, RecipesByProductBySlotAndByIngredient) {

@@ -69,7 +69,8 @@ TEST_F(SampleContent, EquipmentItemsOfEveryCatalogueAndTwoLevelRecipes) {
       count("select count(*) as n from equipment e where e.color >= 1 and "
             "not exists (select 1 from equipment_up u where u.equipment_id = e.id and u.next_star = 0)"),
       0);
-  EXPECT_EQ(values("select distinct type as v from item where type <> 3"), (std::set<int>{4, 5, 6, 7, 8}));
+  // Every item kind: equipment and page fragments, pages, hero fragments, supplies.
+  EXPECT_EQ(values("select distinct type as v from item where type <> 3"), (std::set<int>{0, 1, 2, 4, 5}));
   // A recipe whose ingredient is itself crafted.
   EXPECT_GT(count("select count(*) as n from mixin a join mixin b on b.item_id = a.sub_item_id"), 0);
   for (int junk : {13001, 13002, 13003, 13004}) {

@@ -21,6 +21,18 @@ TEST(AccountRules, NicknamesAreCheckedForLengthAndUniqueness) {
   EXPECT_NE(w.act("user.setup_avatar", object({{"avatar", 2}})).status, 0);
 }
 
+TEST(AccountRules, StartingItemsAreFiledUnderTheCatalogueOfTheirKind) {
+  RulesWorld w;
+  const Json::Value bag = w.state()["package"];
+  const std::pair<const char*, int> held[] = {{"supply", 501},    {"hero_broken", 7001}, {"equipment", 3001},
+                                              {"supply", 601},    {"page", 801},         {"page_broken", 802},
+                                              {"equipment", 3012}};
+  for (const auto& [catalogue, id] : held) {
+    EXPECT_TRUE(bag[catalogue].isMember(std::to_string(id)))
+        << id << " in " << catalogue << ": " << w.text(bag);
+  }
+}
+
 TEST(AccountRules, TheGuideCompletesOnceAndItsStageOnlyMovesForward) {
   RulesWorld w;
   EXPECT_EQ(w.act("user.guide_complete_stage", object({{"stage", 3}})).result["guide_complete_stage"].asInt(),

@@ -5,6 +5,9 @@
 #include "../ServerFixture.h"
 #include "RulesWorld.h"
 #include "engine/base/Console.h"
+#include "rules/ConfigTables.h"
+#include "rules/RuleContext.h"
+#include "support/TestEnv.h"
 
 using rulestest::array;
 using rulestest::object;
@@ -52,4 +55,18 @@ TEST(PackagedContentRules, ANewPlayerPlaysTheFirstDayOnTheShippedContent) {
   act("user.refresh_energy");
   act("shop.refresh_skill_point");
   act("rank.get_diamond_ranking");
+}
+
+TEST(PackagedContentRules, EveryItemKindOfTheShippedContentLandsInItsBagCatalogue) {
+  rules::ConfigTables cfg;
+  ASSERT_TRUE(cfg.open(testenv::packageDir() + "/velto/common/velto"));
+  struct Case {
+    int itemId;
+    const char* catalogue;
+  };
+  const Case cases[] = {
+      {6013, "equipment_broken"}, {8101, "page_broken"}, {8001, "page"},    {5001, "equipment"},
+      {7006, "hero_broken"},      {9001, "supply"},      {13001, "supply"}, {424242, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(rules::catalogOf(cfg, c.itemId), c.catalogue) << c.itemId;
 }

@@ -2,7 +2,8 @@
 // with a few rows per table, a player state database in the test's temp
 // directory and a settable clock, served by a real game service. Player
 // "alice" is registered and logged in; she starts with heroes 1 and 2,
-// 1000 gold, 100 diamonds, 50 energy, 10 skill points and a few bag items.
+// 1000 gold, 100 diamonds, 50 energy, 10 skill points and a few bag items
+// (equipment 3012 has no item row of its own).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ inline const char* kConfigSql = R"SQL(
 CREATE TABLE game_config(key TEXT, value TEXT);
 INSERT INTO game_config VALUES
  ('energy_automatic_add','360'),('new_user_golds','1000'),('new_user_diamond','100'),('new_user_skill_point','10'),
- ('new_user_energy','50'),('new_user_heroes','1,2'),('new_user_items','501:2,7001:12,3001:1,3002:1,3003:1,3004:1,3005:1,3006:1,601:4'),
+ ('new_user_energy','50'),('new_user_heroes','1,2'),('new_user_items','501:2,7001:12,3001:1,3002:1,3003:1,3004:1,3005:1,3006:1,601:4,801:1,802:1,3012:1'),
  ('luck_draw_gold_cost','100'),('luck_draw_diamon_cost','50'),('ten_draw_discount','0.9'),
  ('luck_draw_gold_seconds','600'),('luck_draw_diamond_seconds','3600'),('hot_hero_broken_diamond','30'),
  ('week_hot_hero_broken','7003'),('free_pvp_point','5'),('cancel_pvp_cooldown_diamond','20'),
@@ -47,11 +48,11 @@ CREATE TABLE skill_level(skill_sequence INTEGER, skill_level INTEGER, hero_level
 INSERT INTO skill_level VALUES (1,1,0,2,0,1),(1,2,1,3,100,1),(1,3,2,0,200,1),(2,1,0,2,0,2),(2,2,1,0,100,2);
 CREATE TABLE equipment(id INTEGER, color INTEGER, need_level INTEGER, price INTEGER, equipment_up INTEGER);
 INSERT INTO equipment VALUES (3001,1,1,50,10),(3002,1,1,50,10),(3003,1,1,50,10),(3004,1,1,50,10),(3005,1,1,50,10),
- (3006,1,5,50,10),(3011,0,1,80,0);
+ (3006,1,5,50,10),(3011,0,1,80,0),(3012,0,1,80,0);
 CREATE TABLE equipment_up(equipment_id INTEGER, star INTEGER, next_star INTEGER, next_star_remaining INTEGER, gold INTEGER, diamond INTEGER);
 INSERT INTO equipment_up VALUES (3001,0,1,20,10,5),(3001,1,2,40,20,10),(3001,2,0,0,0,0);
 CREATE TABLE item(item_id INTEGER, type INTEGER, price INTEGER, equipment_up INTEGER, add_hero_experience INTEGER);
-INSERT INTO item VALUES (501,8,5,0,60),(601,8,8,15,0),(7001,7,1,0,0),(7003,7,1,0,0),(801,5,3,0,0),(802,6,2,0,0),
+INSERT INTO item VALUES (501,5,5,0,60),(601,5,8,15,0),(7001,4,1,0,0),(7003,4,1,0,0),(801,2,3,0,0),(802,1,2,0,0),
  (3001,3,50,10,0),(3002,3,50,10,0),(3003,3,50,10,0),(3004,3,50,10,0),(3005,3,50,10,0),(3006,3,50,10,0),(3011,3,80,0,0);
 CREATE TABLE mixin(item_id INTEGER, item_type INTEGER, sequence INTEGER, sub_item_type INTEGER, sub_item_id INTEGER, sub_count INTEGER, gold INTEGER);
 INSERT INTO mixin VALUES (3002,3,1,4,802,3,100),(3002,3,2,8,601,1,100);
