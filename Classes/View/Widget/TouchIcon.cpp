@@ -37,14 +37,17 @@ TouchIcon* TouchIcon::createItem(int id) {
   icon->id_ = id;
   icon->equip_ = false;
   icon->colour_ = row.getColor();
-  // Fragments (types 0, 1 and 4) wear the broken frame; hero fragments show
-  // the hero's picture; pages and page fragments carry the page badge.
-  const char* iconFormat = type == 4 ? "hero/%s" : "item/%s";
-  const char* frameFormat =
-      (type == 0 || type == 1 || type == 4) ? "common/item_broken_color_%d.png" : "common/item_color_%d.png";
+  // Fragments wear the broken frame; hero fragments show the hero's picture;
+  // pages and page fragments carry the page badge.
+  const bool heroFragment = type == ItemDB::HERO_BROKEN;
+  const bool broken = heroFragment || type == ItemDB::EQUIPMENT_BROKEN || type == ItemDB::PAGE_BROKEN;
+  const char* iconFormat = heroFragment ? "hero/%s" : "item/%s";
+  const char* frameFormat = broken ? "common/item_broken_color_%d.png" : "common/item_color_%d.png";
   std::string badge;
-  if (type == 4) badge = GlobalFunc::getAutoIconPath("common/broken_icon.png");
-  if (type == 1 || type == 2) badge = GlobalFunc::getAutoIconPath("common/page_icon.png");
+  if (heroFragment) badge = GlobalFunc::getAutoIconPath("common/broken_icon.png");
+  if (type == ItemDB::PAGE_BROKEN || type == ItemDB::PAGE) {
+    badge = GlobalFunc::getAutoIconPath("common/page_icon.png");
+  }
   if (!icon->initParts(GlobalFunc::getFormatIconPath_String(iconFormat, row.getIcon()),
                        GlobalFunc::getFormatIconPath_Int(frameFormat, icon->colour_), badge)) {
     delete icon;
