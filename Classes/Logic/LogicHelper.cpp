@@ -28,6 +28,7 @@
 #include "Data/Pool/LevelPool.h"
 #include "Data/Pool/PackagePool.h"
 #include "Data/Pool/UserPool.h"
+#include "Logic/EnchantEquipProperRow.h"
 #include "engine/platform/DeviceClock.h"
 
 namespace {
@@ -418,18 +419,18 @@ int LogicHelper::getEquipPropertyStr(int equipmentId, std::string& text) {
 }
 
 int LogicHelper::getEnchantEquipPropertStr(int heroId, int slot, int equipmentId,
-                                           std::vector<EnchantEquipProperRow>& area) {
+                                           std::vector<EnchantEquipProperty>& rows) {
   const HeroPoolModel* hero = HeroPool::getInstance()->getHero(heroId);
   const HeroEquipModel* worn = hero ? hero->getEquip(slot) : nullptr;
   EquipDB view(equipmentId);
   const double times =
       canEquipUpStar(view.getQuality()) ? propertyTimes(equipmentId, worn ? worn->star : 0) : 1;
-  int rows = 0;
+  int count = 0;
   for (const auto& p : kEquipProperties) {
     const double base = view.getDouble(-1, p.column);
     if (!(base > 0)) continue;
     const double current = base * times;
-    EnchantEquipProperRow row;
+    EnchantEquipProperty row;
     row.label = getSystemPromp(p.prompt);
     if (p.percent) {
       row.base = percentText(base);
@@ -438,10 +439,29 @@ int LogicHelper::getEnchantEquipPropertStr(int heroId, int slot, int equipmentId
       row.base = std::to_string(view.getInt(-1, p.column));
       if (current > base) row.increase = "+" + std::to_string(truncateToInt(current) - truncateToInt(base));
     }
-    area.push_back(std::move(row));
-    ++rows;
+    rows.push_back(std::move(row));
+    ++count;
   }
-  return rows;
+  return count;
+}
+
+int LogicHelper::getEnchantEquipPropertStr(int heroId, int slot, int equipmentId, engine::ui::Widget* area) {
+  std::vector<EnchantEquipProperty> rows;
+  const int count = getEnchantEquipPropertStr(heroId, slot, equipmentId, rows);
+  if (!area) return count;
+  int placed = 0;
+  for (const engine::Node* child : area->getChildren()) {
+    if (dynamic_cast<const EnchantEquipProperRow*>(child)) ++placed;
+  }
+  for (const auto& values : rows) {
+    EnchantEquipProperRow* row = EnchantEquipProperRow::create(values);
+    if (!row) continue;
+    // Rows stack downwards from the top of the area.
+    row->setPosition(0, area->getContentSize().height - (placed + 1) * EnchantEquipProperRow::kRowHeight);
+    area->addChild(row);
+    ++placed;
+  }
+  return count;
 }
 
 // --- unlocking

@@ -36,11 +36,15 @@ class LogicGuideDelegate {
   virtual void setLeveId(int checkPointId) = 0;
 };
 
-// One attribute row of the equipment-star screen. The screen turns it into
-// widgets: the label in kLabelColour, the base value, and the increase when
-// not empty.
-struct EnchantEquipProperRow {
-  static constexpr uint8_t kLabelColour[3] = {71, 71, 71};
+namespace engine {
+namespace ui {
+class Widget;
+}
+}  // namespace engine
+
+// The texts of one attribute row of the equipment-star screen (the widget is
+// EnchantEquipProperRow).
+struct EnchantEquipProperty {
   std::string label;
   std::string base;
   std::string increase;  // "+..." or empty
@@ -152,9 +156,12 @@ class LogicHelper {
   std::string getSystemPromp(int n);
   // Appends one line per positive attribute; returns the number of lines.
   int getEquipPropertyStr(int equipmentId, std::string& text);
-  // Appends the equipment-star screen's rows; returns the number of rows.
+  // The equipment-star screen's rows, one per positive attribute: as texts,
+  // or as EnchantEquipProperRow widgets added to `area` below the rows it
+  // already holds. Returns the number of rows.
   int getEnchantEquipPropertStr(int heroId, int slot, int equipmentId,
-                                std::vector<EnchantEquipProperRow>& area);
+                                std::vector<EnchantEquipProperty>& rows);
+  int getEnchantEquipPropertStr(int heroId, int slot, int equipmentId, engine::ui::Widget* area);
 
   // --- unlocking
   bool isFunctionOpen(int functionId, bool showTip);

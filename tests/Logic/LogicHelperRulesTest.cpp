@@ -14,8 +14,10 @@
 #include "Data/Pool/LevelPool.h"
 #include "Data/Pool/PackagePool.h"
 #include "Data/Pool/UserPool.h"
+#include "Logic/EnchantEquipProperRow.h"
 #include "Logic/LogicHelper.h"
 #include "engine/base/Console.h"
+#include "engine/base/Ref.h"
 #include "engine/platform/DeviceClock.h"
 #include "engine/platform/FileUtils.h"
 #include "support/ConfigFixture.h"
@@ -164,7 +166,7 @@ TEST_F(LogicHelperRules, EquipmentPropertyTextListsPositiveValuesInOrder) {
 TEST_F(LogicHelperRules, EnchantRowsShowTheIncreaseAtTheWornStar) {
   HeroPool::getInstance()->insertHero(4, 1, 0, 1, 1);
   HeroPool::getInstance()->insertHeroEquip(4, 2, 3002, 1, 0);
-  std::vector<EnchantEquipProperRow> rows;
+  std::vector<EnchantEquipProperty> rows;
   ASSERT_EQ(logic->getEnchantEquipPropertStr(4, 2, 3002, rows), 2);
   EXPECT_EQ(rows[0].label, "力量");
   EXPECT_EQ(rows[0].base, "10");
@@ -175,10 +177,44 @@ TEST_F(LogicHelperRules, EnchantRowsShowTheIncreaseAtTheWornStar) {
 
   // At star 0 (multiplier 1) there is no increase.
   HeroPool::getInstance()->insertHeroEquip(4, 2, 3002, 0, 0);
-  std::vector<EnchantEquipProperRow> plain;
+  std::vector<EnchantEquipProperty> plain;
   ASSERT_EQ(logic->getEnchantEquipPropertStr(4, 2, 3002, plain), 2);
   EXPECT_EQ(plain[0].increase, "");
   EXPECT_EQ(plain[1].increase, "");
+}
+
+TEST_F(LogicHelperRules, EnchantRowsBecomeWidgetsStackedDownTheTextArea) {
+  engine::AutoreleasePool pool;
+  HeroPool::getInstance()->insertHero(4, 1, 0, 1, 1);
+  HeroPool::getInstance()->insertHeroEquip(4, 2, 3002, 1, 0);
+  engine::ui::Layout* area = engine::ui::Layout::create();
+  area->setContentSize(engine::Size(300, 200));
+  ASSERT_EQ(logic->getEnchantEquipPropertStr(4, 2, 3002, area), 2);
+  ASSERT_EQ(area->getChildrenCount(), 2u);
+  auto* strong = dynamic_cast<EnchantEquipProperRow*>(area->getChildren()[0]);
+  auto* crit = dynamic_cast<EnchantEquipProperRow*>(area->getChildren()[1]);
+  ASSERT_TRUE(strong && crit);
+  EXPECT_EQ(strong->getLabel()->getString(), "力量");
+  EXPECT_EQ(strong->getBase()->getString(), "10");
+  ASSERT_NE(strong->getIncrease(), nullptr);
+  EXPECT_EQ(strong->getIncrease()->getString(), "+5");
+  EXPECT_EQ(crit->getBase()->getString(), "10.00%");
+  const engine::Color4B grey = strong->getLabel()->getTextColor();
+  EXPECT_EQ(grey.r, 71);
+  EXPECT_EQ(grey.g, 71);
+  EXPECT_EQ(grey.b, 71);
+  EXPECT_FLOAT_EQ(strong->getPositionY(), 200 - EnchantEquipProperRow::kRowHeight);
+  EXPECT_FLOAT_EQ(crit->getPositionY(), 200 - 2 * EnchantEquipProperRow::kRowHeight);
+
+  // Without an increase the row has no third text; later rows go below.
+  HeroPool::getInstance()->insertHeroEquip(4, 2, 3002, 0, 0);
+  ASSERT_EQ(logic->getEnchantEquipPropertStr(4, 2, 3002, area), 2);
+  ASSERT_EQ(area->getChildrenCount(), 4u);
+  auto* plain = dynamic_cast<EnchantEquipProperRow*>(area->getChildren()[2]);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->getIncrease(), nullptr);
+  EXPECT_FLOAT_EQ(plain->getPositionY(), 200 - 3 * EnchantEquipProperRow::kRowHeight);
+  EXPECT_EQ(logic->getEnchantEquipPropertStr(4, 2, 3002, nullptr), 2);
 }
 
 struct RecordingTips : LogicTipDelegate {
