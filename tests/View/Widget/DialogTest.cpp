@@ -9,6 +9,7 @@
 #include "App/GameLayer.h"
 #include "View/Widget/MsgTips.h"
 #include "View/Widget/UIManager.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Console.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -60,8 +61,10 @@ TEST_F(DialogTest, EachButtonReachesTheCallbackWithTheCallersTagThenTheDialogClo
     const char* button;
     int tag;
     const char* expected;
+    const char* sound;
   };
-  const Case cases[] = {{"yes_button", 7, "yes 7"}, {"no_button", 12, "no 12"}};
+  const Case cases[] = {{"yes_button", 7, "yes 7", "sound/click.mp3"},
+                        {"no_button", 12, "no 12", "sound/cancel.mp3"}};
   for (const auto& c : cases) {
     Answers answers;
     Dialog* dialog = Dialog::create();
@@ -72,7 +75,12 @@ TEST_F(DialogTest, EachButtonReachesTheCallbackWithTheCallersTagThenTheDialogClo
     UIManager::getInstance()->showUI(dialog, 999);
     frames(1);
     EXPECT_EQ(dialog->getLocalZOrder(), 999);
+    engine::AudioEngine::getInstance()->clearCallLog();
     tapWidget(dialog, c.button);
+    const auto& calls = engine::AudioEngine::getInstance()->getCallLog();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls[0].op, engine::AudioCall::Op::PlayEffect);
+    EXPECT_EQ(calls[0].path, c.sound);
     EXPECT_EQ(answers.calls, (std::vector<std::string>{c.expected})) << c.button;
     EXPECT_EQ(dialog->getParent(), nullptr) << c.button;
   }
