@@ -1,9 +1,8 @@
-// Item icons of the shipped configuration: each item kind of the sample
-// content gets its icon folder, frame and badge. The shipped package has no
-// item or hero pictures yet, so the test supplies them in front of it.
+// Item icons of the shipped package: each item kind of the sample content
+// gets its icon folder, frame and badge, from the packaged configuration and
+// pictures alone.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "Data/DB/DBUtils.h"
@@ -21,16 +20,7 @@ class ShippedItemIcons : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Director::getInstance()->reset();
-    const std::string art = testenv::makeTempSubdir("art");
-    const auto png = engine::FileUtils::readFile(testenv::packageDir() + "/velto/common/star.png");
-    ASSERT_TRUE(png.has_value());
-    for (const char* f : {"hero/huangxx.png", "item/eqf_weapon_3.png", "item/pagef_1.png", "item/page_1.png",
-                          "item/exp_1.png", "item/eq_weapon_1.png"}) {
-      const std::string full = art + f;
-      engine::FileUtils::createDirectories(full.substr(0, full.rfind('/')));
-      std::ofstream(full, std::ios::binary) << *png;
-    }
-    engine::FileUtils::getInstance()->setSearchPaths({art, "velto"});
+    engine::FileUtils::getInstance()->setSearchPaths({"velto"});
     engine::LogCapture quiet;
     ASSERT_TRUE(Utils::DBUtils::openDatabase(testenv::packageDir() + "/velto/common/velto"));
   }
