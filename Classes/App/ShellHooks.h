@@ -1,7 +1,7 @@
 // Entry points of pieces that live outside the application shell and are
 // plugged in when they exist: the battle layers, the level-up window, the
-// guide controller and the channel SDK report. An unset hook is skipped with a log line (battles get an
-// empty placeholder layer). Main thread only.
+// guide controller and the channel SDK report. An unset hook is skipped
+// (battles get an empty placeholder layer, logged). Main thread only.
 #pragma once
 
 #include <functional>
@@ -17,6 +17,8 @@ class UIMainDelegate;
 struct ShellHooks {
   // Battle layers (autoreleased nodes) of the expedition, the arena and the
   // first battle.
+  // FIXME: PVEFightLayer::create + setStage, PVPFightLayer::create and
+  // GuideFightLayer::create plug in here once the battle modes exist.
   std::function<engine::Node*(int stage, const std::vector<int>& heroIds,
                               const std::vector<HeroPoolModel*>& rivalHeroes)>
       createPVEFightLayer;
@@ -25,13 +27,16 @@ struct ShellHooks {
       createPVPFightLayer;
   std::function<engine::Node*()> createGuideFightLayer;
 
-  // UIUseLevelAdd::create(oldLevel, newLevel).
+  // FIXME: UIUseLevelAdd::create(oldLevel, newLevel) once the city's
+  // level-up window exists.
   std::function<engine::Node*(int oldLevel, int newLevel)> createLevelUpWindow;
 
-  // Guide controller: the main city link and the current stage.
+  // FIXME: UINewBee (the guide controller) takes the main city link and the
+  // current stage here once it exists.
   std::function<void(UIMainDelegate*)> setGuideMainDelegate;
   std::function<void(int level)> setGuideStage;
-  // Channel SDK role report ("levelUp", "enterServer").
+  // FIXME: KQSDK::setKQSeverUserInfo(event) ("levelUp") once the channel SDK
+  // bridge exists.
   std::function<void(const std::string& event)> reportRole;
 };
 
