@@ -186,15 +186,16 @@ class LogicHelper {
   // --- hooks
   void onFirstPassLevel(int levelId, int star);
   // Plugs the rules the reply parser applies into JsonHelper: the fight
-  // power of every parsed hero and the first-pass hook. Called once at
-  // launch.
+  // power of every parsed hero and the first-pass hook. Done when the
+  // instance is created (the shell creates it at launch); calling it again
+  // re-attaches after someone replaced them.
   void attachToParser();
   // Non-owning; null detaches.
   void setTipDelegate(LogicTipDelegate* delegate) { tipDelegate_ = delegate; }
   void setGuideDelegate(LogicGuideDelegate* delegate) { guideDelegate_ = delegate; }
 
  private:
-  LogicHelper() = default;
+  LogicHelper() { attachToParser(); }
   double heroEquipSum(int heroId, const char* column);
   bool combineAvailable(int productId, std::map<int, int>* reserved, std::set<int>& visiting);
   int newbeeLevelId(int which);
