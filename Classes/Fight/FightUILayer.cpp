@@ -2,6 +2,7 @@
 // and portraits (FightUIDelegate); touch handlers.
 #include "Fight/FightUILayer.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "App/Log.h"
@@ -9,14 +10,23 @@
 #include "Fight/FightHelper.h"
 #include "Fight/FightLayer.h"
 #include "Fight/HeroModel.h"
+#include "Fight/UIPauseFight.h"
+#include "Sound/SoundManager.h"
+#include "View/Widget/CommonAction.h"
 #include "engine/core/ProgressTimer.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
 constexpr const char* kTimerKey = "fight_ui_timer";
-// Size of a portrait's bars.
-const engine::Size kBarSize(90, 8);
-const engine::Size kPortraitSize(90, 90);
+constexpr const char* kLayout = "battle_war.json";
+constexpr int kPanelCount = 5;
+constexpr float kNextButtonSwing = 15;
+constexpr int kPauseUIZOrder = 100;
+using engine::ui::Helper;
+using engine::ui::Widget;
+using TouchEventType = engine::ui::Widget::TouchEventType;
 
 }  // namespace
 
@@ -36,32 +46,98 @@ FightUILayer* FightUILayer::create() {
 
 bool FightUILayer::init() {
   if (!engine::Layer::init()) return false;
+  root_ = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayout);
+  if (!root_) {
+    Log::autoLog("FightUILayer: cannot load %s", kLayout);
+    return false;
+  }
+  addChild(root_);
+  pauseButton_ = Helper::seekWidgetByName(root_, "pause_battle_button");
+  autoButton_ = Helper::seekWidgetByName(root_, "auto_battle_button");
+  nextButton_ = Helper::seekWidgetByName(root_, "next_button");
+  timeLabel_ = dynamic_cast<engine::ui::Text*>(Helper::seekWidgetByName(root_, "time_label"));
+  countLabel_ = dynamic_cast<engine::ui::Text*>(Helper::seekWidgetByName(root_, "count_label"));
+  limitLabel_ = dynamic_cast<engine::ui::Text*>(Helper::seekWidgetByName(root_, "limit_label"));
+  for (int k = 1; k <= kPanelCount; ++k) {
+    Widget* panel = Helper::seekWidgetByName(root_, std::to_string(k) + "_hero_panel");
+    if (!panel) {
+      Log::autoLog("FightUILayer: %s has no %d_hero_panel", kLayout, k);
+      return false;
+    }
+    heroPanels_.push_back(panel);
+  }
+  panelWidth_ = heroPanels_[0]->getContentSize().width;
+  if (nextButton_) {
+    CommonAction::runHorizonMove(nextButton_, kNextButtonSwing);
+    nextButton_->addTouchEventListener([this](engine::Ref* sender, TouchEventType type) {
+      onTouchNextButton(sender, static_cast<int>(type));
+    });
+  }
   hideNextButton();
   loadPauseUI();
+  if (autoButton_) {
+    autoButton_->addTouchEventListener([this](engine::Ref* sender, TouchEventType type) {
+      onTouchAutoButtonEvent(sender, static_cast<int>(type));
+    });
+  }
+  if (pauseButton_) {
+    pauseButton_->addTouchEventListener([this](engine::Ref* sender, TouchEventType type) {
+      onTouchPauseButtonEvent(sender, static_cast<int>(type));
+    });
+  }
+  // FIXME: register with the guide (UINewBee) so its steps can point at the
+  // HUD's widgets, once the guide exists.
   return true;
 }
 
 void FightUILayer::initFightUI(const std::vector<HeroModel*>& heros) {
   for (auto& [id, panel] : panels_) {
-    if (panel.portrait) panel.portrait->removeFromParent();
+    if (panel.hp) panel.hp->removeFromParent();
+    if (panel.energy) panel.energy->removeFromParent();
   }
   panels_.clear();
   heroIds_.clear();
+  std::vector<HeroModel*> shown;  // one panel per hero, at most five
   for (HeroModel* hero : heros) {
-    if (!hero || panels_.count(hero->heroId)) continue;
-    HeroPanel panel;
-    panel.portrait = engine::Node::create();
-    panel.portrait->setContentSize(kPortraitSize);
-    addChild(panel.portrait);
-    panel.hp = FightHelper::createHpBar(kBarSize);
-    if (panel.hp) panel.portrait->addChild(panel.hp);
-    panel.energy = FightHelper::createEnergyBar(kBarSize);
-    if (panel.energy) {
-      panel.energy->setPercentage(0);
-      panel.portrait->addChild(panel.energy);
+    if (!hero) continue;
+    bool seen =
+        std::any_of(shown.begin(), shown.end(), [hero](HeroModel* h) { return h->heroId == hero->heroId; });
+    if (!seen && shown.size() < heroPanels_.size()) shown.push_back(hero);
+  }
+  const float offset = (kPanelCount - static_cast<float>(shown.size())) * panelWidth_ * 0.5f;
+  for (size_t i = 0; i < heroPanels_.size(); ++i) {
+    Widget* heroPanel = heroPanels_[i];
+    if (i >= shown.size()) {
+      heroPanel->setVisible(false);
+      continue;
     }
-    panels_[hero->heroId] = panel;
-    heroIds_.push_back(hero->heroId);
+    const int heroId = shown[i]->heroId;
+    HeroPanel panel;
+    // FIXME: a TouchHero portrait of the hero inside "panel" once the common
+    // widgets exist; until then the panel itself takes the taps.
+    Widget* portrait = Helper::seekWidgetByName(heroPanel, "panel");
+    if (portrait) {
+      portrait->setTouchEnabled(true);
+      portrait->addTouchEventListener([this, heroId](engine::Ref* sender, TouchEventType type) {
+        onTouchButtonEvent(heroId, sender, static_cast<int>(type));
+      });
+      panel.portrait = portrait;
+    }
+    if (Widget* hp = Helper::seekWidgetByName(heroPanel, "hp_panel")) {
+      panel.hp = FightHelper::createHpBar(hp->getContentSize());
+      if (panel.hp) hp->addChild(panel.hp);
+    }
+    if (Widget* energy = Helper::seekWidgetByName(heroPanel, "energy_panel")) {
+      panel.energy = FightHelper::createEnergyBar(energy->getContentSize());
+      if (panel.energy) {
+        panel.energy->setPercentage(0);
+        energy->addChild(panel.energy);
+      }
+    }
+    if (offset > 0) heroPanel->setPosition(heroPanel->getPositionX() - offset, heroPanel->getPositionY());
+    heroPanel->setVisible(true);
+    panels_[heroId] = panel;
+    heroIds_.push_back(heroId);
   }
 }
 
@@ -84,9 +160,15 @@ engine::Node* FightUILayer::getPortrait(int heroId) const {
 // Wave counter and timer
 // ---------------------------------------------------------------------------
 
-void FightUILayer::setTurn(int turn) { turnText_ = std::to_string(turn); }
+void FightUILayer::setTurn(int turn) {
+  turnText_ = std::to_string(turn);
+  if (countLabel_) countLabel_->setString(turnText_);
+}
 
-void FightUILayer::setMaxTurn(int maxTurn) { limitText_ = std::to_string(maxTurn); }
+void FightUILayer::setMaxTurn(int maxTurn) {
+  limitText_ = std::to_string(maxTurn);
+  if (limitLabel_) limitLabel_->setString(limitText_);
+}
 
 void FightUILayer::resetTime() {
   stopTime();
@@ -100,6 +182,7 @@ void FightUILayer::refreshTimeText(float) {
   char text[16];
   std::snprintf(text, sizeof text, "%02d:%02d", secondsLeft_ / 60, secondsLeft_ % 60);
   timeText_ = text;
+  if (timeLabel_) timeLabel_->setString(timeText_);
   --secondsLeft_;
   if (secondsLeft_ < 0) {
     stopTime();
@@ -125,19 +208,50 @@ void FightUILayer::resumeTime() {
 // Buttons and pause window
 // ---------------------------------------------------------------------------
 
-void FightUILayer::showNextButton() { nextShown_ = true; }
+void FightUILayer::showNextButton() {
+  nextShown_ = true;
+  if (nextButton_) nextButton_->setVisible(true);
+  // FIXME: guide step 72 with the next button, once the guide exists.
+}
 
-void FightUILayer::hideNextButton() { nextShown_ = false; }
+void FightUILayer::hideNextButton() {
+  nextShown_ = false;
+  if (nextButton_) nextButton_->setVisible(false);
+}
 
-void FightUILayer::showAutoButton() { autoShown_ = true; }
+void FightUILayer::showAutoButton() {
+  autoShown_ = true;
+  if (autoButton_) autoButton_->setVisible(true);
+}
 
-void FightUILayer::hideAutoButton() { autoShown_ = false; }
+void FightUILayer::hideAutoButton() {
+  autoShown_ = false;
+  if (autoButton_) autoButton_->setVisible(false);
+}
 
-void FightUILayer::loadPauseUI() { pauseShown_ = false; }
+void FightUILayer::loadPauseUI() {
+  pauseUI_ = UIPauseFight::create();
+  pauseShown_ = false;
+  if (!pauseUI_) return;  // logged; the pause button then only freezes
+  pauseUI_->setVisible(false);
+  addChild(pauseUI_, kPauseUIZOrder);
+  pauseUI_->setExitCallback([this](engine::Ref* sender, TouchEventType type) {
+    onTouchExitButton(sender, static_cast<int>(type));
+  });
+  pauseUI_->setResumeCallback([this](engine::Ref* sender, TouchEventType type) {
+    onTouchResumeButton(sender, static_cast<int>(type));
+  });
+}
 
-void FightUILayer::showPauseUI() { pauseShown_ = true; }
+void FightUILayer::showPauseUI() {
+  pauseShown_ = true;
+  if (pauseUI_) pauseUI_->setVisible(true);
+}
 
-void FightUILayer::hidePauseUI() { pauseShown_ = false; }
+void FightUILayer::hidePauseUI() {
+  pauseShown_ = false;
+  if (pauseUI_) pauseUI_->setVisible(false);
+}
 
 // ---------------------------------------------------------------------------
 // Bars and portraits
@@ -183,6 +297,7 @@ void FightUILayer::enableHeroBtn(int heroId, double percent) {
     light->setPosition(size.width * 0.5f, size.height * 0.5f);
     portrait->addChild(light, 2, kHighlightTag);
   }
+  SoundManager::getInstance()->playEnergyFullMusic();
 }
 
 void FightUILayer::notEnableHeroBtn(int heroId) {
@@ -194,30 +309,39 @@ void FightUILayer::notEnableHeroBtn(int heroId) {
 // Touch handlers
 // ---------------------------------------------------------------------------
 
-void FightUILayer::onTouchHero(int heroId) {
-  if (!portraitTouchEnabled_ || !fightLayer_) return;
+bool FightUILayer::isEnded(TouchType type) { return type == static_cast<int>(TouchEventType::ENDED); }
+
+void FightUILayer::onTouchButtonEvent(int heroId, engine::Ref*, TouchType type) {
+  if (!portraitTouchEnabled_ || !isEnded(type) || !fightLayer_) return;
   if (fightLayer_->onTouchSkillButton(heroId)) FightHelper::playPressDownSkillAction(getPortrait(heroId));
 }
 
-void FightUILayer::onTouchPauseButtonEvent() {
+void FightUILayer::onTouchPauseButtonEvent(engine::Ref*, TouchType type) {
+  if (!isEnded(type)) return;
+  SoundManager::getInstance()->playClickMusic();
   if (fightLayer_) fightLayer_->onTouchPauseButtonEvent();
 }
 
-void FightUILayer::onTouchNextButton() {
+void FightUILayer::onTouchNextButton(engine::Ref*, TouchType type) {
+  if (!isEnded(type)) return;
+  SoundManager::getInstance()->playClickMusic();
+  // FIXME: guide step 73 with the next button, once the guide exists.
   if (fightLayer_) fightLayer_->onTouchNextButtonEvent();
 }
 
-void FightUILayer::onTouchAutoButtonEvent() {
-  if (!fightLayer_) return;
+void FightUILayer::onTouchAutoButtonEvent(engine::Ref*, TouchType type) {
+  if (!isEnded(type) || !fightLayer_) return;
+  SoundManager::getInstance()->playClickMusic();
   bool on = !fightLayer_->isAutoFight();
   autoHighlighted_ = on;
+  if (autoButton_) autoButton_->setHighlighted(on);
   fightLayer_->setAutoFight(on);
 }
 
-void FightUILayer::onTouchExitButton() {
-  if (fightLayer_) fightLayer_->onTouchExitButtonEvent();
+void FightUILayer::onTouchExitButton(engine::Ref*, TouchType type) {
+  if (isEnded(type) && fightLayer_) fightLayer_->onTouchExitButtonEvent();
 }
 
-void FightUILayer::onTouchResumeButton() {
-  if (fightLayer_) fightLayer_->onTouchResumeButtonEvent();
+void FightUILayer::onTouchResumeButton(engine::Ref*, TouchType type) {
+  if (isEnded(type) && fightLayer_) fightLayer_->onTouchResumeButtonEvent();
 }

@@ -14,11 +14,15 @@
 #include "engine/core/Scene.h"
 
 class FightLayer;
+class HeroModel;
+class UIPauseFight;
 namespace engine {
 class ProgressTimer;
-}
-
-class HeroModel;
+namespace ui {
+class Widget;
+class Text;
+}  // namespace ui
+}  // namespace engine
 
 class FightUILayer : public engine::Layer, public FightUIDelegate {
  public:
@@ -61,13 +65,14 @@ class FightUILayer : public engine::Layer, public FightUIDelegate {
   void enableHeroBtn(int heroId, double percent) override;
   void notEnableHeroBtn(int heroId) override;
 
-  // --- touch handlers (touch ended) ---
-  void onTouchHero(int heroId);
-  void onTouchPauseButtonEvent();
-  void onTouchNextButton();
-  void onTouchAutoButtonEvent();
-  void onTouchExitButton();
-  void onTouchResumeButton();
+  // --- touch handlers (each acts on touch ended only) ---
+  using TouchType = int;  // engine::ui::Widget::TouchEventType as an int
+  void onTouchButtonEvent(int heroId, engine::Ref* sender, TouchType type);
+  void onTouchPauseButtonEvent(engine::Ref* sender, TouchType type);
+  void onTouchNextButton(engine::Ref* sender, TouchType type);
+  void onTouchAutoButtonEvent(engine::Ref* sender, TouchType type);
+  void onTouchExitButton(engine::Ref* sender, TouchType type);
+  void onTouchResumeButton(engine::Ref* sender, TouchType type);
 
   // --- state, for the controller and tests ---
   int getSecondsLeft() const { return secondsLeft_; }
@@ -87,6 +92,9 @@ class FightUILayer : public engine::Layer, public FightUIDelegate {
   // The portrait panel of a hero (carries the highlight, tag 99), or null.
   engine::Node* getPortrait(int heroId) const;
   const std::vector<int>& getHeroIds() const { return heroIds_; }
+  engine::ui::Widget* getRoot() const { return root_; }
+  UIPauseFight* getPauseUI() const { return pauseUI_; }
+  float getPanelWidth() const { return panelWidth_; }
 
  protected:
   FightLayer* fightLayer_ = nullptr;
@@ -99,6 +107,19 @@ class FightUILayer : public engine::Layer, public FightUIDelegate {
   };
   static void animateBar(engine::ProgressTimer* bar, double percent);
 
+  // Touch-ended test of a widget callback's event.
+  static bool isEnded(TouchType type);
+
+  engine::ui::Widget* root_ = nullptr;
+  engine::ui::Widget* pauseButton_ = nullptr;
+  engine::ui::Widget* autoButton_ = nullptr;
+  engine::ui::Widget* nextButton_ = nullptr;
+  engine::ui::Text* timeLabel_ = nullptr;
+  engine::ui::Text* countLabel_ = nullptr;
+  engine::ui::Text* limitLabel_ = nullptr;
+  std::vector<engine::ui::Widget*> heroPanels_;
+  float panelWidth_ = 0;
+  UIPauseFight* pauseUI_ = nullptr;
   std::map<int, HeroPanel> panels_;
   std::vector<int> heroIds_;
   int secondsLeft_ = kWaveSeconds;

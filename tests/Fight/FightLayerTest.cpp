@@ -9,6 +9,9 @@
 #include "CampaignFixture.h"
 #include "Fight/FightMapLayer.h"
 #include "Fight/FightUILayer.h"
+#include "Fight/UIPauseFight.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Text.h"
 
 using campaignfx::CampaignTest;
 using campaignfx::idsOf;
@@ -168,7 +171,11 @@ TEST_F(CampaignTest, CoreSkillsFreezeTheFieldUntilEveryOverlappingOneHasReachedI
                 60 * 20),
             0);
   first->addEnergy(HeroModel::kMaxEnergy);
-  ASSERT_TRUE(layer->onTouchSkillButton(first->heroId));
+  // the player taps the hero's portrait
+  auto* portrait = dynamic_cast<engine::ui::Widget*>(layer->uiLayer->getPortrait(first->heroId));
+  ASSERT_NE(portrait, nullptr);
+  ASSERT_TRUE(engine::input::tap(portrait->getWorldCenter()));
+  ASSERT_TRUE(first->isCastingCore);
   EXPECT_EQ(layer->skillCounts, 1);
   ASSERT_NE(layer->maskLayer, nullptr);
   EXPECT_EQ(layer->maskLayer->getLocalZOrder(), 3);
@@ -214,8 +221,9 @@ TEST_F(CampaignTest, ThePauseButtonFreezesAndResumesEverythingWithoutTouchingThe
   ASSERT_EQ(layer->skillCounts, 1);
 
   FightUILayer* hud = layer->uiLayer;
-  hud->onTouchPauseButtonEvent();
+  ASSERT_TRUE(engine::input::tapWidget("pause_battle_button"));
   EXPECT_TRUE(hud->isPauseUIShown());
+  EXPECT_TRUE(hud->getPauseUI()->isVisible());
   EXPECT_TRUE(hud->isTimePaused());
   EXPECT_EQ(layer->skillCounts, 1);
   for (const auto& u : layer->getAllUnits()) EXPECT_TRUE(u->isPaused) << u->heroId;
@@ -227,7 +235,7 @@ TEST_F(CampaignTest, ThePauseButtonFreezesAndResumesEverythingWithoutTouchingThe
   EXPECT_TRUE(caster->isCastingCore);  // its go never came while paused
   for (size_t i = 0; i < hp.size(); ++i) EXPECT_EQ(layer->getAllUnits()[i]->curHp, hp[i]);
 
-  hud->onTouchResumeButton();
+  ASSERT_TRUE(engine::input::tapWidget("continue_button"));
   EXPECT_FALSE(hud->isPauseUIShown());
   EXPECT_FALSE(hud->isTimePaused());
   EXPECT_EQ(layer->skillCounts, 1);
@@ -241,8 +249,8 @@ TEST_F(CampaignTest, ExitFromThePauseWindowReportsNothing) {
   FightLayer* layer = start(1003, idsOf(strongTeam()), 9);
   ASSERT_NE(layer, nullptr);
   step(60);
-  layer->uiLayer->onTouchPauseButtonEvent();
-  layer->uiLayer->onTouchExitButton();
+  ASSERT_TRUE(engine::input::tapWidget("pause_battle_button"));
+  ASSERT_TRUE(engine::input::tapWidget("back_button"));
   layer->resumeAllStrict();  // even if the battle went on, it would end unreported
   layer->setAutoFight(true);
   step(60 * 60);
@@ -256,11 +264,18 @@ TEST_F(CampaignTest, TheAutoButtonNeedsVipThreeAndAutoBattleDisablesPortraitTaps
     UserPool::getInstance()->vip_level = vip;
     FightLayer* layer = start(1003, idsOf(strongTeam()), 1);
     ASSERT_NE(layer, nullptr);
+    step();
     EXPECT_EQ(layer->uiLayer->isAutoButtonShown(), vip >= 3) << vip;
-    layer->uiLayer->onTouchAutoButtonEvent();
+    if (vip < 3) {
+      EXPECT_FALSE(engine::input::tapWidget("auto_battle_button"));
+      EXPECT_FALSE(layer->autoFight);
+      layer->removeFromParent();
+      continue;
+    }
+    ASSERT_TRUE(engine::input::tapWidget("auto_battle_button"));
     EXPECT_TRUE(layer->autoFight);
     EXPECT_FALSE(layer->uiLayer->isHeroIconTouchEnabled());
-    layer->uiLayer->onTouchAutoButtonEvent();
+    ASSERT_TRUE(engine::input::tapWidget("auto_battle_button"));
     EXPECT_FALSE(layer->autoFight);
     EXPECT_TRUE(layer->uiLayer->isHeroIconTouchEnabled());
     layer->removeFromParent();
@@ -280,7 +295,7 @@ TEST_F(CampaignTest, AClearedWaveWaitsForTheNextButtonThenRunsOffAndRegenerates)
   EXPECT_TRUE(layer->getAliveMonsters().empty());
   std::vector<int> energy;
   for (HeroModel* h : layer->getAliveHeros()) energy.push_back(h->energy);
-  hud->onTouchNextButton();
+  ASSERT_TRUE(engine::input::tapWidget("next_button"));
   EXPECT_FALSE(hud->isNextButtonShown());
   std::vector<HeroModel*> alive = layer->getAliveHeros();
   for (size_t i = 0; i < alive.size(); ++i) EXPECT_GE(alive[i]->energy, energy[i]);
