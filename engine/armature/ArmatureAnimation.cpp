@@ -153,8 +153,8 @@ bool ArmatureAnimation::emitFrameEvents(int upTo) {
     if (ev.frame > last) break;
     if (!frameCallback_) continue;
     FrameEventCallback cb = frameCallback_;
-    Bone* bone = nullptr;
-    if (!ev.bone.empty()) bone = getBone(ev.bone);
+    // An event that names no bone is reported on the first (root) bone.
+    Bone* bone = ev.bone.empty() ? (bones_.empty() ? nullptr : &bones_[0]) : getBone(ev.bone);
     cb(bone, ev.name, ev.frame, upTo);
     if (gen != generation_) return false;
   }

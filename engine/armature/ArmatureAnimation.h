@@ -52,6 +52,8 @@ enum class MovementEventType { START = 0, COMPLETE = 1, LOOP_COMPLETE = 2 };
 
 using MovementEventCallback =
     std::function<void(Armature* armature, MovementEventType type, const std::string& movementID)>;
+// `bone` is the event's bone, the first bone when the event names none (null
+// only for an armature without bones).
 using FrameEventCallback = std::function<void(Bone* bone, const std::string& eventName, int originFrameIndex,
                                               int currentFrameIndex)>;
 

@@ -3,6 +3,7 @@
 #include <json/json.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -42,7 +43,7 @@ const std::set<std::string>& commonKeys() {
   return keys;
 }
 
-std::set<std::string> typeKeys(WidgetType t) {
+std::set<std::string> buildTypeKeys(WidgetType t) {
   std::set<std::string> keys;
   if (isContainer(t)) keys = {"backgroundColor", "backgroundOpacity", "backgroundImage", "clipping"};
   switch (t) {
@@ -81,6 +82,15 @@ std::set<std::string> typeKeys(WidgetType t) {
       break;
   }
   return keys;
+}
+
+const std::set<std::string>& typeKeys(WidgetType t) {
+  static const auto* table = [] {
+    auto* keys = new std::map<WidgetType, std::set<std::string>>();
+    for (const auto& entry : kTypes) (*keys)[entry.type] = buildTypeKeys(entry.type);
+    return keys;
+  }();
+  return table->at(t);
 }
 
 class Parser {
@@ -202,7 +212,7 @@ class Parser {
     if (!string(obj, "name", path, &w->name)) return false;
     std::string here = w->name.empty() ? path : path + " (\"" + w->name + "\")";
 
-    const std::set<std::string> own = typeKeys(w->type);
+    const std::set<std::string>& own = typeKeys(w->type);
     for (const auto& key : obj.getMemberNames()) {
       if (!commonKeys().count(key) && !own.count(key)) {
         log("LayoutReader: %s: %s: ignoring unknown key \"%s\" for a %s", where_.c_str(), here.c_str(),

@@ -101,10 +101,10 @@ TEST(ArmatureAnimation, LoopingMovementReportsEachCycleAndItsEventsAgain) {
   rec.run(anim, 30);
   EXPECT_EQ(rec.count("loop:walk"), 3u);
   EXPECT_EQ(rec.count("complete:walk"), 0u);
-  EXPECT_EQ(rec.count("frame:step@0/1"), 1u) << "frame 0 arrives with the first update";
-  EXPECT_EQ(rec.count("frame:step@0/0"), 3u) << "and again at every wrap";
-  EXPECT_EQ(rec.count("frame:step@5/5"), 3u);
-  EXPECT_EQ(rec.at(10), (std::vector<std::string>{"loop:walk", "frame:step@0/0"}));
+  EXPECT_EQ(rec.count("frame:step@0/1 root"), 1u) << "frame 0 arrives with the first update";
+  EXPECT_EQ(rec.count("frame:step@0/0 root"), 3u) << "and again at every wrap";
+  EXPECT_EQ(rec.count("frame:step@5/5 root"), 3u);
+  EXPECT_EQ(rec.at(10), (std::vector<std::string>{"loop:walk", "frame:step@0/0 root"}));
   EXPECT_EQ(anim.getCurrentMovementID(), "walk");
 }
 
@@ -168,7 +168,7 @@ TEST(ArmatureAnimation, TransitionDelaysTheNewMovementOnlyAfterAnotherOne) {
   rec.attach(anim);
   anim.play("walk");  // durationTo 5, but nothing showed before
   rec.run(anim, 1);
-  EXPECT_EQ(rec.count("frame:step@0/1"), 1u);
+  EXPECT_EQ(rec.count("frame:step@0/1 root"), 1u);
 
   anim.play("attack", 6);
   rec.entries.clear();
