@@ -12,6 +12,31 @@ namespace engine {
 namespace armature {
 namespace {
 
+// JsonCpp reports too deep nesting by throwing; refuse such text before it
+// gets there. Counts brackets outside strings.
+bool nestedTooDeep(const std::string& text, int limit) {
+  int depth = 0;
+  bool inString = false, escaped = false;
+  for (char c : text) {
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
 class Parser {
  public:
   explicit Parser(std::string where) : where_(std::move(where)) {}
@@ -198,9 +223,14 @@ std::shared_ptr<const ArmatureFileData> parseArmatureFile(const std::string& tex
   Json::CharReaderBuilder builder;
   builder["collectComments"] = false;
   builder["rejectDupKeys"] = true;
-  builder["stackLimit"] = 100;
+  builder["stackLimit"] = 400;  // above the pre-check
+
   std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   Json::Value doc;
+  if (nestedTooDeep(text, 100)) {
+    if (error) *error = where + ": nested deeper than 100 levels";
+    return nullptr;
+  }
   std::string jsonError;
   if (!reader->parse(text.data(), text.data() + text.size(), &doc, &jsonError)) {
     for (auto& c : jsonError) {

@@ -15,6 +15,31 @@ namespace engine {
 namespace ui {
 namespace {
 
+// JsonCpp reports too deep nesting by throwing; refuse such text before it
+// gets there. Counts brackets outside strings.
+bool nestedTooDeep(const std::string& text, int limit) {
+  int depth = 0;
+  bool inString = false, escaped = false;
+  for (char c : text) {
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
 struct TypeName {
   const char* name;
   WidgetType type;
@@ -374,9 +399,14 @@ std::shared_ptr<const LayoutData> parseLayout(const std::string& text, const std
   Json::CharReaderBuilder builder;
   builder["collectComments"] = false;
   builder["rejectDupKeys"] = true;
-  builder["stackLimit"] = 200;
+  builder["stackLimit"] = 800;  // above the pre-check
+
   std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   Json::Value doc;
+  if (nestedTooDeep(text, 200)) {
+    if (error) *error = where + ": nested deeper than 200 levels";
+    return nullptr;
+  }
   std::string jsonError;
   if (!reader->parse(text.data(), text.data() + text.size(), &doc, &jsonError)) {
     while (!jsonError.empty() && (jsonError.back() == '\n' || jsonError.back() == ' ')) jsonError.pop_back();

@@ -1,16 +1,10 @@
 #include "engine/ui/Text.h"
 
 #include "engine/base/Console.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/ui/UIResources.h"
 
 namespace engine {
 namespace ui {
-
-namespace {
-// Bitmap fonts are measured like a 20-point font.
-constexpr float kBitmapFontSize = 20;
-}  // namespace
 
 Text* Text::create() {
   auto* t = new Text();
@@ -113,14 +107,19 @@ void TextBMFont::setString(const std::string& text) {
   updateContentSizeFromRenderer();
 }
 
+TextBMFont::~TextBMFont() = default;
+
 void TextBMFont::setFntFile(const std::string& file) {
   fnt_ = file;
-  if (!file.empty() && !FileUtils::getInstance()->isFileExist(file)) {
-    log("TextBMFont: font file %s not found", file.c_str());
-  }
+  measure_ = file.empty() ? nullptr : Label::createWithBMFont(file, text_);
+  updateContentSizeFromRenderer();
 }
 
-Size TextBMFont::getVirtualRendererSize() const { return measureText(text_, kBitmapFontSize); }
+Size TextBMFont::getVirtualRendererSize() const {
+  if (!measure_) return measureText(text_, 20);  // no font yet: like a 20-point text
+  measure_->setString(text_);
+  return measure_->getContentSize();
+}
 
 Widget* TextBMFont::createCloneInstance() { return TextBMFont::create(); }
 
@@ -128,7 +127,7 @@ void TextBMFont::copySpecialProperties(Widget* model) {
   auto* t = dynamic_cast<TextBMFont*>(model);
   if (!t) return;
   text_ = t->text_;
-  fnt_ = t->fnt_;
+  setFntFile(t->fnt_);
 }
 
 }  // namespace ui

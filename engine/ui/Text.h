@@ -3,13 +3,14 @@
 // set. The text colour is the node colour.
 #pragma once
 
+#include "engine/core/Label.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
 namespace ui {
 
-enum class TextHAlignment { LEFT, CENTER, RIGHT };
-enum class TextVAlignment { TOP, CENTER, BOTTOM };
+using engine::TextHAlignment;
+using engine::TextVAlignment;
 
 class Text : public Widget {
  public:
@@ -54,6 +55,7 @@ class Text : public Widget {
 
 class TextBMFont : public Widget {
  public:
+  ~TextBMFont() override;
   static TextBMFont* create();
   static TextBMFont* create(const std::string& text, const std::string& fntFile);
   bool init() override;
@@ -71,6 +73,7 @@ class TextBMFont : public Widget {
 
  private:
   std::string text_, fnt_;
+  RefPtr<Label> measure_;  // the font's metrics; not drawn
 };
 
 }  // namespace ui

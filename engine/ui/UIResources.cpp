@@ -1,11 +1,10 @@
 #include "engine/ui/UIResources.h"
 
-#include <cstdint>
-#include <fstream>
 #include <set>
 #include <unordered_map>
 
 #include "engine/base/Console.h"
+#include "engine/core/Sprite.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -22,25 +21,6 @@ std::set<std::string>& reported() {
   return *names;
 }
 
-uint32_t be32(const unsigned char* p) {
-  return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
-}
-
-bool readPngSize(const std::string& full, Size* out) {
-  std::ifstream in(full, std::ios::binary);
-  unsigned char h[24];
-  if (!in.read(reinterpret_cast<char*>(h), sizeof(h))) return false;
-  static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  for (int i = 0; i < 8; ++i) {
-    if (h[i] != sig[i]) return false;
-  }
-  if (h[12] != 'I' || h[13] != 'H' || h[14] != 'D' || h[15] != 'R') return false;
-  uint32_t w = be32(h + 16), hh = be32(h + 20);
-  if (w == 0 || hh == 0 || w > 16384 || hh > 16384) return false;
-  *out = Size(static_cast<float>(w), static_cast<float>(hh));
-  return true;
-}
-
 }  // namespace
 
 Size imageSize(const std::string& path, const char* who) {
@@ -52,8 +32,8 @@ Size imageSize(const std::string& path, const char* who) {
   std::string full = FileUtils::getInstance()->fullPathForFilename(path);
   if (full.empty()) {
     if (reported().insert(path).second) log("%s: image %s not found", who, path.c_str());
-  } else if (!readPngSize(full, &size)) {
-    if (reported().insert(path).second) log("%s: image %s is not a readable PNG", who, path.c_str());
+  } else if (!Sprite::readImageSize(full, &size)) {
+    if (reported().insert(path).second) log("%s: image %s is not a readable PNG or JPEG", who, path.c_str());
   }
   cache.emplace(path, size);
   return size;
@@ -61,7 +41,7 @@ Size imageSize(const std::string& path, const char* who) {
 
 Size measureText(const std::string& text, float fontSize, float areaWidth) {
   if (fontSize <= 0) fontSize = 1;
-  const float lineHeight = fontSize * 1.2f;
+  const float lineHeight = fontSize * 1.25f;
   float width = 0, line = 0;
   int lines = text.empty() ? 0 : 1;
   for (size_t i = 0; i < text.size();) {

@@ -65,7 +65,8 @@ TEST(ArmatureData, RejectsMalformedFilesNamingTheElement) {
   struct Case {
     std::string text;
     const char* fragment;
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {"{", "not valid JSON"},
       {"{\"animation\": {}}", "missing \"armature\""},
       {"{\"armature\": {\"name\": \"\"}, \"animation\": {}}", "the armature needs a name"},
@@ -102,6 +103,7 @@ TEST(ArmatureData, RejectsMalformedFilesNamingTheElement) {
            "\"duration\": 4}]}}",
        "duplicate movement \"m\""},
   };
+  cases.push_back({std::string(3000, '['), "nested deeper than 100 levels"});
   for (const auto& c : cases) {
     std::string error;
     EXPECT_FALSE(parseArmatureFile(c.text, "bad.ExportJson", &error)) << c.text;

@@ -130,6 +130,22 @@ TEST(LayoutParser, RefusesNestingDeepEnoughToExhaustTheStack) {
   EXPECT_NE(error.find("nested deeper than 64"), std::string::npos) << error;
 }
 
+TEST(LayoutParser, RefusesDeeplyNestedJsonWithoutThrowing) {
+  for (const char* open : {"[", "{\"a\":"}) {
+    std::string text;
+    for (int i = 0; i < 5000; ++i) text += open;
+    std::string error;
+    EXPECT_FALSE(parseLayout(text, "deep.json", &error));
+    EXPECT_NE(error.find("nested deeper than 200 levels"), std::string::npos) << error;
+  }
+  // Brackets inside strings do not count.
+  std::string name(300, '[');
+  std::string error;
+  EXPECT_TRUE(
+      parseLayout("{\"root\": {\"type\": \"Widget\", \"name\": \"" + name + "\"}}", "ok.json", &error))
+      << error;
+}
+
 TEST(LayoutParser, LogsUnknownKeysAndKeepsTheWidget) {
   engine::LogCapture capture;
   std::string error;

@@ -36,7 +36,7 @@ TEST_F(LayoutReaderTest, BuildsTheTreeAndFindsNestedWidgetsByName) {
   EXPECT_EQ(title->getString(), "选择服务器");
   EXPECT_EQ(title->getStringLength(), 5u);
   EXPECT_EQ(title->getColor(), engine::Color3B(255, 230, 120));
-  EXPECT_EQ(title->getContentSize(), Size(5 * 24, 24 * 1.2f)) << "the text's own extent";
+  EXPECT_EQ(title->getContentSize(), Size(5 * 24, 24 * 1.25f)) << "the text's own extent";
 
   auto* list = dynamic_cast<ui::ListView*>(Helper::seekWidgetByName(root, "server_list"));
   ASSERT_TRUE(list);
@@ -128,6 +128,23 @@ TEST_F(LayoutReaderTest, ListViewDefaultItemsAreDeepCopiesOfTheModel) {
   EXPECT_EQ(list->getItem(0)->getPosition(), Vec2(200, 250));
   EXPECT_EQ(list->getItem(5), nullptr);
   EXPECT_TRUE(capture.contains("no item 5 (it has 2)"));
+}
+
+}  // namespace
+
+namespace {
+
+class BitmapTextTest : public uitest::SceneTest {};
+
+TEST_F(BitmapTextTest, BitmapTextTakesItsSizeFromTheFontAdvances) {
+  auto* t = engine::ui::TextBMFont::create("1212", uitest::fixturePath("digits.fnt"));
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->getContentSize(), engine::Size(12 + 16 + 12 + 16, 30));
+  t->setString("2");
+  EXPECT_EQ(t->getContentSize().width, 16);
+  auto* copy = dynamic_cast<engine::ui::TextBMFont*>(t->clone());
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->getContentSize().width, 16);
 }
 
 }  // namespace
