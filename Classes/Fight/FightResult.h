@@ -1,20 +1,33 @@
 // The campaign battle's result window, shown over the battle background once
 // the server has answered the end-battle request: stars, gold, player and
 // hero experience counting up, the heroes that gained experience and the
-// item rewards; or the failure window. Its buttons return to the city.
-// Added by the battle controller at z-order 10. Main thread only.
+// item rewards ("check_point_reward.json"); or the failure window
+// ("check_point_lost.json"). Its buttons return to the city. Added by the
+// battle controller at z-order 10. PVPFightResult is the arena's variant.
+// Main thread only.
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include <rapidjson/fwd.h>
 
 #include "engine/core/Scene.h"
 
+namespace engine {
+class Node;
+namespace ui {
+class Widget;
+}
+}  // namespace engine
+
 class FightResult : public engine::Layer {
  public:
-  // Null only when the layer cannot be made; a reply without
+  static constexpr float kCountInterval = 0.02f;
+  static constexpr float kPanelStagger = 0.2f;
+
+  // Null only when its layout cannot be loaded (logged); a reply without
   // "check_point_id" gives the failure window.
   static FightResult* create(const rapidjson::Value& reply);
   using engine::Layer::init;
@@ -22,8 +35,30 @@ class FightResult : public engine::Layer {
 
   void parseFightResult(const rapidjson::Value& reply);
   void parseSuccessJson(const rapidjson::Value& reply);
+  bool goFightSuccessUI();
+  bool goFightFailedUI();
+  void initSuccessUI();
+  void runSuccessAction();
+  void showStarIcon();
+  static void runStarAction(engine::Node* star);
+  void showUserInfo();
+  void runGoldLabelAction(float dt);
+  void runExpLabelAction(float dt);
+  void showHerosIconAndExp();
+  void showHerosIcon();
+  void showHerosExpBar();
+  void runHeroExpLabelAction(float dt);
+  void showRewardIcon();
+  void onTouchAgainBtn();
+  void onTouchNextBtn();
+  void onTouchExitBtn();
+  void goBattleInfoUI();
+  void goBattleMapUI();
 
   bool isSuccess() const { return checkPointId != -1; }
+  engine::ui::Widget* getRoot() const { return root_; }
+  // A widget of the window by name, or null.
+  engine::ui::Widget* find(const std::string& name) const;
 
   int checkPointId = -1;
   int stars = 0;
@@ -39,4 +74,23 @@ class FightResult : public engine::Layer {
 
  protected:
   FightResult() = default;
+  // Loads a layout as the window; false (logged) when it cannot be loaded.
+  bool loadLayout(const char* file);
+  // Calls `fn` on touch ended of the named button.
+  void onButton(const char* name, void (FightResult::*fn)());
+  void showStars(int count);
+
+  engine::ui::Widget* root_ = nullptr;
+};
+
+// The arena's result window: a win shows all three stars and the heroes
+// without rewards, a loss the failure window; leaving pops one window.
+class PVPFightResult : public FightResult {
+ public:
+  static PVPFightResult* create(bool win, const std::vector<int>& heroIds);
+  bool initWithResult(bool win, const std::vector<int>& heroIds);
+  void onTouchExitBtn();
+
+ private:
+  PVPFightResult() = default;
 };

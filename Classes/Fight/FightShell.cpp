@@ -1,11 +1,37 @@
 #include "Fight/FightShell.h"
 
 #include "App/Log.h"
+#include "App/SceneManager.h"
+#include "View/Widget/MsgTips.h"
+#include "View/Widget/UIManager.h"
+#include "engine/core/Node.h"
 
-// FIXME: call SceneManager::goMainScene, UIManager::popUI and
-// MsgTips::showMsgTips once the application shell provides them.
 void FightShell::returnToCity(int popWindows) {
   Log::autoLog("FightShell::returnToCity pops:%d", popWindows);
+  SceneManager::getInstance()->goMainScene();
+  for (int i = 0; i < popWindows; ++i) UIManager::getInstance()->popUI();
 }
 
-void FightShell::showTip(const std::string& text) { Log::autoLog("FightShell::showTip %s", text.c_str()); }
+void FightShell::returnToCheckPoint() {
+  Log::autoLog("FightShell::returnToCheckPoint");
+  SceneManager::getInstance()->goMainScene();
+  if (engine::Node* window = UIManager::getInstance()->getPushUIByTag(kCheckPointWindowTag)) {
+    window->setVisible(true);
+    // FIXME: the check point window's refreshUI, once that window exists.
+  }
+  UIManager::getInstance()->popUI();
+}
+
+void FightShell::returnToMap(int checkPointId) {
+  Log::autoLog("FightShell::returnToMap check point:%d", checkPointId);
+  SceneManager::getInstance()->goMainScene();
+  if (engine::Node* window = UIManager::getInstance()->getPushUIByTag(kMapWindowTag)) {
+    window->setVisible(true);
+    // FIXME: the campaign map's refreshLevelInfo(checkPointId), once that
+    // window exists.
+  }
+  UIManager::getInstance()->popUI();
+  UIManager::getInstance()->popUI();
+}
+
+void FightShell::showTip(const std::string& text) { MsgTips::getInstance()->showMsgTips(text); }
