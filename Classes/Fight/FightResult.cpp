@@ -18,6 +18,8 @@
 #include "Fight/FightArmature.h"
 #include "Fight/FightShell.h"
 #include "Sound/SoundManager.h"
+#include "View/Widget/TouchHero.h"
+#include "View/Widget/TouchIcon.h"
 #include "engine/armature/ArmatureData.h"
 #include "engine/core/Action.h"
 #include "engine/core/ActionEase.h"
@@ -298,8 +300,13 @@ void FightResult::showHerosIcon() {
   for (size_t i = 0; i < heroIds.size() && i < static_cast<size_t>(kHeroSlots); ++i) {
     Widget* head = find("touxiang_" + std::to_string(i + 1) + "_panel");
     Widget* exp = find(std::to_string(i + 1) + "_exp_panel");
-    // FIXME: a TouchHero portrait of the hero sized to the panel, once the
-    // common widgets exist.
+    if (head) {
+      TouchHero* portrait = TouchHero::create(heroIds[i]);
+      engine::Size size = head->getContentSize();
+      portrait->setIconSize(size);
+      portrait->setPosition(0, 0);  // anchored at its lower-left corner
+      head->addChild(portrait);
+    }
     for (Widget* w : {head, exp}) {
       if (!w) continue;
       w->runAction(engine::Sequence::create(engine::DelayTime::create(static_cast<float>(i) * kPanelStagger),
@@ -342,9 +349,14 @@ void FightResult::showRewardIcon() {
       continue;
     }
     slot->setVisible(false);
-    // FIXME: a TouchIcon of the item sized to the panel with its information
-    // frame on touch, once the common widgets exist.
+    // FIXME: the item's information frame while the icon is held
+    // (InfoFrame::createItemOrEquip, tag 10).
     engine::Size size = slot->getContentSize();
+    if (TouchIcon* icon = TouchIcon::create(itemId)) {
+      icon->setIconSize(size);
+      icon->setPosition(0, 0);  // anchored at its lower-left corner
+      slot->addChild(icon);
+    }
     auto* text = engine::ui::Text::create(std::to_string(count), "fonts/FZY4JW--GB1-0.ttf", 20);
     text->setName("count_label");
     text->setAnchorPoint(engine::Vec2(1, 0));

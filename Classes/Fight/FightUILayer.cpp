@@ -13,6 +13,7 @@
 #include "Fight/UIPauseFight.h"
 #include "Sound/SoundManager.h"
 #include "View/Widget/CommonAction.h"
+#include "View/Widget/TouchHero.h"
 #include "engine/core/ProgressTimer.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
@@ -113,14 +114,17 @@ void FightUILayer::initFightUI(const std::vector<HeroModel*>& heros) {
     }
     const int heroId = shown[i]->heroId;
     HeroPanel panel;
-    // FIXME: a TouchHero portrait of the hero inside "panel" once the common
-    // widgets exist; until then the panel itself takes the taps.
     Widget* portrait = Helper::seekWidgetByName(heroPanel, "panel");
     if (portrait) {
-      portrait->setTouchEnabled(true);
-      portrait->addTouchEventListener([this, heroId](engine::Ref* sender, TouchEventType type) {
+      const HeroModel* unit = shown[i];
+      TouchHero* head = TouchHero::create(heroId, unit->level, unit->star, unit->color);
+      engine::Size size = portrait->getContentSize();
+      head->setIconSize(size);
+      head->setPosition(0, 0);  // anchored at its lower-left corner
+      head->addTouchEventCallFunc([this, heroId](TouchHero*, engine::Ref* sender, TouchEventType type) {
         onTouchButtonEvent(heroId, sender, static_cast<int>(type));
       });
+      portrait->addChild(head);
       panel.portrait = portrait;
     }
     if (Widget* hp = Helper::seekWidgetByName(heroPanel, "hp_panel")) {
