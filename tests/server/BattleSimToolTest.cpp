@@ -1,0 +1,63 @@
+// The battle simulator command: a team given hero by hero, a team read from
+// an account of the reference server, and refused arguments.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include "ServerFixture.h"
+
+namespace {
+
+struct Result {
+  int exitCode = -1;
+  std::string output;
+};
+
+Result runSim(const std::string& args) {
+  std::string cmd = std::string(VELTO_BINARY_DIR) + "/tools/battle-sim/battle-sim --package " +
+                    testenv::packageDir() + " " + args + " 2>&1";
+  Result r;
+  FILE* p = ::popen(cmd.c_str(), "r");
+  if (!p) return r;
+  char buffer[4096];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) r.output.append(buffer, n);
+  int status = ::pclose(p);
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+TEST(BattleSim, ReportsWinRateStarsAndLossSeedsAsJson) {
+  Result r = runSim("-c 1003 --hero 11:1:1:1 -n 3 --json");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  Json::Value report = parseJson(r.output);
+  EXPECT_EQ(report["battles"].asInt(), 3);
+  EXPECT_EQ(report["wins"].asInt() + static_cast<int>(report["loss_seeds"].size()), 3);
+  EXPECT_EQ(report["units"][0]["hero_id"].asInt(), 11);
+  EXPECT_EQ(report["units"][0]["side"].asString(), "hero");
+}
+
+TEST(BattleSim, TakesTheTeamFromAnAccountOfTheReferenceServer) {
+  const std::string dir = testenv::makeTempSubdir("server");
+  {
+    vserver::GameService service(testServerConfig(dir));
+    ASSERT_TRUE(service.start());
+    ASSERT_EQ(call(service, "user.register", credentials("alice", "secret1"))["status"].asInt(), 0);
+  }
+  Result r = runSim("-c 1001 -n 2 --account alice --server-data " + dir);
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("2 battles on auto"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("hero        0"), std::string::npos) << r.output;
+  EXPECT_NE(runSim("-c 1001 --account nobody --server-data " + dir).exitCode, 0);
+}
+
+TEST(BattleSim, RefusesBadArguments) {
+  for (const char* args : {"-c 1003", "-c 1003 --hero 1:x", "-c 1003 --hero 4242", "-c 424242 --hero 1",
+                           "-c 1003 --hero 1 --hero 1", "-c 1003 --hero 1 --equip 1:9:100"}) {
+    EXPECT_NE(runSim(args).exitCode, 0) << args;
+  }
+}
+
+}  // namespace
