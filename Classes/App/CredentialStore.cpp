@@ -10,6 +10,7 @@
 #include <json/json.h>
 
 #include "App/Log.h"
+#include "engine/base/JsonText.h"
 #include "engine/platform/FileUtils.h"
 
 namespace {
@@ -58,11 +59,8 @@ bool FileCredentialStore::readAll(Json::Value* out) const {
     Log::autoLog("credential store: cannot read %s: %s", path_.c_str(), std::strerror(errno));
     return false;
   }
-  Json::CharReaderBuilder builder;
-  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   Json::Value parsed;
-  std::string errors;
-  if (!reader->parse(text.data(), text.data() + text.size(), &parsed, &errors) || !parsed.isObject()) {
+  if (!engine::json::parse(text, &parsed, nullptr) || !parsed.isObject()) {
     Log::autoLog("credential store: %s is damaged; its entries are ignored", path_.c_str());
     return false;
   }

@@ -6,36 +6,12 @@
 #include <cmath>
 
 #include "engine/base/Console.h"
+#include "engine/base/JsonText.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
 namespace armature {
 namespace {
-
-// JsonCpp reports too deep nesting by throwing; refuse such text before it
-// gets there. Counts brackets outside strings.
-bool nestedTooDeep(const std::string& text, int limit) {
-  int depth = 0;
-  bool inString = false, escaped = false;
-  for (char c : text) {
-    if (inString) {
-      if (escaped) {
-        escaped = false;
-      } else if (c == '\\') {
-        escaped = true;
-      } else if (c == '"') {
-        inString = false;
-      }
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > limit) return true;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return false;
-}
 
 class Parser {
  public:
@@ -220,24 +196,13 @@ int AnimationData::indexOf(const std::string& movement) const {
 
 std::shared_ptr<const ArmatureFileData> parseArmatureFile(const std::string& text, const std::string& where,
                                                           std::string* error) {
-  Json::CharReaderBuilder builder;
-  builder["collectComments"] = false;
-  builder["rejectDupKeys"] = true;
-  builder["stackLimit"] = 400;  // above the pre-check
-
-  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+  json::ParseOptions options;
+  options.maxDepth = 100;
+  options.rejectDupKeys = true;
   Json::Value doc;
-  if (nestedTooDeep(text, 100)) {
-    if (error) *error = where + ": nested deeper than 100 levels";
-    return nullptr;
-  }
   std::string jsonError;
-  if (!reader->parse(text.data(), text.data() + text.size(), &doc, &jsonError)) {
-    for (auto& c : jsonError) {
-      if (c == '\n') c = ' ';
-    }
-    while (!jsonError.empty() && jsonError.back() == ' ') jsonError.pop_back();
-    if (error) *error = where + ": not valid JSON: " + jsonError;
+  if (!json::parse(text, &doc, &jsonError, options)) {
+    if (error) *error = where + ": " + jsonError;
     return nullptr;
   }
   Parser p(where);

@@ -16,6 +16,7 @@
 #include <variant>
 
 #include "engine/base/Console.h"
+#include "engine/base/JsonText.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -132,18 +133,18 @@ void UserDefault::load() {
     log("UserDefault: cannot read %s; starting from defaults", path.c_str());
     return;
   }
-  Json::CharReaderBuilder builder;
-  builder["collectComments"] = false;
-  builder["rejectDupKeys"] = true;
-  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-  Json::Value root;
-  std::string errors;
   if (text->empty()) {
     quarantine("empty file");
     return;
   }
-  if (!reader->parse(text->data(), text->data() + text->size(), &root, &errors)) {
-    quarantine("not JSON: " + errors.substr(0, errors.find('\n')));
+  // The file is one object of values; deeper nesting means it is not ours.
+  json::ParseOptions options;
+  options.maxDepth = 16;
+  options.rejectDupKeys = true;
+  Json::Value root;
+  std::string errors;
+  if (!json::parse(*text, &root, &errors, options)) {
+    quarantine(errors);
     return;
   }
   if (!root.isObject() || root["format"] != kFormat || !root["values"].isObject()) {

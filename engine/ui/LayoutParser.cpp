@@ -9,36 +9,12 @@
 #include <sstream>
 
 #include "engine/base/Console.h"
+#include "engine/base/JsonText.h"
 #include "engine/ui/LayoutData.h"
 
 namespace engine {
 namespace ui {
 namespace {
-
-// JsonCpp reports too deep nesting by throwing; refuse such text before it
-// gets there. Counts brackets outside strings.
-bool nestedTooDeep(const std::string& text, int limit) {
-  int depth = 0;
-  bool inString = false, escaped = false;
-  for (char c : text) {
-    if (inString) {
-      if (escaped) {
-        escaped = false;
-      } else if (c == '\\') {
-        escaped = true;
-      } else if (c == '"') {
-        inString = false;
-      }
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > limit) return true;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return false;
-}
 
 struct TypeName {
   const char* name;
@@ -396,24 +372,13 @@ const char* widgetTypeName(WidgetType type) {
 
 std::shared_ptr<const LayoutData> parseLayout(const std::string& text, const std::string& where,
                                               std::string* error) {
-  Json::CharReaderBuilder builder;
-  builder["collectComments"] = false;
-  builder["rejectDupKeys"] = true;
-  builder["stackLimit"] = 800;  // above the pre-check
-
-  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+  json::ParseOptions options;
+  options.maxDepth = 200;
+  options.rejectDupKeys = true;
   Json::Value doc;
-  if (nestedTooDeep(text, 200)) {
-    if (error) *error = where + ": nested deeper than 200 levels";
-    return nullptr;
-  }
   std::string jsonError;
-  if (!reader->parse(text.data(), text.data() + text.size(), &doc, &jsonError)) {
-    while (!jsonError.empty() && (jsonError.back() == '\n' || jsonError.back() == ' ')) jsonError.pop_back();
-    for (auto& c : jsonError) {
-      if (c == '\n') c = ' ';
-    }
-    if (error) *error = where + ": not valid JSON: " + jsonError;
+  if (!json::parse(text, &doc, &jsonError, options)) {
+    if (error) *error = where + ": " + jsonError;
     return nullptr;
   }
   Parser p(where);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "App/Log.h"
+#include "engine/base/JsonText.h"
 #include "Data/DB/DBUtils.h"
 #include "Net/NetSocket/Frame.h"
 #include "core/RuleSets.h"
@@ -66,40 +67,12 @@ std::string replyText(const std::string& action, const ActionReply& reply) {
 
 constexpr int kMaxRequestDepth = 64;
 
-// Nesting depth of a JSON text (brackets outside strings). JsonCpp's reader
-// recurses and throws past its stack limit, so deep texts never reach it.
-int nestingDepth(const std::string& text) {
-  int depth = 0;
-  int deepest = 0;
-  bool inString = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inString) {
-      if (c == '\\') {
-        ++i;
-      } else if (c == '"') {
-        inString = false;
-      }
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > deepest) deepest = depth;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return deepest;
-}
-
+// Requests nest only a few levels; anything deeper is refused unread.
 bool parseRequest(const std::string& text, Json::Value* out) {
-  if (nestingDepth(text) > kMaxRequestDepth) return false;
-  Json::CharReaderBuilder builder;
-  builder["collectComments"] = false;
-  builder["stackLimit"] = kMaxRequestDepth * 2;
-  builder["failIfExtra"] = true;
-  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-  std::string errors;
-  return reader->parse(text.data(), text.data() + text.size(), out, &errors) && out->isObject();
+  engine::json::ParseOptions options;
+  options.maxDepth = kMaxRequestDepth;
+  options.failIfExtra = true;
+  return engine::json::parse(text, out, nullptr, options) && out->isObject();
 }
 
 }  // namespace

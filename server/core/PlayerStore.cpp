@@ -5,9 +5,9 @@
 #include <sys/stat.h>
 
 #include <memory>
-#include <sstream>
 
 #include "App/Log.h"
+#include "engine/base/JsonText.h"
 
 namespace vserver {
 
@@ -142,10 +142,8 @@ bool PlayerStore::loadState(int64_t accountId, Json::Value* state) {
   if (!s) return false;
   sqlite3_bind_int64(s.get(), 1, accountId);
   if (sqlite3_step(s.get()) != SQLITE_ROW) return false;
-  std::istringstream in(columnText(s.get(), 0));
-  Json::CharReaderBuilder builder;
   std::string errors;
-  if (!Json::parseFromStream(builder, in, state, &errors) || !state->isObject()) {
+  if (!engine::json::parse(columnText(s.get(), 0), state, &errors) || !state->isObject()) {
     Log::autoLog("PlayerStore: state of account %lld is damaged: %s", static_cast<long long>(accountId),
                  errors.c_str());
     return false;

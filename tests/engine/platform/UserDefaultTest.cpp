@@ -102,6 +102,7 @@ TEST_F(Settings, BrokenFilesAreKeptAsideAndTheStoreStartsEmpty) {
       {"garbage", std::string("\x00\x01\xff binary", 10)},
       {"other json", "[1,2,3]"},
       {"wrong format", "{\"values\":{\"a\":1}}"},
+      {"nested past the JSON reader's limit", std::string(5000, '[')},
   };
   for (const auto& c : cases) {
     std::string dir = testenv::makeTempSubdir("broken");
