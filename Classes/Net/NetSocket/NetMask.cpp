@@ -8,7 +8,12 @@ namespace {
 NetUiDelegate* g_delegate = nullptr;
 }
 
-void NetUi::setDelegate(NetUiDelegate* delegate) { g_delegate = delegate; }
+void NetUi::setDelegate(NetUiDelegate* delegate) {
+  // An overlay the old delegate made may point into it: it goes while that
+  // delegate is still there, not after.
+  if (delegate != g_delegate) NetMask::getInstance()->removeMask();
+  g_delegate = delegate;
+}
 NetUiDelegate* NetUi::getDelegate() { return g_delegate; }
 
 NetMask* NetMask::getInstance() {

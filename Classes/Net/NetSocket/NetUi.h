@@ -38,6 +38,7 @@ class NetUiDelegate {
 
 namespace NetUi {
 // Non-owning; the delegate lives for the process (or until replaced).
+// Replacing it first removes the overlay it may have shown.
 void setDelegate(NetUiDelegate* delegate);
 NetUiDelegate* getDelegate();
 // A UINetLoading on the running scene at z-order 999 (null without a scene).

@@ -366,6 +366,31 @@ TEST_F(NetDispatch, RequestForAnUnregisteredActionIsSentAndLogged) {
   EXPECT_EQ(NetManager::getInstance()->queuedRequestCount(), 1u);
 }
 
+TEST_F(NetDispatch, ReplacingTheDelegateRemovesTheOverlayItShowedWhileItIsStillThere) {
+  NetHandlerManager::getInstance()->registerHandler();
+  {
+    RecordingUi screen;  // a delegate that goes away before the reply
+    NetUi::setDelegate(&screen);
+    NetMask::getInstance()->addMask();
+    ASSERT_EQ(screen.overlaysAdded, 1);
+    NetUi::setDelegate(&ui);
+    EXPECT_EQ(screen.overlaysRemoved, 1);
+    EXPECT_FALSE(NetMask::getInstance()->isMaskShown());
+  }
+  // The reply removes no overlay of the delegate that is gone.
+  deliver(
+      R"({"action":"server.get_datetime","status":0,"result":{"server_datetime":"2026-12-23 04:05:06"}})");
+  frame();
+  EXPECT_EQ(LoginTimePool::getInstance()->getServerTime(), "2026-12-23 04:05:06");
+  EXPECT_EQ(ui.overlaysRemoved, 0);
+
+  NetUi::setDelegate(&ui);  // the same delegate again keeps its overlay
+  NetMask::getInstance()->addMask();
+  NetUi::setDelegate(&ui);
+  EXPECT_TRUE(NetMask::getInstance()->isMaskShown());
+  EXPECT_EQ(ui.overlaysRemoved, 0);
+}
+
 TEST_F(NetDispatch, EmptyRequestTextIsDropped) {
   NetManager::getInstance()->send("");
   NetManager::getInstance()->send(nullptr);
