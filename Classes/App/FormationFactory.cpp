@@ -2,9 +2,18 @@
 
 #include "App/LS.h"
 
+namespace {
+FormationFactory* g_factory = nullptr;
+}
+
 FormationFactory* FormationFactory::getInstance() {
-  static FormationFactory* instance = new FormationFactory();
-  return instance;
+  if (g_factory == nullptr) g_factory = new FormationFactory();
+  return g_factory;
+}
+
+void FormationFactory::destroyInstance() {
+  delete g_factory;
+  g_factory = nullptr;
 }
 
 FormationFactory::FormationFactory() {

@@ -21,6 +21,8 @@ enum enum_Formation_Type {
 class FormationFactory {
  public:
   static FormationFactory* getInstance();
+  // Forgets the formations read; the next getInstance reads them again.
+  static void destroyInstance();
 
   // Null for any other value than the five types.
   FormationLS* getFormationLS(int type);

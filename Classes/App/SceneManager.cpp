@@ -23,9 +23,18 @@ engine::Node* placeholderLayer(const char* kind) {
 
 }  // namespace
 
+namespace {
+SceneManager* g_instance = nullptr;
+}
+
 SceneManager* SceneManager::getInstance() {
-  static SceneManager* instance = new SceneManager();
-  return instance;
+  if (g_instance == nullptr) g_instance = new SceneManager();
+  return g_instance;
+}
+
+void SceneManager::destroyInstance() {
+  delete g_instance;
+  g_instance = nullptr;
 }
 
 void SceneManager::goLoginScene() {

@@ -14,6 +14,8 @@ class HeroPoolModel;
 class SceneManager {
  public:
   static SceneManager* getInstance();
+  // Forgets the battle flag; the next getInstance starts without a battle.
+  static void destroyInstance();
 
   // Fresh `GameLayer`, empty window stack and session id, new login scene.
   void goLoginScene();

@@ -57,9 +57,18 @@ timeType serverNow() { return TimeDefault::getInstance()->getNowTimeType(); }
 
 }  // namespace
 
+namespace {
+TimeDefault* g_instance = nullptr;
+}
+
 TimeDefault* TimeDefault::getInstance() {
-  static TimeDefault* instance = new TimeDefault();
-  return instance;
+  if (g_instance == nullptr) g_instance = new TimeDefault();
+  return g_instance;
+}
+
+void TimeDefault::destroyInstance() {
+  delete g_instance;
+  g_instance = nullptr;
 }
 
 // --- synchronisation

@@ -23,6 +23,8 @@ struct timeType {
 class TimeDefault {
  public:
   static TimeDefault* getInstance();
+  // Forgets the offsets; the next getInstance follows the device clock.
+  static void destroyInstance();
 
   // --- synchronisation
   // Asks the server for its date-time ("server.get_datetime"); init() runs

@@ -63,13 +63,14 @@ inline std::vector<MovementSpec> unitMovements(std::vector<int> attackGos = {kAt
 
 // Root of the test's own art, searched before the package.
 inline std::string artRoot() {
-  static const std::string root = [] {
-    std::string dir = testenv::makeTempSubdir("art") + "/";
-    engine::FileUtils* files = engine::FileUtils::getInstance();
+  static const std::string root = testenv::makeTempSubdir("art") + "/";
+  // The search paths again whenever the file search was reset since.
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  const std::vector<std::string>& paths = files->getSearchPaths();
+  if (paths.empty() || paths.front() != root) {
     files->addSearchPath("velto/");  // the packaged content, as the game searches it
-    files->addSearchPath(dir, true);
-    return dir;
-  }();
+    files->addSearchPath(root, true);
+  }
   return root;
 }
 

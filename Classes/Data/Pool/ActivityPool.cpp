@@ -1,8 +1,17 @@
 #include "Data/Pool/ActivityPool.h"
 
+namespace {
+ActivityPool* g_ActivityPool = nullptr;
+}
+
 ActivityPool* ActivityPool::getInstance() {
-  static ActivityPool* instance = new ActivityPool();
-  return instance;
+  if (g_ActivityPool == nullptr) g_ActivityPool = new ActivityPool();
+  return g_ActivityPool;
+}
+
+void ActivityPool::destroyInstance() {
+  delete g_ActivityPool;
+  g_ActivityPool = nullptr;
 }
 
 ActivityPool::ActivityPool() {

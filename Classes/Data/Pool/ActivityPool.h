@@ -25,6 +25,8 @@ class ActivityPool {
   using ActivityMap = std::map<int, std::unique_ptr<ActivityPoolModel>>;
 
   static ActivityPool* getInstance();
+  // Drops the state; the next getInstance starts empty, as at start-up.
+  static void destroyInstance();
 
   ActivityPoolModel* getActivityInfo(int number) const;
   // Overwrites every field of a known activity, or adds it.

@@ -1,21 +1,57 @@
 #include "Data/Pool/DrawPool.h"
 
+namespace {
+OneDrawPool* g_OneDrawPool = nullptr;
+}
+
 OneDrawPool* OneDrawPool::getInstance() {
-  static OneDrawPool* instance = new OneDrawPool();
-  return instance;
+  if (g_OneDrawPool == nullptr) g_OneDrawPool = new OneDrawPool();
+  return g_OneDrawPool;
+}
+
+void OneDrawPool::destroyInstance() {
+  delete g_OneDrawPool;
+  g_OneDrawPool = nullptr;
+}
+
+namespace {
+TenDrawPool* g_TenDrawPool = nullptr;
 }
 
 TenDrawPool* TenDrawPool::getInstance() {
-  static TenDrawPool* instance = new TenDrawPool();
-  return instance;
+  if (g_TenDrawPool == nullptr) g_TenDrawPool = new TenDrawPool();
+  return g_TenDrawPool;
+}
+
+void TenDrawPool::destroyInstance() {
+  delete g_TenDrawPool;
+  g_TenDrawPool = nullptr;
+}
+
+namespace {
+HotDrawPool* g_HotDrawPool = nullptr;
 }
 
 HotDrawPool* HotDrawPool::getInstance() {
-  static HotDrawPool* instance = new HotDrawPool();
-  return instance;
+  if (g_HotDrawPool == nullptr) g_HotDrawPool = new HotDrawPool();
+  return g_HotDrawPool;
+}
+
+void HotDrawPool::destroyInstance() {
+  delete g_HotDrawPool;
+  g_HotDrawPool = nullptr;
+}
+
+namespace {
+DrawCountPool* g_DrawCountPool = nullptr;
 }
 
 DrawCountPool* DrawCountPool::getInstance() {
-  static DrawCountPool* instance = new DrawCountPool();
-  return instance;
+  if (g_DrawCountPool == nullptr) g_DrawCountPool = new DrawCountPool();
+  return g_DrawCountPool;
+}
+
+void DrawCountPool::destroyInstance() {
+  delete g_DrawCountPool;
+  g_DrawCountPool = nullptr;
 }

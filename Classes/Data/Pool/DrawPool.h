@@ -9,6 +9,8 @@
 class OneDrawPool {
  public:
   static OneDrawPool* getInstance();
+  // Drops the state; the next getInstance starts empty, as at start-up.
+  static void destroyInstance();
 
   int free_draw_count = 0;
   int reward = 0;
@@ -21,6 +23,8 @@ class OneDrawPool {
 class TenDrawPool {
  public:
   static TenDrawPool* getInstance();
+  // Drops the state; the next getInstance starts empty, as at start-up.
+  static void destroyInstance();
 
   void removeTenDrawData() { rewards.clear(); }
   void insertTenDrawData(int reward) { rewards.push_back(reward); }
@@ -35,6 +39,8 @@ class TenDrawPool {
 class HotDrawPool {
  public:
   static HotDrawPool* getInstance();
+  // Drops the state; the next getInstance starts empty, as at start-up.
+  static void destroyInstance();
 
   int item_id = 0;
   int item_count = 0;
@@ -47,6 +53,8 @@ class HotDrawPool {
 class DrawCountPool {
  public:
   static DrawCountPool* getInstance();
+  // Drops the state; the next getInstance starts empty, as at start-up.
+  static void destroyInstance();
 
   int diamondFreeCount = 0;
   int normalFreeCount = 0;

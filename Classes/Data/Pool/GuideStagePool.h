@@ -5,6 +5,8 @@
 class GuideStagePool {
  public:
   static GuideStagePool* getInstance();
+  // Drops the state; the next getInstance starts empty, as at start-up.
+  static void destroyInstance();
 
   int stage = 0;
 

@@ -5,9 +5,18 @@
 
 #include "Data/Pool/PoolConfig.h"
 
+namespace {
+HeroPool* g_HeroPool = nullptr;
+}
+
 HeroPool* HeroPool::getInstance() {
-  static HeroPool* instance = new HeroPool();
-  return instance;
+  if (g_HeroPool == nullptr) g_HeroPool = new HeroPool();
+  return g_HeroPool;
+}
+
+void HeroPool::destroyInstance() {
+  delete g_HeroPool;
+  g_HeroPool = nullptr;
 }
 
 HeroPoolModel* HeroPool::getHero(int heroId) const {

@@ -16,6 +16,8 @@ class HeroPool {
   using HeroList = std::vector<HeroPoolModel*>;      // non-owning
 
   static HeroPool* getInstance();
+  // Drops the state; the next getInstance starts empty, as at start-up.
+  static void destroyInstance();
 
   const HeroMap& getAllHeros() const { return heros_; }
   HeroPoolModel* getHero(int heroId) const;

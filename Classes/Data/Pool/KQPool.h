@@ -7,6 +7,8 @@
 class KQPool {
  public:
   static KQPool* getInstance();
+  // Drops the state; the next getInstance starts empty, as at start-up.
+  static void destroyInstance();
 
   std::string sdkUserId;
   std::string userId;

@@ -2,9 +2,18 @@
 
 #include "Data/Pool/PoolConfig.h"
 
+namespace {
+LevelPool* g_LevelPool = nullptr;
+}
+
 LevelPool* LevelPool::getInstance() {
-  static LevelPool* instance = new LevelPool();
-  return instance;
+  if (g_LevelPool == nullptr) g_LevelPool = new LevelPool();
+  return g_LevelPool;
+}
+
+void LevelPool::destroyInstance() {
+  delete g_LevelPool;
+  g_LevelPool = nullptr;
 }
 
 void LevelPool::modifyLevel(LevelPoolModel* model, int star, int count) {

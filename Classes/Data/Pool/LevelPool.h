@@ -22,6 +22,8 @@ class LevelPool {
   using LevelMap = std::map<int, std::unique_ptr<LevelPoolModel>>;
 
   static LevelPool* getInstance();
+  // Drops the state; the next getInstance starts empty, as at start-up.
+  static void destroyInstance();
 
   // Updates star and count of a known level; a new one takes its row id
   // from the check point table.

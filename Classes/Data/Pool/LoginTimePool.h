@@ -7,6 +7,8 @@
 class LoginTimePool {
  public:
   static LoginTimePool* getInstance();
+  // Drops the state; the next getInstance starts empty, as at start-up.
+  static void destroyInstance();
 
   void insertServerTime(const std::string& text) { serverTime_ = text; }
   const std::string& getServerTime() const { return serverTime_; }

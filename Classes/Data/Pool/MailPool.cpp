@@ -2,9 +2,18 @@
 
 #include <utility>
 
+namespace {
+MailPool* g_MailPool = nullptr;
+}
+
 MailPool* MailPool::getInstance() {
-  static MailPool* instance = new MailPool();
-  return instance;
+  if (g_MailPool == nullptr) g_MailPool = new MailPool();
+  return g_MailPool;
+}
+
+void MailPool::destroyInstance() {
+  delete g_MailPool;
+  g_MailPool = nullptr;
 }
 
 void MailPool::insertSystemMail(const std::string& art, const std::string& date, int id,

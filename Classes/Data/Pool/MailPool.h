@@ -33,6 +33,8 @@ class MailPool {
   using SystemMailMap = std::map<int, std::unique_ptr<MailPoolModel>>;
 
   static MailPool* getInstance();
+  // Drops the state; the next getInstance starts empty, as at start-up.
+  static void destroyInstance();
 
   // The fifteen integers are item id, item type and count of attachments
   // 1 to 5, in that order. A known id's record is replaced.

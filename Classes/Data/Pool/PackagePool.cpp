@@ -21,9 +21,18 @@ std::string PackagePoolModel::getTypeName(int type) {
   }
 }
 
+namespace {
+PackagePool* g_PackagePool = nullptr;
+}
+
 PackagePool* PackagePool::getInstance() {
-  static PackagePool* instance = new PackagePool();
-  return instance;
+  if (g_PackagePool == nullptr) g_PackagePool = new PackagePool();
+  return g_PackagePool;
+}
+
+void PackagePool::destroyInstance() {
+  delete g_PackagePool;
+  g_PackagePool = nullptr;
 }
 
 void PackagePool::insertToPackage(int type, int itemId, int count) {

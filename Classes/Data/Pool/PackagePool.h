@@ -35,6 +35,8 @@ class PackagePool {
   using PackageRefMap = std::map<int, PackagePoolModel*>;  // non-owning
 
   static PackagePool* getInstance();
+  // Drops the state; the next getInstance starts empty, as at start-up.
+  static void destroyInstance();
 
   const PackageMap& getAll() const { return package_; }
 

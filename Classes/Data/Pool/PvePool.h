@@ -15,6 +15,8 @@ class PvePool {
   using UserList = std::vector<std::unique_ptr<PVPUserModel>>;
 
   static PvePool* getInstance();
+  // Drops the state; the next getInstance starts empty, as at start-up.
+  static void destroyInstance();
 
   PVPUserModel* insertPassedPveUser(int avatar, int userLevel, int rank, const std::string& userName,
                                     const std::string& nickName);

@@ -13,6 +13,8 @@ class PvpPool {
   using UserList = std::vector<std::unique_ptr<PVPUserModel>>;
 
   static PvpPool* getInstance();
+  // Drops the state; the next getInstance starts empty, as at start-up.
+  static void destroyInstance();
 
   // Everything but the free battle count.
   void setMyPVPInfo(int maxRank, int buyCount, int rank, int cooldown, const std::vector<int>& heroIds);

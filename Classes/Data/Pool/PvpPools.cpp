@@ -3,9 +3,18 @@
 #include "Data/Pool/PvpPool.h"
 #include "Data/Pool/RankPool.h"
 
+namespace {
+RankPool* g_RankPool = nullptr;
+}
+
 RankPool* RankPool::getInstance() {
-  static RankPool* instance = new RankPool();
-  return instance;
+  if (g_RankPool == nullptr) g_RankPool = new RankPool();
+  return g_RankPool;
+}
+
+void RankPool::destroyInstance() {
+  delete g_RankPool;
+  g_RankPool = nullptr;
 }
 
 PVPUserModel* RankPool::insertPVPUser(int avatar, int userLevel, int rank, const std::string& userName,
@@ -14,9 +23,18 @@ PVPUserModel* RankPool::insertPVPUser(int avatar, int userLevel, int rank, const
   return rankUsers_.back().get();
 }
 
+namespace {
+PvpPool* g_PvpPool = nullptr;
+}
+
 PvpPool* PvpPool::getInstance() {
-  static PvpPool* instance = new PvpPool();
-  return instance;
+  if (g_PvpPool == nullptr) g_PvpPool = new PvpPool();
+  return g_PvpPool;
+}
+
+void PvpPool::destroyInstance() {
+  delete g_PvpPool;
+  g_PvpPool = nullptr;
 }
 
 void PvpPool::setMyPVPInfo(int maxRank, int buyCount, int myRank, int cooldown, const std::vector<int>& ids) {
@@ -33,9 +51,18 @@ PVPUserModel* PvpPool::insertPVPUser(int avatar, int userLevel, int rank, const 
   return pvpUsers_.back().get();
 }
 
+namespace {
+PvePool* g_PvePool = nullptr;
+}
+
 PvePool* PvePool::getInstance() {
-  static PvePool* instance = new PvePool();
-  return instance;
+  if (g_PvePool == nullptr) g_PvePool = new PvePool();
+  return g_PvePool;
+}
+
+void PvePool::destroyInstance() {
+  delete g_PvePool;
+  g_PvePool = nullptr;
 }
 
 PVPUserModel* PvePool::insertPassedPveUser(int avatar, int userLevel, int rank, const std::string& userName,

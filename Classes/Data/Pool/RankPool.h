@@ -21,6 +21,8 @@ class RankPool {
   using UserList = std::vector<std::unique_ptr<PVPUserModel>>;
 
   static RankPool* getInstance();
+  // Drops the state; the next getInstance starts empty, as at start-up.
+  static void destroyInstance();
 
   // Diamond ranking, in server order; replaced whole by each reply.
   std::vector<rankDiamondData> diamondRanks;

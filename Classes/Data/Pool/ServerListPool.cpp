@@ -2,9 +2,18 @@
 
 #include <utility>
 
+namespace {
+ServerListPool* g_ServerListPool = nullptr;
+}
+
 ServerListPool* ServerListPool::getInstance() {
-  static ServerListPool* instance = new ServerListPool();
-  return instance;
+  if (g_ServerListPool == nullptr) g_ServerListPool = new ServerListPool();
+  return g_ServerListPool;
+}
+
+void ServerListPool::destroyInstance() {
+  delete g_ServerListPool;
+  g_ServerListPool = nullptr;
 }
 
 void ServerListPool::insertServer(int key, int maxOnlineCount, const std::string& address,

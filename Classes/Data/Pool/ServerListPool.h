@@ -21,6 +21,8 @@ class ServerListPool {
   using ServerMap = std::map<int, std::unique_ptr<ServerListModel>>;
 
   static ServerListPool* getInstance();
+  // Drops the state; the next getInstance starts empty, as at start-up.
+  static void destroyInstance();
 
   // Stores (or replaces) the record under its key.
   void insertServer(int key, int maxOnlineCount, const std::string& address, const std::string& name,

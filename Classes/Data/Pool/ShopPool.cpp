@@ -1,6 +1,15 @@
 #include "Data/Pool/ShopPool.h"
 
+namespace {
+ShopPool* g_ShopPool = nullptr;
+}
+
 ShopPool* ShopPool::getInstance() {
-  static ShopPool* instance = new ShopPool();
-  return instance;
+  if (g_ShopPool == nullptr) g_ShopPool = new ShopPool();
+  return g_ShopPool;
+}
+
+void ShopPool::destroyInstance() {
+  delete g_ShopPool;
+  g_ShopPool = nullptr;
 }

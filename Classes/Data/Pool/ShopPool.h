@@ -12,6 +12,8 @@ class ShopPool {
   };
 
   static ShopPool* getInstance();
+  // Drops the state; the next getInstance starts empty, as at start-up.
+  static void destroyInstance();
 
   void insertNormalShop(int group, const std::map<int, bool>& goods) { normal_ = {group, goods}; }
   void insertPveShop(int group, const std::map<int, bool>& goods) { pve_ = {group, goods}; }

@@ -4,22 +4,58 @@
 #include "Data/Pool/LoginTimePool.h"
 #include "Data/Pool/VipBuyDiamondPool.h"
 
+namespace {
+GuideStagePool* g_GuideStagePool = nullptr;
+}
+
 GuideStagePool* GuideStagePool::getInstance() {
-  static GuideStagePool* instance = new GuideStagePool();
-  return instance;
+  if (g_GuideStagePool == nullptr) g_GuideStagePool = new GuideStagePool();
+  return g_GuideStagePool;
+}
+
+void GuideStagePool::destroyInstance() {
+  delete g_GuideStagePool;
+  g_GuideStagePool = nullptr;
+}
+
+namespace {
+LoginTimePool* g_LoginTimePool = nullptr;
 }
 
 LoginTimePool* LoginTimePool::getInstance() {
-  static LoginTimePool* instance = new LoginTimePool();
-  return instance;
+  if (g_LoginTimePool == nullptr) g_LoginTimePool = new LoginTimePool();
+  return g_LoginTimePool;
+}
+
+void LoginTimePool::destroyInstance() {
+  delete g_LoginTimePool;
+  g_LoginTimePool = nullptr;
+}
+
+namespace {
+KQPool* g_KQPool = nullptr;
 }
 
 KQPool* KQPool::getInstance() {
-  static KQPool* instance = new KQPool();
-  return instance;
+  if (g_KQPool == nullptr) g_KQPool = new KQPool();
+  return g_KQPool;
+}
+
+void KQPool::destroyInstance() {
+  delete g_KQPool;
+  g_KQPool = nullptr;
+}
+
+namespace {
+vipBuyDiamondPool* g_vipBuyDiamondPool = nullptr;
 }
 
 vipBuyDiamondPool* vipBuyDiamondPool::getInstance() {
-  static vipBuyDiamondPool* instance = new vipBuyDiamondPool();
-  return instance;
+  if (g_vipBuyDiamondPool == nullptr) g_vipBuyDiamondPool = new vipBuyDiamondPool();
+  return g_vipBuyDiamondPool;
+}
+
+void vipBuyDiamondPool::destroyInstance() {
+  delete g_vipBuyDiamondPool;
+  g_vipBuyDiamondPool = nullptr;
 }

@@ -1,8 +1,17 @@
 #include "Data/Pool/TaskPool.h"
 
+namespace {
+TaskPool* g_TaskPool = nullptr;
+}
+
 TaskPool* TaskPool::getInstance() {
-  static TaskPool* instance = new TaskPool();
-  return instance;
+  if (g_TaskPool == nullptr) g_TaskPool = new TaskPool();
+  return g_TaskPool;
+}
+
+void TaskPool::destroyInstance() {
+  delete g_TaskPool;
+  g_TaskPool = nullptr;
 }
 
 void TaskPool::set(std::unique_ptr<TaskLevelPoolModel>& slot, int checkPointId, int doneCount, bool getReward,

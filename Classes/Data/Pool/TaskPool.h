@@ -19,6 +19,8 @@ class TaskLevelPoolModel {
 class TaskPool {
  public:
   static TaskPool* getInstance();
+  // Drops the state; the next getInstance starts empty, as at start-up.
+  static void destroyInstance();
 
   void insertCommonLevelInfo(int checkPointId, int doneCount, bool getReward, int maxCount);
   void insertHardLevelInfo(int checkPointId, int doneCount, bool getReward, int maxCount);

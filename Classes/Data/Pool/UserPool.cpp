@@ -1,8 +1,17 @@
 #include "Data/Pool/UserPool.h"
 
+namespace {
+UserPool* g_UserPool = nullptr;
+}
+
 UserPool* UserPool::getInstance() {
-  static UserPool* instance = new UserPool();
-  return instance;
+  if (g_UserPool == nullptr) g_UserPool = new UserPool();
+  return g_UserPool;
+}
+
+void UserPool::destroyInstance() {
+  delete g_UserPool;
+  g_UserPool = nullptr;
 }
 
 void UserPool::setUserLv(int level) {

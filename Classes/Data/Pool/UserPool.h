@@ -19,6 +19,8 @@ class UserLvUpDelegate {
 class UserPool {
  public:
   static UserPool* getInstance();
+  // Drops the state; the next getInstance starts empty, as at start-up.
+  static void destroyInstance();
 
   // -1 is ignored. A rise from a known level first refreshes the head info
   // and shows the level-up window, then stores the level; a first level or

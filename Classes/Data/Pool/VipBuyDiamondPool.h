@@ -7,6 +7,8 @@
 class vipBuyDiamondPool {
  public:
   static vipBuyDiamondPool* getInstance();
+  // Drops the state; the next getInstance starts empty, as at start-up.
+  static void destroyInstance();
 
   int diamond_total = 0;
   std::string end_datetime;   // monthly card end

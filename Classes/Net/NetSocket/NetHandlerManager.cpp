@@ -40,6 +40,15 @@ void NetHandlerManager::scheduleOnEngine() {
   engine::Director::getInstance()->getScheduler()->scheduleUpdate(this, 0, false);
 }
 
+void NetHandlerManager::reset() {
+  {
+    std::lock_guard<std::mutex> lock(g_netHandlerLock);
+    pending_.clear();
+  }
+  handlers_.clear();
+  scheduleOnEngine();
+}
+
 void NetHandlerManager::registerHandler() { RegisterHandler::registerNetHandler(this); }
 
 void NetHandlerManager::addHandler(NetHandler* handler) {

@@ -48,6 +48,9 @@ class NetHandlerManager : public engine::Node {
   size_t pendingReplyCount() const;
   // Forgets every installed callback (leaving for the login scene).
   void clearAllCallbacks();
+  // Back to the state at creation: no handler, no waiting reply, scheduled
+  // on the director.
+  void reset();
 
   // Parse-stack capacity of reply parsing, in bytes.
   static constexpr size_t kParseStackCapacity = 1024;

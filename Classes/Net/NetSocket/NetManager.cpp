@@ -96,6 +96,18 @@ void NetManager::setReplySink(ReplySink sink) {
   sink_ = std::move(sink);
 }
 
+void NetManager::reset() {
+  const int limitMs = (kSendTimeoutSeconds + kReceiveTimeoutSeconds + 1) * 1000;
+  if (!waitForWorkers(limitMs))
+    Log::autoLog("NetManager::reset: %d workers still running", activeWorkerCount());
+  queue_.clear();
+  inFlight_ = false;
+  serverHost_.clear();
+  serverPort_ = 0;
+  setReplySink(nullptr);
+  loadFrameSettings();
+}
+
 bool NetManager::waitForWorkers(int timeoutMs) const {
   auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   while (activeWorkers_.load() > 0) {

@@ -82,6 +82,11 @@ class NetManager {
   using ReplySink = std::function<void(const char* text)>;
   void setReplySink(ReplySink sink);
 
+  // Back to the state at creation: waits for running workers (they end
+  // within the time-outs), then empties the queue, the in-flight flag, the
+  // endpoint and the reply redirect, and reads the frame settings again.
+  void reset();
+
   static constexpr int kSendTimeoutSeconds = 4;
   static constexpr int kReceiveTimeoutSeconds = 5;
 

@@ -117,6 +117,18 @@ TEST(ActivityPool, StartsWithTheTwelveKnownActivities) {
   EXPECT_EQ(pool->getActivityInfo(8), nullptr);
 }
 
+TEST(ActivityPool, ADestroyedPoolComesBackWithOnlyTheTwelveKnownActivities) {
+  ActivityPool::getInstance()->insertActivity(7, "draw_x", 2, true, 5, "2015-03-07 09:05:00");
+  ActivityPool::getInstance()->insertActivity(30, "new_event", 1, false, 3, "");
+  ActivityPool::destroyInstance();
+  ActivityPool* pool = ActivityPool::getInstance();
+  EXPECT_EQ(pool->getAll().size(), 12u);
+  EXPECT_EQ(pool->getActivityInfo(30), nullptr);
+  ASSERT_NE(pool->getActivityInfo(7), nullptr);
+  EXPECT_EQ(pool->getActivityInfo(7)->name, "draw");
+  EXPECT_EQ(pool->getActivityInfo(7)->doneCount, 0);
+}
+
 TEST(ActivityPool, InsertOverwritesEveryFieldOrAddsAnEntry) {
   ActivityPool* pool = ActivityPool::getInstance();
   pool->insertActivity(7, "draw_x", 2, true, 5, "2015-03-07 09:05:00");
