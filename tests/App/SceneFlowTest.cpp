@@ -17,6 +17,7 @@
 #include "Data/Pool/UserPool.h"
 #include "Fight/FightLayer.h"
 #include "Net/NetSocket/NetHandlerManager.h"
+#include "Net/NetSocket/NetMask.h"
 #include "Net/NetSocket/NetUi.h"
 #include "Net/NetSocket/SessionManager.h"
 #include "Platform/HostBridge.h"
@@ -455,3 +456,40 @@ TEST_F(SceneFlow, StartUpPlugsTheShellIntoTheNetworkLayerTheRulesAndThePools) {
   frames(1);
   EXPECT_NE(dynamic_cast<LoginScene*>(running()), nullptr);
 }
+
+namespace {
+
+// What a long session does: the same shell goes through login, the city, a
+// battle and back, a log-out and a second login, with windows, a level-up
+// and the loading overlay pending while the scenes change under them.
+TEST_F(SceneFlow, ASecondLoginAfterABattleLeavesNothingPointingAtTheFirstSession) {
+  launch();
+  for (int heroId : {6, 9, 18}) HeroPool::getInstance()->insertHero(heroId, 10, 0, 2, 1);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    SceneManager::getInstance()->goMainScene();
+    frames(1);
+    ASSERT_NE(dynamic_cast<MainScene*>(running()), nullptr);
+    UIManager::getInstance()->pushUI(engine::Node::create());
+    SceneManager::getInstance()->goBattleFightScene(1001, {6, 9, 18});
+    frames(30);
+    ASSERT_NE(dynamic_cast<FightScene*>(running()), nullptr);
+    SceneManager::getInstance()->goMainScene();  // leaves the battle
+    frames(1);
+    GameLayer::getInstance()->refreshUserGoldUI();
+    GameLayer::getInstance()->showUserLvUpUI(4, 5);  // still waiting when the player logs out
+    NetUi::getDelegate()->showMsgTips("未知错误");
+    NetMask::getInstance()->addMask();
+    SceneManager::getInstance()->goLoginScene();
+    frames(1);
+    EXPECT_NE(dynamic_cast<LoginScene*>(running()), nullptr);
+    EXPECT_EQ(GameLayer::getInstance()->getMainDelegate(), nullptr);
+    frames(200);
+    NetMask::getInstance()->removeMask();
+    frames(1);
+  }
+  EXPECT_FALSE(MsgTips::getInstance()->isShowing());
+  EXPECT_EQ(UIManager::getInstance()->getStackSize(), 0u);
+}
+
+}  // namespace
