@@ -14,6 +14,7 @@ constexpr double kEpsilon = 1e-4;
 // A single update never reports more than this many loop cycles (a huge dt
 // after a stall must not spin).
 constexpr int kMaxCyclesPerUpdate = 64;
+constexpr double kMaxStepFrames = 1000000;
 
 float lerp(float a, float b, double t) { return static_cast<float>(a + (b - a) * t); }
 
@@ -164,6 +165,11 @@ bool ArmatureAnimation::emitFrameEvents(int upTo) {
 void ArmatureAnimation::update(float dt) {
   if (!movement_ || !playing_ || paused_ || complete_ || dt <= 0) return;
   double step = static_cast<double>(dt) * data_->animation.frameRate * movement_->scale * speedScale_;
+  // A broken speed scale (not a number, infinite) advances nothing; a huge
+  // one at most the longest movement a file may hold, so the playhead stays
+  // a frame number.
+  if (!std::isfinite(step) || step < 0) step = 0;
+  if (step > kMaxStepFrames) step = kMaxStepFrames;
   if (step <= 0) return;
   unsigned gen = generation_;
   if (!started_) {

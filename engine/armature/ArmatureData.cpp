@@ -13,6 +13,10 @@ namespace engine {
 namespace armature {
 namespace {
 
+// Bounds that keep a frame's step finite whatever the file says.
+constexpr double kMaxFrameRate = 1000;
+constexpr double kMaxMovementScale = 100;
+
 class Parser {
  public:
   explicit Parser(std::string where) : where_(std::move(where)) {}
@@ -121,7 +125,9 @@ class Parser {
         !number(m, "scale", path, &mv->scale) || !array(m, "events", path)) {
       return false;
     }
-    if (mv->scale <= 0) return fail(path, "\"scale\" must be above 0");
+    if (mv->scale <= 0 || mv->scale > kMaxMovementScale) {
+      return fail(path, "\"scale\" must be above 0 and at most 100");
+    }
     for (Json::ArrayIndex i = 0; i < m["events"].size(); ++i) {
       const Json::Value& e = m["events"][i];
       std::string epath = path + "/events[" + std::to_string(i) + "]";
@@ -219,7 +225,8 @@ std::shared_ptr<const ArmatureFileData> parseArmatureFile(const std::string& tex
        p.object(doc["animation"], "animation") &&
        p.number(doc["animation"], "frameRate", "animation", &file->animation.frameRate) &&
        p.array(doc["animation"], "movements", "animation");
-  ok = ok && (file->animation.frameRate > 0 || p.fail("animation", "\"frameRate\" must be above 0"));
+  ok = ok && ((file->animation.frameRate > 0 && file->animation.frameRate <= kMaxFrameRate) ||
+              p.fail("animation", "\"frameRate\" must be above 0 and at most 1000"));
   if (ok) {
     file->animation.name = file->armature.name;
     const Json::Value& list = doc["animation"]["movements"];

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/base/Console.h"
 #include "engine/platform/FileUtils.h"
 #include "support/TestEnv.h"
@@ -126,6 +128,20 @@ TEST(ArmatureAnimation, LoopOverrideAndSpeedScaleChangeTheTiming) {
   rec.run(anim, 60);
   EXPECT_EQ(rec.count("loop:attack"), 2u);
   EXPECT_EQ(rec.count("complete:attack"), 0u);
+}
+
+TEST(ArmatureAnimation, BrokenOrHugeSpeedScalesKeepThePlayheadAFrameNumber) {
+  auto data = heroA();
+  ArmatureAnimation anim(data, nullptr);
+  Recorder rec;
+  rec.attach(anim);
+  anim.play("walk", 0, 0);
+  anim.setSpeedScale(std::numeric_limits<float>::infinity());  // advances nothing
+  rec.run(anim, 5);
+  EXPECT_EQ(rec.count("complete:walk"), 0u);
+  anim.setSpeedScale(3e38f);  // far past any movement: ends it at once
+  rec.run(anim, 5);
+  EXPECT_EQ(rec.count("complete:walk"), 1u);
 }
 
 TEST(ArmatureAnimation, PausedPlaybackReportsNothingAndResumesWhereItStood) {

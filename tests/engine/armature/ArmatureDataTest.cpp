@@ -82,6 +82,11 @@ TEST(ArmatureData, RejectsMalformedFilesNamingTheElement) {
        " \"animation\": {}}",
        "bones[0] (\"b\")/colliders[0]: a contour needs at least three vertices"},
       {"{" + bones + ", \"animation\": {\"frameRate\": 0}}", "\"frameRate\" must be above 0"},
+      // Rates and scales so large that a frame's step would overflow.
+      {"{" + bones + ", \"animation\": {\"frameRate\": 1e308}}", "\"frameRate\" must be above 0 and at most"},
+      {"{" + bones +
+           ", \"animation\": {\"movements\": [{\"name\": \"m\", \"duration\": 4, \"scale\": 1e300}]}}",
+       "\"scale\" must be above 0 and at most 100"},
       {"{" + bones + ", \"animation\": {\"movements\": [{\"name\": \"m\"}]}}",
        "(\"m\"): missing \"duration\""},
       {"{" + bones + ", \"animation\": {\"movements\": [{\"name\": \"m\", \"duration\": 0}]}}",
