@@ -10,6 +10,10 @@
 // (hero art as "hero/%s", equipment art as "item/%s", item art as "item/%s"
 // or "hero/%s" for hero fragments) gets a placeholder too, unless real art
 // for it exists under --keep (the content folder that is copied as is).
+//
+// With --sounds, every sound listed there (one path a line), and with --db
+// every hero sound the configuration names ("sound/%s"), gets a short silent
+// MP3 file, again unless the real one exists under --keep.
 #include <sqlite3.h>
 #include <zlib.h>
 
@@ -80,6 +84,40 @@ uint32_t colourOf(const std::string& path) {
   return (r << 16) | (g << 8) | b;
 }
 
+// 0.65 s of silence: 25 MPEG-1 Layer III frames, 128 kbit/s, 44.1 kHz,
+// mono, each 417 bytes. All-zero side information decodes to silence.
+std::string silentMp3() {
+  std::string frame(417, '\0');
+  frame[0] = static_cast<char>(0xff);
+  frame[1] = static_cast<char>(0xfb);  // MPEG-1, Layer III, no CRC
+  frame[2] = static_cast<char>(0x90);  // 128 kbit/s, 44.1 kHz, no padding
+  frame[3] = static_cast<char>(0xc4);  // mono, original
+  std::string out;
+  for (int i = 0; i < 25; ++i) out += frame;
+  return out;
+}
+
+// 0 unchanged, 1 written, -1 failed.
+int writeIfChanged(const std::filesystem::path& target, const std::string& bytes) {
+  std::ifstream old(target, std::ios::binary);
+  std::string existing((std::istreambuf_iterator<char>(old)), std::istreambuf_iterator<char>());
+  if (old && existing == bytes) return 0;
+  std::error_code ec;
+  std::filesystem::create_directories(target.parent_path(), ec);
+  std::ofstream out(target, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  if (!out) {
+    std::fprintf(stderr, "cannot write %s\n", target.c_str());
+    return -1;
+  }
+  return 1;
+}
+
+bool plainRelativePath(const std::string& path) {
+  return !path.empty() && path[0] != '/' && path.find("..") == std::string::npos &&
+         path.find('\\') == std::string::npos;
+}
+
 struct Picture {
   std::string path;
   int width, height;
@@ -93,19 +131,32 @@ int writePicture(const std::string& outDir, const Picture& p) {
     std::fprintf(stderr, "could not encode %s\n", p.path.c_str());
     return -1;
   }
-  std::filesystem::path target = std::filesystem::path(outDir) / p.path;
-  std::ifstream old(target, std::ios::binary);
-  std::string existing((std::istreambuf_iterator<char>(old)), std::istreambuf_iterator<char>());
-  if (existing == png) return 0;
-  std::error_code ec;
-  std::filesystem::create_directories(target.parent_path(), ec);
-  std::ofstream out(target, std::ios::binary | std::ios::trunc);
-  out << png;
-  if (!out) {
-    std::fprintf(stderr, "cannot write %s\n", target.c_str());
-    return -1;
+  return writeIfChanged(std::filesystem::path(outDir) / p.path, png);
+}
+
+// The hero sounds named by the configuration database, as "sound/<name>".
+bool soundsFromDatabase(const std::string& file, std::vector<std::string>* out) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    std::fprintf(stderr, "cannot open %s\n", file.c_str());
+    sqlite3_close(db);
+    return false;
   }
-  return 1;
+  const char* sql =
+      "select normal_attack_sound from hero_sound union select skill_big_sound from hero_sound "
+      "union select skill_1_sound from hero_sound union select skill_2_sound from hero_sound "
+      "union select death_sound from hero_sound";
+  sqlite3_stmt* stmt = nullptr;
+  bool ok = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK;
+  if (!ok) std::fprintf(stderr, "%s: %s\n", file.c_str(), sqlite3_errmsg(db));
+  while (ok && sqlite3_step(stmt) == SQLITE_ROW) {
+    const unsigned char* text = sqlite3_column_text(stmt, 0);
+    std::string name = text ? reinterpret_cast<const char*>(text) : "";
+    if (!name.empty() && plainRelativePath(name)) out->push_back("sound/" + name);
+  }
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  return ok;
 }
 
 // The portrait and icon pictures named by the configuration database.
@@ -153,6 +204,8 @@ int main(int argc, char** argv) {
   app.add_option("out", outDir, "package folder the paths are relative to")->required();
   app.add_option("--db", database, "configuration database naming portraits and icons");
   app.add_option("--keep", keepDir, "folder of real art: pictures found there are not generated");
+  std::string soundList;
+  app.add_option("--sounds", soundList, "list of sound files to write as silence")->check(CLI::ExistingFile);
   CLI11_PARSE(app, argc, argv);
 
   std::vector<Picture> pictures;
@@ -194,6 +247,30 @@ int main(int argc, char** argv) {
     if (rc < 0) ++failures;
     if (rc > 0) ++written;
   }
-  if (written > 0) std::printf("placeholder art: %d picture(s) written\n", written);
+  std::vector<std::string> sounds;
+  if (!soundList.empty()) {
+    std::ifstream list(soundList);
+    std::string entry;
+    while (std::getline(list, entry)) {
+      std::istringstream fields(entry);
+      std::string path;
+      if (!(fields >> path) || path[0] == '#') continue;
+      if (!plainRelativePath(path)) {
+        std::fprintf(stderr, "%s: not a relative path: %s\n", soundList.c_str(), path.c_str());
+        ++failures;
+        continue;
+      }
+      sounds.push_back(path);
+    }
+  }
+  if (!database.empty() && !soundsFromDatabase(database, &sounds)) ++failures;
+  const std::string silence = silentMp3();
+  for (const auto& path : sounds) {
+    if (!keepDir.empty() && std::filesystem::exists(std::filesystem::path(keepDir) / path)) continue;
+    int rc = writeIfChanged(std::filesystem::path(outDir) / path, silence);
+    if (rc < 0) ++failures;
+    if (rc > 0) ++written;
+  }
+  if (written > 0) std::printf("placeholder art: %d file(s) written\n", written);
   return failures == 0 ? 0 : 1;
 }
