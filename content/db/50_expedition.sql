@@ -5,21 +5,21 @@ CREATE TABLE pve_battle_map (
   battle_map TEXT,
   PRIMARY KEY (id)
 );
-INSERT INTO pve_battle_map (id, battle_map) VALUES (1, 'pve_map_1.png');
-INSERT INTO pve_battle_map (id, battle_map) VALUES (2, 'pve_map_2.png');
-INSERT INTO pve_battle_map (id, battle_map) VALUES (3, 'pve_map_3.png');
-INSERT INTO pve_battle_map (id, battle_map) VALUES (4, 'pve_map_4.png');
-INSERT INTO pve_battle_map (id, battle_map) VALUES (5, 'pve_map_5.png');
-INSERT INTO pve_battle_map (id, battle_map) VALUES (6, 'pve_map_1.png');
-INSERT INTO pve_battle_map (id, battle_map) VALUES (7, 'pve_map_2.png');
-INSERT INTO pve_battle_map (id, battle_map) VALUES (8, 'pve_map_3.png');
-INSERT INTO pve_battle_map (id, battle_map) VALUES (9, 'pve_map_4.png');
-INSERT INTO pve_battle_map (id, battle_map) VALUES (10, 'pve_map_5.png');
-INSERT INTO pve_battle_map (id, battle_map) VALUES (11, 'pve_map_1.png');
-INSERT INTO pve_battle_map (id, battle_map) VALUES (12, 'pve_map_2.png');
-INSERT INTO pve_battle_map (id, battle_map) VALUES (13, 'pve_map_3.png');
-INSERT INTO pve_battle_map (id, battle_map) VALUES (14, 'pve_map_4.png');
-INSERT INTO pve_battle_map (id, battle_map) VALUES (15, 'pve_map_5.png');
+INSERT INTO pve_battle_map (id, battle_map) VALUES (1, 'pve_map_1');
+INSERT INTO pve_battle_map (id, battle_map) VALUES (2, 'pve_map_2');
+INSERT INTO pve_battle_map (id, battle_map) VALUES (3, 'pve_map_3');
+INSERT INTO pve_battle_map (id, battle_map) VALUES (4, 'pve_map_4');
+INSERT INTO pve_battle_map (id, battle_map) VALUES (5, 'pve_map_5');
+INSERT INTO pve_battle_map (id, battle_map) VALUES (6, 'pve_map_1');
+INSERT INTO pve_battle_map (id, battle_map) VALUES (7, 'pve_map_2');
+INSERT INTO pve_battle_map (id, battle_map) VALUES (8, 'pve_map_3');
+INSERT INTO pve_battle_map (id, battle_map) VALUES (9, 'pve_map_4');
+INSERT INTO pve_battle_map (id, battle_map) VALUES (10, 'pve_map_5');
+INSERT INTO pve_battle_map (id, battle_map) VALUES (11, 'pve_map_1');
+INSERT INTO pve_battle_map (id, battle_map) VALUES (12, 'pve_map_2');
+INSERT INTO pve_battle_map (id, battle_map) VALUES (13, 'pve_map_3');
+INSERT INTO pve_battle_map (id, battle_map) VALUES (14, 'pve_map_4');
+INSERT INTO pve_battle_map (id, battle_map) VALUES (15, 'pve_map_5');
 
 CREATE TABLE pve_check_point_reward (
   id INTEGER,

@@ -159,7 +159,7 @@ bool soundsFromDatabase(const std::string& file, std::vector<std::string>* out) 
   return ok;
 }
 
-// The portrait and icon pictures named by the configuration database.
+// The portrait, icon and battle pictures named by the configuration database.
 bool picturesFromDatabase(const std::string& file, std::vector<Picture>* out) {
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
@@ -167,7 +167,30 @@ bool picturesFromDatabase(const std::string& file, std::vector<Picture>* out) {
     sqlite3_close(db);
     return false;
   }
+  // Battle backgrounds and map pages are full-screen; check point icons small.
+  const char* backgrounds[] = {
+      "select check_art_1 from check_point_art union select check_art_2 from check_point_art "
+      "union select check_art_3 from check_point_art union select map_art from check_point_art "
+      "union select battle_map from pve_battle_map",
+  };
+  for (const char* sql : backgrounds) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+      std::fprintf(stderr, "%s: %s\n", file.c_str(), sqlite3_errmsg(db));
+      sqlite3_close(db);
+      return false;
+    }
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+      const unsigned char* text = sqlite3_column_text(stmt, 0);
+      std::string name = text ? reinterpret_cast<const char*>(text) : "";
+      if (!plainRelativePath(name)) continue;
+      std::string path = "battle/" + name + ".pvr.ccz";
+      out->push_back({path, 1024, 615, colourOf(path)});
+    }
+    sqlite3_finalize(stmt);
+  }
   const char* queries[][2] = {
+      {"select distinct 'battle/' || art from check_point_art where art <> ''", "80"},
       {"select distinct 'hero/' || art from hero where art <> ''", "100"},
       {"select distinct 'item/' || art from equipment where art <> ''", "90"},
       {"select distinct case when type = 4 then 'hero/' else 'item/' end || art from item where art <> ''",

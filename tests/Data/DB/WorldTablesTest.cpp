@@ -37,6 +37,7 @@
 #include "Data/DB/VipBuyGoldDB.h"
 #include "Data/DB/VipRightDB.h"
 #include "engine/base/Console.h"
+#include "engine/platform/FileUtils.h"
 
 namespace {
 
@@ -93,8 +94,8 @@ TEST_F(WorldTables, CheckPointsByMapAndByPlace) {
 TEST_F(WorldTables, ArtMonstersAndDrops) {
   LevelResDB art(1001);
   EXPECT_EQ(art.getArt(), "battle_bg_1.png");
-  EXPECT_EQ(art.getLevelBgIcon(1), "star_1.png");
-  EXPECT_EQ(art.getLevelBgIcon(3), "star_3.png");
+  EXPECT_EQ(art.getLevelBgIcon(1), "fight_0_1_wave_1");
+  EXPECT_EQ(art.getLevelBgIcon(3), "fight_0_1_wave_3");
   EXPECT_EQ(art.getLevelBgIcon(4), "");
   EXPECT_EQ(art.getLevelBgIcon(0), "");
 
@@ -240,4 +241,20 @@ TEST_F(WorldTables, GuideTalksHintsHeroesAndTheFirstBattle) {
   GuideFightDB enemies(0);
   EXPECT_EQ(enemies.getRowCount(), 5);
   EXPECT_GT(friends.getLevel(0), 0);
+}
+
+TEST_F(WorldTables, EveryBattleBackgroundTheContentNamesIsInThePackage) {
+  auto* files = engine::FileUtils::getInstance();
+  files->setSearchPaths({"velto"});
+  Json::Value names = Utils::DBUtils::getInstance()->queryRows(
+      "select check_art_1 as name from check_point_art union select check_art_2 from check_point_art "
+      "union select check_art_3 from check_point_art union select battle_map from pve_battle_map",
+      {});
+  ASSERT_TRUE(names.isArray());
+  ASSERT_GT(names.size(), 3u);
+  for (const auto& row : names) {
+    std::string path = "battle/" + row["name"].asString() + ".pvr.ccz";
+    EXPECT_FALSE(files->fullPathForFilename(path).empty()) << path;
+  }
+  files->reset();
 }
