@@ -1,6 +1,7 @@
 #include "engine/core/Label.h"
 
 #include "engine/core/BMFont.h"
+#include "engine/core/TextMetrics.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,35 +14,6 @@
 namespace engine {
 
 namespace {
-
-// Decodes UTF-8; invalid bytes count as one character each.
-std::vector<uint32_t> codepoints(const std::string& text) {
-  std::vector<uint32_t> out;
-  for (size_t i = 0; i < text.size();) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    if (len == 0 || i + static_cast<size_t>(len) > text.size()) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    uint32_t cp = len == 1 ? c : c & (0xFF >> (len + 1));
-    bool ok = true;
-    for (int k = 1; k < len; ++k) {
-      unsigned char cc = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-      if ((cc >> 6) != 0x2) ok = false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    if (!ok) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    out.push_back(cp);
-    i += static_cast<size_t>(len);
-  }
-  return out;
-}
 
 void logMissingFontOnce(const std::string& font) {
   static std::mutex mutex;
@@ -117,7 +89,7 @@ bool Label::initWithFont(FontKind kind, const std::string& font, float size, con
   return true;
 }
 
-int Label::getStringLength() const { return static_cast<int>(codepoints(text_).size()); }
+int Label::getStringLength() const { return static_cast<int>(decodeUtf8(text_).size()); }
 
 int Label::getStringNumLines() const { return lines_; }
 
@@ -136,7 +108,7 @@ void Label::setFontSize(float size) {
 float Label::getLineHeight() const {
   if (lineHeight_ > 0.f) return lineHeight_;
   if (bmfont_) return bmfont_->lineHeight;
-  return fontSize_ * 1.25f;
+  return trueTypeLineHeight(fontSize_);
 }
 
 void Label::setLineHeight(float height) {
@@ -166,34 +138,16 @@ float Label::advanceOf(uint32_t cp) const {
     auto it = bmfont_->advances.find(cp);
     return it != bmfont_->advances.end() ? it->second : bmfont_->fallbackAdvance;
   }
-  return cp < 0x80 ? fontSize_ * 0.5f : fontSize_;
+  return trueTypeAdvance(cp, fontSize_);
 }
 
 void Label::relayout() {
   float wrap = dimensions_.width;
-  float widest = 0.f;
-  float line = 0.f;
-  int lines = 1;
-  for (uint32_t cp : codepoints(text_)) {
-    if (cp == '\n') {
-      widest = std::max(widest, line);
-      line = 0.f;
-      ++lines;
-      continue;
-    }
-    float advance = advanceOf(cp);
-    if (wrap > 0.f && line > 0.f && line + advance > wrap) {
-      widest = std::max(widest, line);
-      line = 0.f;
-      ++lines;
-    }
-    line += advance;
-  }
-  widest = std::max(widest, line);
-  lines_ = lines;
-  float width = wrap > 0.f ? wrap : widest;
+  TextLines laid = layoutTextLines(text_, wrap, [this](uint32_t cp) { return advanceOf(cp); });
+  lines_ = laid.lines;
+  float width = wrap > 0.f ? wrap : laid.widest;
   float height =
-      dimensions_.height > 0.f ? dimensions_.height : (text_.empty() ? 0.f : lines * getLineHeight());
+      dimensions_.height > 0.f ? dimensions_.height : (text_.empty() ? 0.f : laid.lines * getLineHeight());
   setContentSize(Size(width, height));
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/base/Console.h"
 #include "engine/core/Sprite.h"
+#include "engine/core/TextMetrics.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -41,29 +42,10 @@ Size imageSize(const std::string& path, const char* who) {
 
 Size measureText(const std::string& text, float fontSize, float areaWidth) {
   if (fontSize <= 0) fontSize = 1;
-  const float lineHeight = fontSize * 1.25f;
-  float width = 0, line = 0;
-  int lines = text.empty() ? 0 : 1;
-  for (size_t i = 0; i < text.size();) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-    i += len;
-    if (c == '\n') {
-      if (line > width) width = line;
-      line = 0;
-      ++lines;
-      continue;
-    }
-    float advance = len == 1 ? fontSize * 0.5f : fontSize;
-    if (areaWidth > 0 && line > 0 && line + advance > areaWidth) {
-      if (line > width) width = line;
-      line = 0;
-      ++lines;
-    }
-    line += advance;
-  }
-  if (line > width) width = line;
-  return Size(width, lines * lineHeight);
+  if (text.empty()) return Size(0, 0);
+  TextLines laid =
+      layoutTextLines(text, areaWidth, [fontSize](uint32_t cp) { return trueTypeAdvance(cp, fontSize); });
+  return Size(laid.widest, laid.lines * trueTypeLineHeight(fontSize));
 }
 
 void purgeImageSizes() {

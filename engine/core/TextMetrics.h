@@ -1,0 +1,35 @@
+// How the headless engine measures text, shared by Label and the UI text
+// widgets so both agree: UTF-8 decoding, the TrueType advance (half the font
+// size per ASCII character, the full size otherwise) and line breaking.
+// Stateless; safe from any thread.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Code points of UTF-8 text; an invalid byte counts as one U+FFFD.
+std::vector<uint32_t> decodeUtf8(const std::string& text);
+
+// Advance of one character of TrueType text at `fontSize`.
+inline float trueTypeAdvance(uint32_t codepoint, float fontSize) {
+  return codepoint < 0x80 ? fontSize * 0.5f : fontSize;
+}
+
+// Line height of TrueType text at `fontSize`.
+inline float trueTypeLineHeight(float fontSize) { return fontSize * 1.25f; }
+
+struct TextLines {
+  float widest = 0.f;  // the longest line's width
+  int lines = 1;       // "\n" starts a line; so does wrapping
+};
+
+// Lays `text` out: a line wraps before the character that would take it past
+// `wrapWidth` (when above 0), never leaving a line empty.
+TextLines layoutTextLines(const std::string& text, float wrapWidth,
+                          const std::function<float(uint32_t)>& advanceOf);
+
+}  // namespace engine
