@@ -36,10 +36,7 @@ class FightLayerEndToEnd : public campaignfx::CampaignTest {
     ASSERT_TRUE(service->start());
     server = std::make_unique<vserver::GameServer>(*service);
     ASSERT_TRUE(server->start());
-    NetUi::setDelegate(&ui);
-    NetHandlerManager::getInstance()->registerHandler();
-    NetManager::getInstance()->setServerHost("127.0.0.1");
-    NetManager::getInstance()->setServerPort(server->port());
+    connectClient(*server, &ui);
     ASSERT_EQ(call(*service, "user.register", credentials("alice", "secret1"))["status"].asInt(), 0);
   }
   void TearDown() override {

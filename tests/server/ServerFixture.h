@@ -11,6 +11,9 @@
 #include <sstream>
 #include <string>
 
+#include "Net/NetSocket/NetHandlerManager.h"
+#include "Net/NetSocket/NetManager.h"
+#include "Net/NetSocket/NetUi.h"
 #include "core/GameServer.h"
 #include "core/GameService.h"
 #include "support/TestEnv.h"
@@ -52,4 +55,13 @@ inline Json::Value credentials(const std::string& user, const std::string& passw
   m["password"] = password;
   m["sign"] = "s";
   return m;
+}
+
+// Points the game's network client at `server` on loopback, with every reply
+// handler registered and `ui` receiving tips and the loading overlay.
+inline void connectClient(const vserver::GameServer& server, NetUiDelegate* ui) {
+  NetUi::setDelegate(ui);
+  NetHandlerManager::getInstance()->registerHandler();
+  NetManager::getInstance()->setServerHost("127.0.0.1");
+  NetManager::getInstance()->setServerPort(server.port());
 }

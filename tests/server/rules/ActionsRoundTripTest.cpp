@@ -63,10 +63,7 @@ class ActionsRoundTrip : public ::testing::Test {
     service->setClock([this] { return now; });
     server = std::make_unique<vserver::GameServer>(*service);
     ASSERT_TRUE(server->start());
-    NetUi::setDelegate(&ui);
-    NetHandlerManager::getInstance()->registerHandler();
-    NetManager::getInstance()->setServerHost("127.0.0.1");
-    NetManager::getInstance()->setServerPort(server->port());
+    connectClient(*server, &ui);
     ASSERT_EQ(call(*service, "user.register", credentials("alice", "secret1"))["status"].asInt(), 0);
   }
   void TearDown() override {
