@@ -86,7 +86,9 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
   return std::string();
 }
 
-bool FileUtils::isFileExist(const std::string& filename) const { return !fullPathForFilename(filename).empty(); }
+bool FileUtils::isFileExist(const std::string& filename) const {
+  return !fullPathForFilename(filename).empty();
+}
 
 std::optional<std::string> FileUtils::readFile(const std::string& fullPath) {
   std::ifstream in(fullPath, std::ios::binary);

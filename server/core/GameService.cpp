@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "App/Log.h"
-#include "engine/base/JsonText.h"
 #include "Data/DB/DBUtils.h"
 #include "Net/NetSocket/Frame.h"
 #include "core/RuleSets.h"
+#include "engine/base/JsonText.h"
 
 namespace vserver {
 
