@@ -10,6 +10,9 @@ find_package(CLI11 REQUIRED CONFIG)
 pkg_check_modules(JSONCPP REQUIRED IMPORTED_TARGET jsoncpp)
 pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
 find_program(SQLITE3_CLI sqlite3 REQUIRED)
+# The SDL2 rendering backend (engine_sdl) and its font lookup.
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+find_package(Fontconfig REQUIRED)
 
 # Header-only libraries get their own interface targets so that their
 # headers are included as system headers (no warnings from them).

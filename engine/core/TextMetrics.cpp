@@ -32,26 +32,54 @@ std::vector<uint32_t> decodeUtf8(const std::string& text) {
   return out;
 }
 
-TextLines layoutTextLines(const std::string& text, float wrapWidth,
-                          const std::function<float(uint32_t)>& advanceOf) {
-  TextLines result;
-  float line = 0.f;
+std::string encodeUtf8(const std::vector<uint32_t>& codepoints) {
+  std::string out;
+  out.reserve(codepoints.size());
+  for (uint32_t cp : codepoints) {
+    if (cp > 0x10FFFF) cp = 0xFFFD;
+    if (cp < 0x80) {
+      out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+  }
+  return out;
+}
+
+std::vector<TextLine> breakTextLines(const std::string& text, float wrapWidth,
+                                     const std::function<float(uint32_t)>& advanceOf) {
+  std::vector<TextLine> lines(1);
   for (uint32_t cp : decodeUtf8(text)) {
     if (cp == '\n') {
-      result.widest = std::max(result.widest, line);
-      line = 0.f;
-      ++result.lines;
+      lines.emplace_back();
       continue;
     }
     float advance = advanceOf(cp);
-    if (wrapWidth > 0.f && line > 0.f && line + advance > wrapWidth) {
-      result.widest = std::max(result.widest, line);
-      line = 0.f;
-      ++result.lines;
+    if (wrapWidth > 0.f && lines.back().width > 0.f && lines.back().width + advance > wrapWidth) {
+      lines.emplace_back();
     }
-    line += advance;
+    lines.back().codepoints.push_back(cp);
+    lines.back().width += advance;
   }
-  result.widest = std::max(result.widest, line);
+  return lines;
+}
+
+TextLines layoutTextLines(const std::string& text, float wrapWidth,
+                          const std::function<float(uint32_t)>& advanceOf) {
+  TextLines result;
+  std::vector<TextLine> lines = breakTextLines(text, wrapWidth, advanceOf);
+  result.lines = static_cast<int>(lines.size());
+  for (const TextLine& line : lines) result.widest = std::max(result.widest, line.width);
   return result;
 }
 

@@ -13,6 +13,8 @@ namespace engine {
 
 // Code points of UTF-8 text; an invalid byte counts as one U+FFFD.
 std::vector<uint32_t> decodeUtf8(const std::string& text);
+// UTF-8 of code points (values past U+10FFFF become U+FFFD).
+std::string encodeUtf8(const std::vector<uint32_t>& codepoints);
 
 // Advance of one character of TrueType text at `fontSize`.
 inline float trueTypeAdvance(uint32_t codepoint, float fontSize) {
@@ -27,8 +29,17 @@ struct TextLines {
   int lines = 1;       // "\n" starts a line; so does wrapping
 };
 
-// Lays `text` out: a line wraps before the character that would take it past
-// `wrapWidth` (when above 0), never leaving a line empty.
+struct TextLine {
+  std::vector<uint32_t> codepoints;  // without the line break
+  float width = 0.f;
+};
+
+// Breaks `text` into lines: "\n" starts a line, and a line wraps before the
+// character that would take it past `wrapWidth` (when above 0), never
+// leaving a line empty. Always at least one line.
+std::vector<TextLine> breakTextLines(const std::string& text, float wrapWidth,
+                                     const std::function<float(uint32_t)>& advanceOf);
+// The extent of breakTextLines().
 TextLines layoutTextLines(const std::string& text, float wrapWidth,
                           const std::function<float(uint32_t)>& advanceOf);
 
