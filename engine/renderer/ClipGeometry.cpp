@@ -63,24 +63,6 @@ ClipPolygon clipToConvex(const ClipPolygon& poly, const std::vector<Vec2>& shape
   return piece;
 }
 
-void subtractConvex(const ClipPolygon& poly, const std::vector<Vec2>& hole, std::vector<ClipPolygon>* out) {
-  float winding = hole.size() >= 3 ? windingOf(hole) : 0.f;
-  if (winding == 0.f) {
-    if (poly.size() >= 3) out->push_back(poly);
-    return;
-  }
-  // Outside edge i while inside edges 0..i-1: disjoint pieces covering
-  // everything outside the hole.
-  ClipPolygon rest = poly;
-  for (size_t i = 0; i < hole.size() && !rest.empty(); ++i) {
-    const Vec2& a = hole[i];
-    const Vec2& b = hole[(i + 1) % hole.size()];
-    ClipPolygon outside = halfPlane(rest, a, b, -winding);
-    if (!outside.empty()) out->push_back(std::move(outside));
-    rest = halfPlane(rest, a, b, winding);
-  }
-}
-
 std::vector<Vec2> circlePolygon(const Vec2& centre, float radius, int segments) {
   std::vector<Vec2> points;
   if (segments < 3) segments = 3;

@@ -1,6 +1,5 @@
 // Clipping of convex polygons of vertices against convex shapes, for
-// renderers whose device has no stencil (the SDL backend): the part inside
-// a shape, and the parts outside a hole as convex pieces. Vertex colours
+// renderers whose device has no stencil (the SDL backend). Vertex colours
 // and texture coordinates are interpolated along cut edges, so a clipped
 // sprite shows exactly the pixels it would have shown. Pure functions.
 #pragma once
@@ -17,9 +16,6 @@ using ClipPolygon = std::vector<Vertex>;
 // The part of the convex `poly` inside the convex `shape` (either winding);
 // empty when they do not overlap.
 ClipPolygon clipToConvex(const ClipPolygon& poly, const std::vector<Vec2>& shape);
-// The parts of the convex `poly` outside the convex `hole`, appended to
-// `out` as disjoint convex pieces.
-void subtractConvex(const ClipPolygon& poly, const std::vector<Vec2>& hole, std::vector<ClipPolygon>* out);
 // Points of a circle as a convex polygon.
 std::vector<Vec2> circlePolygon(const Vec2& centre, float radius, int segments);
 

@@ -42,6 +42,12 @@ RefPtr<Texture2D> RenderDevice::createTexture(const Image& image, TextureVariant
   return texture;
 }
 
+RefPtr<Texture2D> RenderDevice::snapshot() {
+  Image image;
+  if (!readPixels(&image)) return nullptr;
+  return createTexture(image);
+}
+
 void RenderDevice::releaseAllTextures() {
   for (Texture2D* t : textures_) {
     destroyTexture(t->handle_);

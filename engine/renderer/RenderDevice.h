@@ -95,6 +95,9 @@ class RenderDevice {
   virtual bool readPixels(Image* out) = 0;
   // Shows the frame on a window; nothing for an off-screen surface.
   virtual void present() {}
+  // A texture of what was drawn so far this frame (read back); null when
+  // the device cannot read its pixels.
+  RefPtr<Texture2D> snapshot();
 
   size_t liveTextureCount() const { return textures_.size(); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Console.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/RenderView.h"
@@ -45,6 +46,7 @@ void Renderer::beginFrame(const RenderView& view) {
   transforms_.clear();
   transforms_.push_back(AffineTransform{sx, 0.f, 0.f, -sy, port.origin.x, frameHeight - port.origin.y});
   clips_.clear();
+  cuttingClips_ = 0;
   contentScale_ = std::max(std::fabs(sx), std::fabs(sy));
   drawCalls_ = triangles_ = 0;
   batch_.clear();
@@ -74,13 +76,48 @@ void Renderer::popTransform() {
 
 void Renderer::pushClip(std::vector<std::vector<Vec2>> shapes, bool inverted) {
   flush();  // what was drawn before is not clipped
-  clips_.push_back(Clip{std::move(shapes), inverted});
+  Clip clip{std::move(shapes), inverted, nullptr};
+  if (inverted && !clip.shapes.empty()) {
+    clip.under = device_->snapshot();
+    if (!clip.under && !snapshotFailureReported_) {
+      snapshotFailureReported_ = true;
+      log("Renderer: the device cannot read its frame; clipping holes are not drawn");
+    }
+  }
+  if (!inverted) ++cuttingClips_;
+  clips_.push_back(std::move(clip));
 }
 
 void Renderer::popClip() {
   if (clips_.empty()) return;
   flush();
+  Clip clip = std::move(clips_.back());
   clips_.pop_back();
+  if (!clip.inverted) --cuttingClips_;
+  if (!clip.under) return;
+  // The holes show again what lay under them, within the clips still open.
+  const float w = static_cast<float>(clip.under->getPixelsWide());
+  const float h = static_cast<float>(clip.under->getPixelsHigh());
+  auto corner = [](float x, float y, float u, float v) {
+    Vertex out;
+    out.x = x;
+    out.y = y;
+    out.u = u;
+    out.v = v;
+    return out;
+  };
+  const ClipPolygon frame{corner(0, 0, 0, 0), corner(w, 0, 1, 0), corner(w, h, 1, 1), corner(0, h, 0, 1)};
+  for (const auto& hole : clip.shapes) {
+    ClipPolygon piece = clipToConvex(frame, hole);
+    std::vector<Vertex> fan;
+    for (size_t k = 1; k + 1 < piece.size(); ++k) {
+      fan.push_back(piece[0]);
+      fan.push_back(piece[k]);
+      fan.push_back(piece[k + 1]);
+    }
+    if (!fan.empty()) emit(clip.under.get(), fan.data(), fan.size());
+  }
+  flush();
 }
 
 std::vector<Vec2> Renderer::toDevice(const std::vector<Vec2>& nodePoints) const {
@@ -111,7 +148,7 @@ void Renderer::emit(const Texture2D* texture, const Vertex* v, size_t count) {
     flush();
     batchTexture_ = texture;
   }
-  if (clips_.empty()) {
+  if (cuttingClips_ == 0) {
     batch_.insert(batch_.end(), v, v + count);
     return;
   }
@@ -125,14 +162,7 @@ void Renderer::emitClipped(const Vertex* triangle) {
     next.clear();
     for (const ClipPolygon& piece : pieces) {
       if (clip.inverted) {
-        // Outside every hole: cut the holes out one after the other.
-        std::vector<ClipPolygon> rest{piece};
-        for (const auto& hole : clip.shapes) {
-          std::vector<ClipPolygon> cut;
-          for (const ClipPolygon& r : rest) subtractConvex(r, hole, &cut);
-          rest.swap(cut);
-        }
-        for (auto& r : rest) next.push_back(std::move(r));
+        next.push_back(piece);  // its holes are restored when it closes
       } else {
         for (const auto& shape : clip.shapes) {
           ClipPolygon inside = clipToConvex(piece, shape);

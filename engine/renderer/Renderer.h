@@ -81,7 +81,9 @@ class Renderer {
   // --- clipping -------------------------------------------------------------------
   // Children drawn from now on show only inside the union of `shapes`
   // (convex, device pixels), or only outside all of them when inverted.
-  // Clips nest: every open one applies.
+  // Clips nest: every open one applies. Inside shapes cut the triangles;
+  // holes are made by keeping a copy of the frame under them when the clip
+  // opens and putting it back over them when it closes.
   void pushClip(std::vector<std::vector<Vec2>> shapes, bool inverted);
   void popClip();
   // A shape in the current node's space, in device pixels.
@@ -116,6 +118,7 @@ class Renderer {
   struct Clip {
     std::vector<std::vector<Vec2>> shapes;
     bool inverted = false;
+    RefPtr<Texture2D> under;  // inverted: the frame before the children
   };
   void emit(const Texture2D* texture, const Vertex* deviceVertices, size_t count);
   void emitClipped(const Vertex* triangle);
@@ -127,6 +130,8 @@ class Renderer {
   Color4B clear_ = Color4B(0, 0, 0, 255);
   std::vector<AffineTransform> transforms_;
   std::vector<Clip> clips_;
+  int cuttingClips_ = 0;  // open clips that are not inverted
+  bool snapshotFailureReported_ = false;
   const Texture2D* batchTexture_ = nullptr;
   std::vector<Vertex> batch_;
   std::vector<Vertex> scratch_;

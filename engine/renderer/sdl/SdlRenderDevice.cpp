@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -24,6 +25,30 @@ constexpr size_t kMaxFonts = 32;
 constexpr size_t kMaxTextBytes = 16 * 1024;
 
 std::string sdlError() { return SDL_GetError(); }
+
+// SDL's software renderer draws two triangles forming an axis-aligned
+// rectangle as a plain (possibly flipped) copy, which loses a quarter turn
+// of the picture (u running along the screen's y axis). Such a pair is moved
+// off the axes by a hair so it is drawn as the triangles it is.
+bool isQuarterTurnedRect(const Vertex* v) {
+  float minX = v[0].x, maxX = v[0].x, minY = v[0].y, maxY = v[0].y;
+  for (int i = 1; i < 6; ++i) {
+    minX = std::min(minX, v[i].x);
+    maxX = std::max(maxX, v[i].x);
+    minY = std::min(minY, v[i].y);
+    maxY = std::max(maxY, v[i].y);
+  }
+  for (int i = 0; i < 6; ++i) {
+    if ((v[i].x != minX && v[i].x != maxX) || (v[i].y != minY && v[i].y != maxY)) return false;
+  }
+  // u changes between two corners on one horizontal edge? Then it runs along x.
+  for (int i = 0; i < 6; ++i) {
+    for (int j = i + 1; j < 6; ++j) {
+      if (v[i].y == v[j].y && v[i].x != v[j].x) return v[i].u == v[j].u && v[i].v != v[j].v;
+    }
+  }
+  return false;
+}
 
 // Copies any surface into straight-alpha RGBA pixels.
 bool toImage(SDL_Surface* surface, Image* out, std::string* error) {
@@ -131,6 +156,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::createOffscreen(int width, int
     return nullptr;
   }
   device->ownsRenderer_ = true;
+  device->software_ = true;
   device->width_ = width;
   device->height_ = height;
   SDL_SetRenderDrawBlendMode(device->renderer_, SDL_BLENDMODE_BLEND);
@@ -148,6 +174,8 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::createForRenderer(SDL_Renderer
   device->renderer_ = renderer;
   device->width_ = width;
   device->height_ = height;
+  SDL_RendererInfo info;
+  device->software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   // Letterboxed at any window size; mouse positions arrive in these pixels.
   SDL_RenderSetLogicalSize(renderer, width, height);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -238,6 +266,19 @@ void SdlRenderDevice::beginFrame(const Color4B& clear) {
 
 void SdlRenderDevice::drawTriangles(const Texture2D* texture, const Vertex* vertices, int count) {
   SDL_Texture* t = texture ? static_cast<SDL_Texture*>(texture->getHandle()) : nullptr;
+  if (t && software_) {
+    for (int i = 0; i + 6 <= count; i += 6) {
+      if (!isQuarterTurnedRect(vertices + i)) continue;
+      if (nudged_.empty()) nudged_.assign(vertices, vertices + count);
+      nudged_[static_cast<size_t>(i)].x += 1.f / 512;
+    }
+    if (!nudged_.empty()) {
+      SDL_RenderGeometry(renderer_, t, reinterpret_cast<const SDL_Vertex*>(nudged_.data()), count, nullptr,
+                         0);
+      nudged_.clear();
+      return;
+    }
+  }
   SDL_RenderGeometry(renderer_, t, reinterpret_cast<const SDL_Vertex*>(vertices), count, nullptr, 0);
 }
 
@@ -249,7 +290,11 @@ bool SdlRenderDevice::readPixels(Image* out) {
   out->width = w;
   out->height = h;
   out->rgba.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
-  return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out->rgba.data(), w * 4) == 0;
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out->rgba.data(), w * 4) != 0)
+    return false;
+  // The frame is opaque; blending leaves rounding in the surface's alpha.
+  for (size_t i = 3; i < out->rgba.size(); i += 4) out->rgba[i] = 255;
+  return true;
 }
 
 void SdlRenderDevice::present() {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/renderer/RenderDevice.h"
 
@@ -58,6 +59,8 @@ class SdlRenderDevice : public RenderDevice {
   SDL_Surface* surface_ = nullptr;  // owned (off-screen only)
   SDL_Renderer* renderer_ = nullptr;
   bool ownsRenderer_ = false;
+  bool software_ = false;
+  std::vector<Vertex> nudged_;
   bool ttfStarted_ = false;
   int width_ = 0, height_ = 0;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
