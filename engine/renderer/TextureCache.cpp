@@ -38,11 +38,11 @@ Texture2D* TextureCache::get(const std::string& name, TextureVariant variant) {
             full.c_str());
     }
   }
-  Texture2D* texture = entry.texture.get();
+  RefPtr<Texture2D> texture = entry.texture;  // the caller's: not trimmed away below
   if (texture) bytes_ += texture->getBytes();
   entries_.emplace(std::move(key), std::move(entry));
   if (bytes_ > limit_) trim();
-  return texture;
+  return texture.get();
 }
 
 bool TextureCache::contains(const std::string& name, TextureVariant variant) const {

@@ -66,7 +66,9 @@ DesktopWindow::~DesktopWindow() {
   if (textInput_) SDL_StopTextInput();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // SDL's video stays initialised for the process: quitting it unloads the
+  // X11 libraries, whose per-process state would then show as leaks with no
+  // owner in the sanitizer builds.
 }
 
 void DesktopWindow::syncTextInput() {

@@ -4,7 +4,8 @@
 // release), Escape / Backspace / Return / keypad Enter reach the key
 // listeners, and typed text goes to the attached text field (Backspace
 // deletes, Return ends its input). Created by the desktop host; main thread
-// only.
+// only. Once a window was opened, SDL's video subsystem stays up for the
+// process.
 #pragma once
 
 #include <memory>
