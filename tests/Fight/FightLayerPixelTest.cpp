@@ -15,9 +15,9 @@ bool rendererComplained(const engine::LogCapture& log) {
   return log.contains("TextureCache:") || log.contains("TrueTypeText:") || log.contains("Renderer:");
 }
 
-class FightLayerRender : public campaignfx::CampaignTest {};
+class FightLayerPixel : public campaignfx::CampaignTest {};
 
-TEST_F(FightLayerRender, ABattleOfAFixedSeedDrawsItsFieldUnitsAndHud) {
+TEST_F(FightLayerPixel, ABattleOfAFixedSeedDrawsItsFieldUnitsAndHud) {
   rendertest::OffscreenFrame frame(1280, 720, 1024, 615);
   ASSERT_TRUE(frame.ok()) << frame.error();
   scene = frame.scene();
