@@ -180,8 +180,7 @@ void Label::drawText(Renderer& renderer, const Color4B& color) {
   const std::string folder = fontPath_.substr(0, fontPath_.rfind('/') + 1);
   const TextureVariant variant = Renderer::variantOf(this);
   const float lineHeight = getLineHeight();
-  std::vector<TextLine> lines =
-      breakTextLines(text_, dimensions_.width, [&font](uint32_t cp) { return font.advanceOf(cp); });
+  const std::vector<TextLine>& lines = bmLines_;
   float top = box.height;
   const float total = lineHeight * static_cast<float>(lines.size());
   if (vAlignment_ == TextVAlignment::CENTER) top -= (box.height - total) / 2;
@@ -215,11 +214,20 @@ void Label::drawText(Renderer& renderer, const Color4B& color) {
 
 void Label::relayout() {
   float wrap = dimensions_.width;
-  TextLines laid = layoutTextLines(text_, wrap, [this](uint32_t cp) { return advanceOf(cp); });
-  lines_ = laid.lines;
-  float width = wrap > 0.f ? wrap : laid.widest;
+  // Bitmap text keeps its lines for drawing; TrueType text is laid out again
+  // by its renderer.
+  std::vector<TextLine> laid = breakTextLines(text_, wrap, [this](uint32_t cp) { return advanceOf(cp); });
+  lines_ = static_cast<int>(laid.size());
+  float widest = 0.f;
+  for (const TextLine& line : laid) widest = std::max(widest, line.width);
+  if (bmfont_) {
+    bmLines_ = std::move(laid);
+  } else {
+    bmLines_.clear();
+  }
+  float width = wrap > 0.f ? wrap : widest;
   float height =
-      dimensions_.height > 0.f ? dimensions_.height : (text_.empty() ? 0.f : laid.lines * getLineHeight());
+      dimensions_.height > 0.f ? dimensions_.height : (text_.empty() ? 0.f : lines_ * getLineHeight());
   setContentSize(Size(width, height));
 }
 

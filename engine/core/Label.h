@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/core/TextMetrics.h"
 #include "engine/renderer/Renderer.h"
 
 namespace engine {
@@ -117,6 +118,7 @@ class Label : public Node {
   Size shadowOffset_ = Size(2, -2);
   std::unique_ptr<TrueTypeText> trueType_;
   std::vector<TextureSlot> pages_;
+  std::vector<TextLine> bmLines_;  // bitmap text, as laid out
 };
 
 }  // namespace engine

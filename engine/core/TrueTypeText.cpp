@@ -75,13 +75,15 @@ void TrueTypeText::draw(Renderer& renderer, const std::string& text, const TextS
     reportOnce("TrueTypeText: no font for \"" + style.font + "\" and no default font; text is not drawn");
     return;
   }
-  std::string key = text + '\0' + std::to_string(style.wrapWidth) + '\0' + std::to_string(style.fontSize) +
-                    '\0' + std::to_string(style.outlineSize);
   bool stale = std::any_of(lines_.begin(), lines_.end(), [&renderer](const Line& l) {
     return l.fill && l.fill->getDevice() != renderer.getDevice();
   });
-  if (key != key_ || fontPath != fontPath_ || pixelSize != pixelSize_ || stale) {
-    key_ = key;
+  if (text != text_ || style.wrapWidth != wrapWidth_ || style.fontSize != fontSize_ ||
+      style.outlineSize != outlineSize_ || fontPath != fontPath_ || pixelSize != pixelSize_ || stale) {
+    text_ = text;
+    wrapWidth_ = style.wrapWidth;
+    fontSize_ = style.fontSize;
+    outlineSize_ = style.outlineSize;
     fontPath_ = fontPath;
     pixelSize_ = pixelSize;
     render(renderer, text, style, pixelSize);

@@ -52,7 +52,10 @@ class TrueTypeText {
   };
   void render(Renderer& renderer, const std::string& text, const TextStyle& style, int pixelSize);
 
-  std::string key_;
+  // What the lines were rendered for.
+  std::string text_;
+  float wrapWidth_ = 0.f, fontSize_ = 0.f;
+  int outlineSize_ = 0;
   std::string fontName_, defaultSeen_, resolvedFont_;
   bool fontResolved_ = false;
   std::string fontPath_;

@@ -254,8 +254,8 @@ void Renderer::drawNineSlice(const Texture2D* texture, const Rect& dest, const R
 
 void Renderer::drawSolidPolygon(const Vec2* points, size_t count, const Color4B& color) {
   if (count < 3 || color.a == 0) return;
-  std::vector<Vertex> tris;
-  tris.reserve((count - 2) * 3);
+  std::vector<Vertex>& tris = polygon_;
+  tris.clear();
   auto vert = [&](const Vec2& p) {
     Vertex v;
     v.x = p.x;
@@ -284,8 +284,13 @@ void Renderer::drawSolidRect(const Rect& r, const Color4B& color) {
 
 Texture2D* Renderer::texture(TextureSlot& slot, const std::string& name, TextureVariant variant) {
   Texture2D* t = slot.texture.get();
-  if (t && slot.name == name && t->getDevice() == device_.get() && t->getVariant() == variant) return t;
+  if (slot.looked && slot.name == name && slot.variant == variant) {
+    if (!t) return nullptr;
+    if (t->getDevice() == device_.get()) return t;
+  }
   slot.name = name;
+  slot.variant = variant;
+  slot.looked = true;
   slot.texture = textures_.get(name, variant);
   return slot.texture.get();
 }

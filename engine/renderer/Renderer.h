@@ -31,9 +31,12 @@ struct RecordedBatch {
 };
 
 // A node's texture of one picture, kept between frames. Holding it marks the
-// texture as used for the cache.
+// texture as used for the cache; a picture that could not be had is not
+// looked for again until the name or the variant changes.
 struct TextureSlot {
   std::string name;
+  TextureVariant variant = TextureVariant::Normal;
+  bool looked = false;
   RefPtr<Texture2D> texture;
 };
 
@@ -135,6 +138,7 @@ class Renderer {
   const Texture2D* batchTexture_ = nullptr;
   std::vector<Vertex> batch_;
   std::vector<Vertex> scratch_;
+  std::vector<Vertex> polygon_;
   float contentScale_ = 1.f;
   int drawCalls_ = 0, triangles_ = 0;
   int lastDrawCalls_ = 0, lastTriangles_ = 0;

@@ -8,13 +8,19 @@
 
 namespace engine {
 
-std::string TextureCache::keyOf(const std::string& name, TextureVariant variant) {
-  return variant == TextureVariant::Grey ? name + "\n#grey" : name;
+std::string TextureCache::keyOf(const std::string& fullPath, TextureVariant variant) {
+  return variant == TextureVariant::Grey ? fullPath + "\n#grey" : fullPath;
 }
 
 Texture2D* TextureCache::get(const std::string& name, TextureVariant variant) {
-  if (name.empty()) return nullptr;
-  std::string key = keyOf(name, variant);
+  if (name.empty() || missing_.count(name)) return nullptr;
+  std::string full = FileUtils::getInstance()->fullPathForFilename(name);
+  if (full.empty()) {
+    missing_.insert(name);
+    log("TextureCache: image not found: \"%s\"", name.c_str());
+    return nullptr;
+  }
+  std::string key = keyOf(full, variant);
   auto it = entries_.find(key);
   if (it != entries_.end()) {
     it->second.lastUse = ++clock_;
@@ -22,10 +28,7 @@ Texture2D* TextureCache::get(const std::string& name, TextureVariant variant) {
   }
   Entry entry;
   entry.lastUse = ++clock_;
-  std::string full = FileUtils::getInstance()->fullPathForFilename(name);
-  if (full.empty()) {
-    log("TextureCache: image not found: \"%s\"", name.c_str());
-  } else {
+  {
     Image image;
     std::string error;
     if (!device_->decodeImage(full, &image, &error)) {
@@ -46,7 +49,9 @@ Texture2D* TextureCache::get(const std::string& name, TextureVariant variant) {
 }
 
 bool TextureCache::contains(const std::string& name, TextureVariant variant) const {
-  auto it = entries_.find(keyOf(name, variant));
+  std::string full = FileUtils::getInstance()->fullPathForFilename(name);
+  if (full.empty()) return false;
+  auto it = entries_.find(keyOf(full, variant));
   return it != entries_.end() && it->second.texture;
 }
 
@@ -96,12 +101,14 @@ size_t TextureCache::removeUnusedTextures() {
       ++it;
     }
   }
+  missing_.clear();
   overLimitReported_ = false;
   return removed;
 }
 
 void TextureCache::clear() {
   entries_.clear();
+  missing_.clear();
   bytes_ = 0;
   overLimitReported_ = false;
 }

@@ -1,5 +1,5 @@
-// The textures of image files, by the name the game uses (found through
-// the file search), held within a byte cap. A texture that nothing but the
+// The textures of image files, asked for by the name the game uses (found
+// through the file search) and kept once per file, within a byte cap. A texture that nothing but the
 // cache holds is "unused": the director drops unused textures when the
 // scene changes, and the cache drops the least recently used unused ones
 // whenever it grows past its cap. Owned by the Renderer; main thread only.
@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/renderer/RenderDevice.h"
 
@@ -43,11 +44,12 @@ class TextureCache {
     RefPtr<Texture2D> texture;  // null: the file could not be loaded
     uint64_t lastUse = 0;
   };
-  static std::string keyOf(const std::string& name, TextureVariant variant);
+  static std::string keyOf(const std::string& fullPath, TextureVariant variant);
   void trim();
 
   RenderDevice* device_;
-  std::unordered_map<std::string, Entry> entries_;
+  std::unordered_map<std::string, Entry> entries_;  // by full path (and variant)
+  std::unordered_set<std::string> missing_;         // names the search did not find
   size_t bytes_ = 0;
   size_t limit_ = kDefaultByteLimit;
   uint64_t clock_ = 0;

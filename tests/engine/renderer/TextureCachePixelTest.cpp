@@ -35,6 +35,12 @@ TEST(TextureCacheRender, KeepsOneTexturePerNameAndCountsItsBytes) {
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->getPixelsWide(), 16);
   EXPECT_EQ(cache.get(a), first);
+  // The same file by a name the search finds is the same texture.
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  const std::vector<std::string> paths = files->getSearchPaths();
+  files->addSearchPath(testenv::tempDir() + "cache/", true);
+  EXPECT_EQ(cache.get("a.png"), first);
+  files->setSearchPaths(paths);
   EXPECT_EQ(cache.getBytes(), 16u * 8 * 4);
   // The grey variant is a texture of its own.
   engine::Texture2D* grey = cache.get(a, engine::TextureVariant::Grey);
