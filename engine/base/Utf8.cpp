@@ -7,9 +7,8 @@ namespace utf8 {
 
 size_t next(std::string_view text, size_t pos, uint32_t* codepoint) {
   utf8proc_int32_t cp = -1;
-  const utf8proc_ssize_t n =
-      utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + pos),
-                       static_cast<utf8proc_ssize_t>(text.size() - pos), &cp);
+  const utf8proc_ssize_t n = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + pos),
+                                              static_cast<utf8proc_ssize_t>(text.size() - pos), &cp);
   if (n <= 0 || cp < 0) {
     *codepoint = kReplacement;
     return 0;
@@ -67,6 +66,18 @@ size_t prefixBytes(std::string_view text, size_t chars) {
       return false;
     }
     ++seen;
+    return true;
+  });
+  return end;
+}
+
+size_t fitBytes(std::string_view text, size_t maxBytes) {
+  size_t end = 0;
+  forEach(text, [&](uint32_t, size_t offset, bool ok) {
+    uint32_t cp = 0;
+    const size_t n = ok ? next(text, offset, &cp) : 1;
+    if (offset + n > maxBytes) return false;
+    end = offset + n;
     return true;
   });
   return end;

@@ -28,6 +28,9 @@ std::vector<uint32_t> decode(std::string_view text);
 size_t length(std::string_view text);
 // Byte length of the first `chars` characters (as decode() counts them).
 size_t prefixBytes(std::string_view text, size_t chars);
+// The longest prefix of `text` made of whole characters within `maxBytes`
+// bytes (for cutting valid text short).
+size_t fitBytes(std::string_view text, size_t maxBytes);
 // Terminal columns of `text` (East Asian wide characters take two, an
 // invalid byte one).
 int columns(std::string_view text);

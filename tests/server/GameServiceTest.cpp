@@ -154,14 +154,10 @@ TEST_F(Service, ActionsNeedALiveSession) {
 TEST_F(Service, StatePersistsAcrossRestartsAndRefusedActionsChangeNothing) {
   const std::string session = channelLogin(validToken())["result"]["sessionid"].asString();
   // A rule that spends gold, and refuses after changing the state.
-  auto spend = [](vserver::ActionContext& c, vserver::ActionReply& r) {
-    c.state["golds"] = c.state["golds"].asInt() - c.intParam("cost");
-    if (c.state["golds"].asInt() < 0) {
-      r.status = vserver::kError;
-      r.message = "not enough gold";
-      return;
-    }
-    r.result["golds"] = c.state["golds"];
+  auto spend = [](vserver::ActionContext& c) {
+    c.me["golds"] = c.me["golds"].asInt() - c.req["cost"].asInt();
+    if (c.me["golds"].asInt() < 0) return c.refuse(ReplyStatus::kRefused, "not enough gold");
+    c.result["golds"] = c.me["golds"];
   };
   service->addAction("test.spend", spend);
   Json::Value cost(Json::objectValue);

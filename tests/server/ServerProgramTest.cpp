@@ -34,7 +34,8 @@ Child startServer(const std::string& dataDir) {
     ::close(pipeFd[0]);
     ::close(pipeFd[1]);
     ::execl(program.c_str(), program.c_str(), "--port", "0", "--data-dir", dataDir.c_str(), "--config-db",
-            configDb.c_str(), "--password-iterations", "1000", static_cast<char*>(nullptr));
+            configDb.c_str(), "--password-iterations", "1000", "--insecure-dev-key",
+            static_cast<char*>(nullptr));
     ::_exit(127);
   }
   ::close(pipeFd[1]);
