@@ -133,6 +133,8 @@ TEST_F(FightLayerEndToEnd, AWonBattleIsReportedAndTheResultShowsTheServersReward
   prepare(campaignfx::strongTeam());
   const std::vector<int> team = campaignfx::idsOf(campaignfx::strongTeam());
   const int goldBefore = state()["golds"].asInt();
+  const int levelBefore = state()["user_level"].asInt();
+  const int expBefore = state()["user_exp"].asInt();
   FightLayer* layer = nullptr;
   FightResult* result = playToResult(team, 20261223, &layer);
   ASSERT_NE(result, nullptr);
@@ -150,10 +152,11 @@ TEST_F(FightLayerEndToEnd, AWonBattleIsReportedAndTheResultShowsTheServersReward
   EXPECT_EQ(result->stars, layer->getOutcome().stars);
   // the rewards of check point 1003, as the server granted them
   RewardDB rewards(1003);
-  int gold = 0, heroExp = 0;
+  int gold = 0, heroExp = 0, userExp = 0;
   std::map<int, int> items;
   for (int i = 0; i < rewards.getRowCount(); ++i) {
     if (rewards.getItemType(i) == 0) gold += rewards.getCount(i);
+    if (rewards.getItemType(i) == 1) userExp += rewards.getCount(i);
     if (rewards.getItemType(i) == 2) heroExp += rewards.getCount(i);
     if (rewards.getItemType(i) >= 3) items[rewards.getItemID(i)] = rewards.getCount(i);
   }
@@ -161,6 +164,11 @@ TEST_F(FightLayerEndToEnd, AWonBattleIsReportedAndTheResultShowsTheServersReward
   EXPECT_EQ(result->gold, gold);
   EXPECT_EQ(s["golds"].asInt(), goldBefore + gold);
   EXPECT_EQ(result->heroExp, heroExp);
+  // the player experience the window counts up is what the server granted
+  EXPECT_GT(userExp, 0);
+  EXPECT_EQ(result->userExp, userExp);
+  ASSERT_EQ(s["user_level"].asInt(), levelBefore);
+  EXPECT_EQ(s["user_exp"].asInt(), expBefore + result->userExp);
   EXPECT_EQ(result->items, items);
   std::vector<int> gained = result->heroIds;
   std::sort(gained.begin(), gained.end());

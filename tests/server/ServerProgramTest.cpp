@@ -1,10 +1,7 @@
 // The velto-server program itself: started as a child process on an
 // ephemeral loopback port, answers a real frame, stops cleanly on SIGTERM.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "Net/NetSocket/Frame.h"
 #include "server/ServerFixture.h"
+#include "support/FrameExchange.h"
 
 namespace {
 
@@ -43,35 +40,6 @@ Child startServer(const std::string& dataDir) {
   return child;
 }
 
-std::string exchange(int port, const std::string& text) {
-  std::vector<uint8_t> frame;
-  Frame::buildRequest(text, Frame::kDefaultRequestKey, Frame::kDefaultCheckMask, &frame);
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_port = htons(static_cast<uint16_t>(port));
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  timeval tv{5, 0};
-  ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-  if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-    ::close(fd);
-    return "";
-  }
-  ::send(fd, frame.data(), frame.size(), MSG_NOSIGNAL);
-  std::vector<uint8_t> in;
-  uint8_t buf[4096];
-  ssize_t n;
-  while ((n = ::recv(fd, buf, sizeof buf, 0)) > 0) in.insert(in.end(), buf, buf + n);
-  ::close(fd);
-  Frame::ReplyHeader header;
-  std::string reply;
-  if (in.size() >= 8 &&
-      Frame::parseReplyHeader(in.data(), Frame::kDefaultMaxBytes, &header) == Frame::Error::None) {
-    Frame::decodeReplyBlock(in.data() + 8, in.size() - 8, header.textLength, &reply);
-  }
-  return reply;
-}
-
 }  // namespace
 
 TEST(ServerProgram, ServesOnAnEphemeralPortAndStopsOnSigterm) {
@@ -86,10 +54,11 @@ TEST(ServerProgram, ServesOnAnEphemeralPortAndStopsOnSigterm) {
   const int port = std::stoi(text.substr(colon + 1));
   ASSERT_GT(port, 0) << text;
 
-  Json::Value reply =
-      parseJson(exchange(port, R"({"action":"user.register","username":"prog1","password":"secret1"})"));
+  Json::Value reply = parseJson(
+      testenv::exchange(port, R"({"action":"user.register","username":"prog1","password":"secret1"})"));
   EXPECT_EQ(reply["status"].asInt(), 0);
-  reply = parseJson(exchange(port, R"({"action":"user.login","username":"prog1","password":"secret1"})"));
+  reply = parseJson(
+      testenv::exchange(port, R"({"action":"user.login","username":"prog1","password":"secret1"})"));
   EXPECT_EQ(reply["status"].asInt(), 0);
 
   ASSERT_EQ(::kill(child.pid, SIGTERM), 0);
