@@ -215,10 +215,10 @@ bool PlayerStore::createSchema() {
 }
 
 bool PlayerStore::open(const std::string& dir) {
-  if (!openFile(dir, true)) return false;
-  if (sqlite3_db_readonly(db_, "main") == 1 || !createSchema()) {
+  const bool opened = openFile(dir, true);
+  if (!opened || sqlite3_db_readonly(db_, "main") == 1 || !createSchema()) {
     Log::autoLog("PlayerStore: %s/%s cannot be written (%s); not starting", dir.c_str(), kFileName,
-                 sqlite3_errmsg(db_));
+                 opened ? sqlite3_errmsg(db_) : "see above");
     close();
     return false;
   }

@@ -2,6 +2,8 @@
 // ephemeral loopback port, answers a real frame, stops cleanly on SIGTERM.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/select.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -67,4 +69,104 @@ TEST(ServerProgram, ServesOnAnEphemeralPortAndStopsOnSigterm) {
   EXPECT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   std::fclose(child.out);
+}
+
+namespace {
+
+struct ProgramRun {
+  int exitCode = -1;
+  std::string output;  // stdout and stderr
+};
+
+// Runs velto-server with `args` to its end (killed after 30 s), as the
+// unprivileged user "nobody" when `unprivileged` and the test runs as root.
+ProgramRun runProgram(const std::vector<std::string>& args, bool unprivileged = false) {
+  int pipeFd[2];
+  EXPECT_EQ(::pipe(pipeFd), 0);
+  const std::string program = std::string(VELTO_BINARY_DIR) + "/server/velto-server";
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(pipeFd[1], STDOUT_FILENO);
+    ::dup2(pipeFd[1], STDERR_FILENO);
+    ::close(pipeFd[0]);
+    ::close(pipeFd[1]);
+    if (unprivileged && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(126);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(program.c_str(), argv.data());
+    ::_exit(127);
+  }
+  ::close(pipeFd[1]);
+  ProgramRun run;
+  char buf[4096];
+  ssize_t n;
+  timeval tv{30, 0};
+  fd_set set;
+  for (;;) {
+    FD_ZERO(&set);
+    FD_SET(pipeFd[0], &set);
+    if (::select(pipeFd[0] + 1, &set, nullptr, nullptr, &tv) <= 0) {
+      ::kill(pid, SIGKILL);
+      break;
+    }
+    if ((n = ::read(pipeFd[0], buf, sizeof buf)) <= 0) break;
+    run.output.append(buf, static_cast<size_t>(n));
+  }
+  ::close(pipeFd[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string configDb() { return testenv::packageDir() + "/velto/common/velto"; }
+
+}  // namespace
+
+TEST(ServerProgram, RefusesNumbersOutOfRangeAndReportsUnknownOptionsAsThemselves) {
+  const std::string dir = testenv::makeTempSubdir("options");
+  struct Case {
+    std::vector<std::string> args;
+    const char* reported;
+  };
+  const Case cases[] = {
+      {{"--data-dir", dir, "--config-db", configDb(), "--port", "70000"}, "--port"},
+      {{"--data-dir", dir, "--config-db", configDb(), "--port", "-1"}, "--port"},
+      {{"--data-dir", dir, "--config-db", configDb(), "--threads", "0"}, "--threads"},
+      {{"--data-dir", dir, "--config-db", configDb(), "--password-iterations", "0"}, "--password-iterations"},
+      {{"--data-dir", dir, "--config-db", configDb(), "--io-timeout", "0"}, "--io-timeout"},
+      {{"--bogus"}, "--bogus"},
+      {{"--config-db", configDb()}, "--data-dir is required"},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun run = runProgram(c.args);
+    EXPECT_NE(run.exitCode, 0) << c.reported;
+    EXPECT_NE(run.output.find(c.reported), std::string::npos) << run.output;
+    if (std::string(c.reported) == "--bogus")
+      EXPECT_EQ(run.output.find("is required"), std::string::npos) << run.output;
+  }
+}
+
+TEST(ServerProgram, RefusesToStartOnADatabaseItCannotWrite) {
+  // Served once, then the database and its directory are made read-only
+  // for the user the server runs as ("nobody" when the test runs as root,
+  // who could write anyway).
+  const std::string dir = testenv::makeTempSubdir("readonly");
+  {
+    vserver::GameService service(testServerConfig(dir));
+    ASSERT_TRUE(service.start());
+  }
+  for (const std::string& path : {testenv::tempDir(), dir}) ::chmod(path.c_str(), 0755);
+  for (const char* file : {"/velto-server.db", "/velto-server.db-wal", "/velto-server.db-shm"}) {
+    ::chmod((dir + file).c_str(), 0444);
+  }
+  ::chmod(dir.c_str(), 0555);
+  const ProgramRun run =
+      runProgram({"--port", "0", "--data-dir", dir, "--config-db", configDb(), "--insecure-dev-key"},
+                 /*unprivileged=*/true);
+  ::chmod(dir.c_str(), 0700);
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_NE(run.output.find("cannot be written"), std::string::npos) << "output: " << run.output;
+  EXPECT_EQ(run.output.find("listening"), std::string::npos) << run.output;
 }
