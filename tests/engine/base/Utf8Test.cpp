@@ -16,13 +16,15 @@ TEST(Utf8, ValidatesWhatItDecodes) {
       {"", true, 0},
       {"abc", true, 3},
       {"玩家甲", true, 3},
-      {"\xF0\x9F\x98\x80", true, 1},           // U+1F600
-      {"hi\xff\xfe\xc0", false, 5},            // stray bytes
-      {"\xC0\xAF", false, 2},                  // overlong '/'
-      {"\xED\xA0\x80", false, 3},              // a surrogate
-      {"\xF4\x90\x80\x80", false, 4},          // past U+10FFFF
-      {"\xE7\x8E", false, 2},                  // cut short
-      {"a\xE7\x8E\xA9" "b", true, 3},
+      {"\xF0\x9F\x98\x80", true, 1},   // U+1F600
+      {"hi\xff\xfe\xc0", false, 5},    // stray bytes
+      {"\xC0\xAF", false, 2},          // overlong '/'
+      {"\xED\xA0\x80", false, 3},      // a surrogate
+      {"\xF4\x90\x80\x80", false, 4},  // past U+10FFFF
+      {"\xE7\x8E", false, 2},          // cut short
+      {"a\xE7\x8E\xA9"
+       "b",
+       true, 3},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(engine::utf8::isValid(c.text), c.valid) << c.text;
@@ -56,5 +58,6 @@ TEST(Utf8, StorableTextHasNoControlCharacters) {
       {"c1\xC2\x85", Newlines::Allowed, -1},  // U+0085, a C1 control
       {"x\xff\xfe", Newlines::Allowed, -1},
   };
-  for (const Case& c : cases) EXPECT_EQ(engine::utf8::storableLength(c.text, c.newlines), c.expected) << c.text;
+  for (const Case& c : cases)
+    EXPECT_EQ(engine::utf8::storableLength(c.text, c.newlines), c.expected) << c.text;
 }
