@@ -1,7 +1,9 @@
 // The velto-server program itself: started as a child process on an
 // ephemeral loopback port, answers a real frame, stops cleanly on SIGTERM.
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/select.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -169,4 +171,89 @@ TEST(ServerProgram, RefusesToStartOnADatabaseItCannotWrite) {
   EXPECT_NE(run.exitCode, 0);
   EXPECT_NE(run.output.find("cannot be written"), std::string::npos) << "output: " << run.output;
   EXPECT_EQ(run.output.find("listening"), std::string::npos) << run.output;
+}
+
+namespace {
+
+// CPU time (user + system, clock ticks) the process has used.
+long cpuTicks(pid_t pid) {
+  FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
+  if (!f) return -1;
+  char buf[2048] = {0};
+  const size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+  std::fclose(f);
+  const std::string stat(buf, n);
+  const size_t close = stat.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::vector<std::string> fields;
+  size_t at = close + 2;
+  while (at < stat.size()) {
+    size_t space = stat.find(' ', at);
+    fields.push_back(stat.substr(at, space == std::string::npos ? std::string::npos : space - at));
+    if (space == std::string::npos) break;
+    at = space + 1;
+  }
+  // fields[0] is the state (field 3): utime and stime are fields 14 and 15
+  return fields.size() > 12 ? std::atol(fields[11].c_str()) + std::atol(fields[12].c_str()) : -1;
+}
+
+int openDescriptors(pid_t pid) {
+  int n = 0;
+  if (DIR* d = ::opendir(("/proc/" + std::to_string(pid) + "/fd").c_str())) {
+    while (dirent* e = ::readdir(d)) n += e->d_name[0] != '.';
+    ::closedir(d);
+  }
+  return n;
+}
+
+}  // namespace
+
+TEST(ServerProgram, OutOfDescriptorsItShedsNewConnectionsWithoutSpinningAndRecovers) {
+  Child child = startServer(testenv::makeTempSubdir("descriptors"));
+  ASSERT_GT(child.pid, 0);
+  char line[256] = {0};
+  ASSERT_NE(std::fgets(line, sizeof line, child.out), nullptr);
+  const std::string text = line;
+  const int port = std::stoi(text.substr(text.rfind(':') + 1));
+  // Serve once, so that the worker's database connection is open, then
+  // leave the server room for only a few more descriptors.
+  ASSERT_EQ(parseJson(testenv::exchange(
+                port, R"({"action":"user.register","username":"fd01","password":"secret1"})"))["status"]
+                .asInt(),
+            0);
+  rlimit limit{static_cast<rlim_t>(openDescriptors(child.pid) + 4), static_cast<rlim_t>(4096)};
+  ASSERT_EQ(::prlimit(child.pid, RLIMIT_NOFILE, &limit, nullptr), 0);
+  std::vector<int> idle;
+  for (int i = 0; i < 12; ++i) {
+    const int fd = testenv::connectLoopback(port);
+    if (fd >= 0) idle.push_back(fd);
+  }
+  // Those past the limit are accepted and closed through the reserve.
+  int shed = 0;
+  for (int fd : idle) {
+    timeval tv{0, 300000};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    uint8_t byte;
+    shed += ::recv(fd, &byte, 1, 0) == 0;
+  }
+  EXPECT_GT(shed, 0);
+  const long before = cpuTicks(child.pid);
+  ::usleep(1000000);
+  const long used = cpuTicks(child.pid) - before;
+  EXPECT_LT(used, 30) << "ticks of CPU in one second while out of descriptors: the accept loop must not spin";
+  for (int fd : idle) ::close(fd);
+  limit.rlim_cur = 4096;
+  ASSERT_EQ(::prlimit(child.pid, RLIMIT_NOFILE, &limit, nullptr), 0);
+  // Accepting resumes within the back-off.
+  Json::Value reply;
+  for (int attempt = 0; attempt < 50 && reply["status"].asInt() != 0; ++attempt) {
+    reply = parseJson(
+        testenv::exchange(port, R"({"action":"user.login","username":"fd01","password":"secret1"})"));
+    if (reply["status"].asInt() != 0) ::usleep(100000);
+  }
+  EXPECT_EQ(reply["status"].asInt(), 0);
+  ::kill(child.pid, SIGTERM);
+  int status = 0;
+  ::waitpid(child.pid, &status, 0);
+  std::fclose(child.out);
 }
