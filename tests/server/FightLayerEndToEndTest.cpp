@@ -5,6 +5,9 @@
 // answered.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "Data/DB/RewardDB.h"
 #include "Data/Pool/HeroPool.h"
 #include "Data/Pool/LevelPool.h"
@@ -97,7 +100,14 @@ class FightLayerEndToEnd : public campaignfx::CampaignTest {
       return true;
     });
     build(request);
-    EXPECT_GT(runUntil([&] { return done || failed >= 0; }, 10000), 0) << request.getName();
+    // the reply comes from another thread: wait on the wall clock, not on
+    // a count of frames
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (!done && failed < 0 && std::chrono::steady_clock::now() < deadline) {
+      step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(done || failed >= 0) << request.getName();
     return done ? 0 : failed;
   }
 
@@ -113,14 +123,17 @@ class FightLayerEndToEnd : public campaignfx::CampaignTest {
     if (!layer) return nullptr;
     layer->setAutoFight(true);
     FightResult* result = nullptr;
-    runUntil(
-        [&] {
-          for (engine::Node* child : layer->getChildren()) {
-            if ((result = dynamic_cast<FightResult*>(child))) return true;
-          }
-          return false;
-        },
-        60 * 400);
+    // frames as fast as they go while the battle runs; once it is over the
+    // result window waits for the server's reply, on the wall clock
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (int frame = 0; frame < 60 * 400 || layer->isFinished(); ++frame) {
+      step();
+      for (engine::Node* child : layer->getChildren()) {
+        if ((result = dynamic_cast<FightResult*>(child))) return result;
+      }
+      if (std::chrono::steady_clock::now() > deadline) break;
+      if (layer->isFinished()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     return result;
   }
 
