@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/base/Console.h"
+#include "engine/base/Utf8.h"
 #include "engine/core/TextMetrics.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Renderer.h"
@@ -37,7 +38,7 @@ void TrueTypeText::render(Renderer& renderer, const std::string& text, const Tex
            text, style.wrapWidth, [&style](uint32_t cp) { return trueTypeAdvance(cp, style.fontSize); })) {
     Line out;
     out.width = line.width;
-    std::string utf8 = encodeUtf8(line.codepoints);
+    std::string utf8 = utf8::encode(line.codepoints);
     if (!utf8.empty() && !fontPath_.empty()) {
       Image image;
       std::string error;

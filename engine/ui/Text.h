@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "engine/base/Utf8.h"
 #include "engine/core/Label.h"
 #include "engine/core/TrueTypeText.h"
 #include "engine/ui/Widget.h"
@@ -25,7 +26,7 @@ class Text : public Widget {
   virtual void setString(const std::string& text);
   const std::string& getString() const { return text_; }
   // Characters (UTF-8 code points).
-  size_t getStringLength() const { return utf8Length(text_); }
+  size_t getStringLength() const { return utf8::length(text_); }
   void setFontName(const std::string& font) { font_ = font; }
   const std::string& getFontName() const { return font_; }
   void setFontSize(float size);
@@ -67,7 +68,7 @@ class TextBMFont : public Widget {
   bool init() override;
   void setString(const std::string& text);
   const std::string& getString() const { return text_; }
-  size_t getStringLength() const { return utf8Length(text_); }
+  size_t getStringLength() const { return utf8::length(text_); }
   void setFntFile(const std::string& file);
   const std::string& getFntFile() const { return fnt_; }
   Size getVirtualRendererSize() const override;

@@ -296,11 +296,5 @@ void WidgetImage::draw(Renderer& renderer, const Node* owner, const std::string&
   renderer.drawNineSlice(texture, dest, caps, color);
 }
 
-size_t utf8Length(const std::string& text) {
-  size_t n = 0;
-  for (unsigned char c : text) n += (c & 0xC0) != 0x80;
-  return n;
-}
-
 }  // namespace ui
 }  // namespace engine
