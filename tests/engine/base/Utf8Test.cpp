@@ -38,7 +38,9 @@ TEST(Utf8, EncodingGivesBackValidTextAndReplacesWhatIsNoCharacter) {
   for (const char* text : {"", "abc", "登录 Login", "\xF0\x9F\x98\x80"}) {
     EXPECT_EQ(engine::utf8::encode(engine::utf8::decode(text)), text);
   }
-  EXPECT_EQ(engine::utf8::encode({'a', 0xD800, 0x110000, 'b'}), "a\xEF\xBF\xBD\xEF\xBF\xBD" "b");
+  EXPECT_EQ(engine::utf8::encode({'a', 0xD800, 0x110000, 'b'}),
+            "a\xEF\xBF\xBD\xEF\xBF\xBD"
+            "b");
 }
 
 TEST(Utf8, PrefixBytesAndColumnsCountCharacters) {
