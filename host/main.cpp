@@ -18,6 +18,7 @@
 #include "engine/base/Console.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FileUtils.h"
 
 namespace {
 
@@ -83,6 +84,10 @@ int main(int argc, char** argv) {
       return 2;
     }
     display.screenshots.push_back(shot);
+  }
+  if (!display.font.empty() && !engine::FileUtils::exists(display.font)) {
+    std::fprintf(stderr, "velto-host: --font %s: no such file\n", display.font.c_str());
+    return 2;
   }
   if (syslog || std::getenv("VELTO_SYSLOG")) engine::setSyslogEnabled(true);
   engine::Director::getInstance()->setFrameSize(width, height);

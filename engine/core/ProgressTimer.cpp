@@ -108,16 +108,8 @@ void ProgressTimer::draw() {
   boundary.emplace_back(sweep, rayHit(sweep >= kTwoPi ? kTwoPi - 1e-9 : sweep));
   std::sort(boundary.begin(), boundary.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
   auto vert = [&](const Vec2& p) {
-    Vertex v;
-    v.x = p.x;
-    v.y = p.y;
-    v.r = color.r;
-    v.g = color.g;
-    v.b = color.b;
-    v.a = color.a;
-    v.u = (tr.origin.x + p.x / s.width * tr.size.width) / tw;
-    v.v = (tr.origin.y + (1.f - p.y / s.height) * tr.size.height) / th;
-    return v;
+    return Vertex::at(p, color, (tr.origin.x + p.x / s.width * tr.size.width) / tw,
+                      (tr.origin.y + (1.f - p.y / s.height) * tr.size.height) / th);
   };
   std::vector<Vertex> tris;
   tris.reserve(boundary.size() * 3);

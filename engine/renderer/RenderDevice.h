@@ -38,6 +38,19 @@ struct Vertex {
   float x = 0.f, y = 0.f;
   uint8_t r = 255, g = 255, b = 255, a = 255;
   float u = 0.f, v = 0.f;
+
+  static Vertex at(const Vec2& p, const Color4B& c, float u = 0.f, float v = 0.f) {
+    Vertex out;
+    out.x = p.x;
+    out.y = p.y;
+    out.r = c.r;
+    out.g = c.g;
+    out.b = c.b;
+    out.a = c.a;
+    out.u = u;
+    out.v = v;
+    return out;
+  }
 };
 
 enum class TextureVariant : uint8_t { Normal, Grey };

@@ -98,15 +98,9 @@ void Renderer::popClip() {
   // The holes show again what lay under them, within the clips still open.
   const float w = static_cast<float>(clip.under->getPixelsWide());
   const float h = static_cast<float>(clip.under->getPixelsHigh());
-  auto corner = [](float x, float y, float u, float v) {
-    Vertex out;
-    out.x = x;
-    out.y = y;
-    out.u = u;
-    out.v = v;
-    return out;
-  };
-  const ClipPolygon frame{corner(0, 0, 0, 0), corner(w, 0, 1, 0), corner(w, h, 1, 1), corner(0, h, 0, 1)};
+  const Color4B white = Color4B::WHITE;
+  const ClipPolygon frame{Vertex::at(Vec2(0, 0), white, 0, 0), Vertex::at(Vec2(w, 0), white, 1, 0),
+                          Vertex::at(Vec2(w, h), white, 1, 1), Vertex::at(Vec2(0, h), white, 0, 1)};
   for (const auto& hole : clip.shapes) {
     ClipPolygon piece = clipToConvex(frame, hole);
     std::vector<Vertex> fan;
@@ -201,18 +195,7 @@ void Renderer::drawImage(const Texture2D* texture, const Rect& dest, const Rect&
   if (flipX) std::swap(u0, u1);
   if (flipY) std::swap(v0, v1);
   const float x0 = dest.getMinX(), x1 = dest.getMaxX(), y0 = dest.getMinY(), y1 = dest.getMaxY();
-  auto vert = [&](float x, float y, float u, float v) {
-    Vertex out;
-    out.x = x;
-    out.y = y;
-    out.r = color.r;
-    out.g = color.g;
-    out.b = color.b;
-    out.a = color.a;
-    out.u = u;
-    out.v = v;
-    return out;
-  };
+  auto vert = [&color](float x, float y, float u, float v) { return Vertex::at(Vec2(x, y), color, u, v); };
   // y up in node space: the picture's top row lies at y1.
   const Vertex bl = vert(x0, y0, u0, v1), br = vert(x1, y0, u1, v1), tr = vert(x1, y1, u1, v0),
                tl = vert(x0, y1, u0, v0);
@@ -256,20 +239,10 @@ void Renderer::drawSolidPolygon(const Vec2* points, size_t count, const Color4B&
   if (count < 3 || color.a == 0) return;
   std::vector<Vertex>& tris = polygon_;
   tris.clear();
-  auto vert = [&](const Vec2& p) {
-    Vertex v;
-    v.x = p.x;
-    v.y = p.y;
-    v.r = color.r;
-    v.g = color.g;
-    v.b = color.b;
-    v.a = color.a;
-    return v;
-  };
   for (size_t k = 1; k + 1 < count; ++k) {
-    tris.push_back(vert(points[0]));
-    tris.push_back(vert(points[k]));
-    tris.push_back(vert(points[k + 1]));
+    tris.push_back(Vertex::at(points[0], color));
+    tris.push_back(Vertex::at(points[k], color));
+    tris.push_back(Vertex::at(points[k + 1], color));
   }
   drawTriangles(nullptr, tris.data(), tris.size());
 }

@@ -92,6 +92,7 @@ TEST(Host, RefusesScreenshotRequestsItCannotHonour) {
       {"--screenshot " + dir + "/x.png", 2},
       {"--frames 3 --screenshot 4:" + dir + "/x.png", 2},
       {"--screenshot 2:/proc/velto-cannot-write/x.png", 1},
+      {"--screenshot 1:" + dir + "/x.png --font " + dir + "/no-such-font.ttf", 2},
   };
   for (const Case& c : cases) {
     Result r = runHost(c.args);

@@ -18,7 +18,7 @@ using rendertest::near;
 
 const Color4B kRed(230, 30, 30, 255);
 const Color4B kBlue(30, 30, 230, 255);
-const Color4B kBlack(0, 0, 0, 255);
+using rendertest::kBlack;
 
 // "body" (a 20 x 40 red picture) stands 30 above the origin; "arm" (a 30 x 10
 // blue one) hangs 20 to its right, turned a quarter clockwise, drawn over

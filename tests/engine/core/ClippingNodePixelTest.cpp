@@ -16,7 +16,7 @@ using rendertest::at;
 using rendertest::near;
 
 const Color4B kRed(230, 20, 20, 255);
-const Color4B kBlack(0, 0, 0, 255);
+using rendertest::kBlack;
 
 engine::LayerColor* fullRed() { return engine::LayerColor::create(kRed, 200, 150); }
 

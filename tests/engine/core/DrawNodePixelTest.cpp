@@ -15,7 +15,7 @@ using engine::Vec2;
 using rendertest::at;
 using rendertest::near;
 
-const Color4B kBlack(0, 0, 0, 255);
+using rendertest::kBlack;
 
 TEST(DrawNodeRender, PrimitivesFillWhatTheyCoverInTheirColour) {
   rendertest::OffscreenFrame frame(200, 150);

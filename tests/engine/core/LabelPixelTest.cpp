@@ -21,7 +21,7 @@ using engine::Vec2;
 using rendertest::at;
 using rendertest::near;
 
-const Color4B kBlack(0, 0, 0, 255);
+using rendertest::kBlack;
 
 // Pixels drawn (not black) inside and outside the world rectangle `box`;
 // a pixel counts as inside when any part of it overlaps the box.

@@ -20,7 +20,7 @@ using rendertest::near;
 
 const Color4B kRed(220, 40, 30, 255);
 const Color4B kBlue(30, 60, 210, 255);
-const Color4B kBlack(0, 0, 0, 255);
+using rendertest::kBlack;
 
 std::string picture(const std::string& name, const engine::Image& image) {
   std::string path = testenv::tempDir() + "sprites/" + name;

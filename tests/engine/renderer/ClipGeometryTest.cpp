@@ -11,12 +11,7 @@ using engine::Vec2;
 using engine::Vertex;
 
 Vertex vert(float x, float y, float u, float v) {
-  Vertex out;
-  out.x = x;
-  out.y = y;
-  out.u = u;
-  out.v = v;
-  return out;
+  return Vertex::at(Vec2(x, y), engine::Color4B::WHITE, u, v);
 }
 
 double area(const ClipPolygon& p) {

@@ -23,7 +23,7 @@ using engine::Vec2;
 using rendertest::at;
 using rendertest::near;
 
-const Color4B kBlack(0, 0, 0, 255);
+using rendertest::kBlack;
 const Color4B kCorner(250, 200, 0, 255);
 const Color4B kMiddle(0, 120, 255, 255);
 

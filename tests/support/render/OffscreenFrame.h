@@ -20,6 +20,9 @@ class Scene;
 
 namespace rendertest {
 
+// The background every frame is cleared to.
+inline const engine::Color4B kBlack(0, 0, 0, 255);
+
 class OffscreenFrame {
  public:
   // A frame of `width` x `height` pixels showing a design area of the same
