@@ -42,7 +42,7 @@ void writeArmature() {
       engine::armature::ArmatureDataManager::getInstance()->addArmatureFileInfo(dir + "puppet.ExportJson"));
 }
 
-TEST(ArmatureRender, EachBoneDrawsItsDisplayWithItsWorldTransform) {
+TEST(ArmaturePixel, EachBoneDrawsItsDisplayWithItsWorldTransform) {
   rendertest::OffscreenFrame frame(240, 120);
   ASSERT_TRUE(frame.ok()) << frame.error();
   writeArmature();

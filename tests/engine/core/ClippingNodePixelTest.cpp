@@ -20,7 +20,7 @@ using rendertest::kBlack;
 
 engine::LayerColor* fullRed() { return engine::LayerColor::create(kRed, 200, 150); }
 
-TEST(ClippingNodeRender, ARectangularStencilCutsItsChildrenAtTheRectangle) {
+TEST(ClippingNodePixel, ARectangularStencilCutsItsChildrenAtTheRectangle) {
   rendertest::OffscreenFrame frame(200, 150);
   ASSERT_TRUE(frame.ok()) << frame.error();
   engine::DrawNode* stencil = engine::DrawNode::create();
@@ -60,7 +60,7 @@ void expectHole(const engine::Image& image, Vec2 centre, float radius, const Col
   EXPECT_EQ(bad, 0);
 }
 
-TEST(ClippingNodeRender, AnInvertedCircleLeavesAHoleAndAMovedStencilMovesIt) {
+TEST(ClippingNodePixel, AnInvertedCircleLeavesAHoleAndAMovedStencilMovesIt) {
   rendertest::OffscreenFrame frame(200, 150);
   ASSERT_TRUE(frame.ok()) << frame.error();
   // Something under the clipping node shows through the hole.
@@ -78,7 +78,7 @@ TEST(ClippingNodeRender, AnInvertedCircleLeavesAHoleAndAMovedStencilMovesIt) {
   expectHole(frame.draw(), Vec2(150, 75), 30, blue, kRed);
 }
 
-TEST(ClippingNodeRender, NestedClipsShowOnlyWhereBothAllow) {
+TEST(ClippingNodePixel, NestedClipsShowOnlyWhereBothAllow) {
   rendertest::OffscreenFrame frame(200, 150);
   ASSERT_TRUE(frame.ok()) << frame.error();
   engine::DrawNode* outerStencil = engine::DrawNode::create();
@@ -96,7 +96,7 @@ TEST(ClippingNodeRender, NestedClipsShowOnlyWhereBothAllow) {
   EXPECT_TRUE(near(at(image, 130, 75), kBlack));
 }
 
-TEST(ClippingNodeRender, AClippingLayoutShowsItsChildrenOnlyInsideItsRectangle) {
+TEST(ClippingNodePixel, AClippingLayoutShowsItsChildrenOnlyInsideItsRectangle) {
   rendertest::OffscreenFrame frame(200, 150);
   ASSERT_TRUE(frame.ok()) << frame.error();
   engine::ui::Layout* panel = engine::ui::Layout::create();

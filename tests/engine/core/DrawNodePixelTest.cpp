@@ -17,7 +17,7 @@ using rendertest::near;
 
 using rendertest::kBlack;
 
-TEST(DrawNodeRender, PrimitivesFillWhatTheyCoverInTheirColour) {
+TEST(DrawNodePixel, PrimitivesFillWhatTheyCoverInTheirColour) {
   rendertest::OffscreenFrame frame(200, 150);
   ASSERT_TRUE(frame.ok()) << frame.error();
   engine::DrawNode* draw = engine::DrawNode::create();
@@ -46,7 +46,7 @@ std::string greenBar() {
   return path;
 }
 
-TEST(ProgressTimerRender, AHorizontalBarShowsItsPercentageFromTheMidpoint) {
+TEST(ProgressTimerPixel, AHorizontalBarShowsItsPercentageFromTheMidpoint) {
   rendertest::OffscreenFrame frame(200, 100);
   ASSERT_TRUE(frame.ok()) << frame.error();
   engine::ProgressTimer* bar = engine::ProgressTimer::create(engine::Sprite::create(greenBar()));
@@ -65,7 +65,7 @@ TEST(ProgressTimerRender, AHorizontalBarShowsItsPercentageFromTheMidpoint) {
   EXPECT_EQ(rendertest::nonUniformPixels(frame.draw()), 0u);
 }
 
-TEST(ProgressTimerRender, ARadialSweepRunsClockwiseFromTwelveOClock) {
+TEST(ProgressTimerPixel, ARadialSweepRunsClockwiseFromTwelveOClock) {
   rendertest::OffscreenFrame frame(200, 100);
   ASSERT_TRUE(frame.ok()) << frame.error();
   engine::ProgressTimer* timer = engine::ProgressTimer::create(engine::Sprite::create(greenBar()));

@@ -48,7 +48,7 @@ engine::Rect worldBox(const engine::Node* node) {
       engine::Rect(engine::Vec2::ZERO, node->getContentSize()));
 }
 
-TEST(LabelRender, TrueTypeChineseTextDrawsInsideItsMeasuredBoxOnly) {
+TEST(LabelPixel, TrueTypeChineseTextDrawsInsideItsMeasuredBoxOnly) {
   rendertest::OffscreenFrame frame(240, 120);
   ASSERT_TRUE(frame.ok()) << frame.error();
   ASSERT_FALSE(frame.renderer().getDefaultFontPath().empty())
@@ -73,7 +73,7 @@ TEST(LabelRender, TrueTypeChineseTextDrawsInsideItsMeasuredBoxOnly) {
   }
 }
 
-TEST(LabelRender, TextColourAndAlignmentPlaceTheGlyphs) {
+TEST(LabelPixel, TextColourAndAlignmentPlaceTheGlyphs) {
   rendertest::OffscreenFrame frame(300, 100);
   ASSERT_TRUE(frame.ok()) << frame.error();
   engine::Label* label =
@@ -93,7 +93,7 @@ TEST(LabelRender, TextColourAndAlignmentPlaceTheGlyphs) {
   }
 }
 
-TEST(LabelRender, AUiTextWidgetDrawsLikeALabelInItsNodeColour) {
+TEST(LabelPixel, AUiTextWidgetDrawsLikeALabelInItsNodeColour) {
   rendertest::OffscreenFrame frame(200, 100);
   ASSERT_TRUE(frame.ok()) << frame.error();
   engine::ui::Text* text = engine::ui::Text::create("进入游戏", "fonts/FZY4JW--GB1-0.ttf", 24);
@@ -106,7 +106,7 @@ TEST(LabelRender, AUiTextWidgetDrawsLikeALabelInItsNodeColour) {
   EXPECT_EQ(split.outside, 0);
 }
 
-TEST(LabelRender, WithoutAnyFontTheTextIsSkippedWithOneLogLine) {
+TEST(LabelPixel, WithoutAnyFontTheTextIsSkippedWithOneLogLine) {
   rendertest::OffscreenFrame frame(100, 60);
   ASSERT_TRUE(frame.ok()) << frame.error();
   frame.renderer().setDefaultFontPath("");
@@ -133,7 +133,7 @@ std::string writeDigitsFont() {
   return dir + "/digits.fnt";
 }
 
-TEST(LabelRender, BitmapTextIsDrawnGlyphByGlyphFromItsPage) {
+TEST(LabelPixel, BitmapTextIsDrawnGlyphByGlyphFromItsPage) {
   rendertest::OffscreenFrame frame(200, 100);
   ASSERT_TRUE(frame.ok()) << frame.error();
   engine::Label* label = engine::Label::createWithBMFont(writeDigitsFont(), "12");

@@ -1,5 +1,6 @@
 // Sprites drawn by the SDL backend off screen: flat-colour pictures let the
 // tests check exact pixels of the transform, flips, tint and opacity.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -55,7 +56,7 @@ void expectCovers(const engine::Image& frame, const engine::Node* node, const Co
   EXPECT_GT(out, 20);
 }
 
-TEST(SpriteRender, CoversExactlyItsTransformedRectangle) {
+TEST(SpritePixel, CoversExactlyItsTransformedRectangle) {
   struct Case {
     const char* what;
     float scaleX, scaleY, rotation;
@@ -87,7 +88,7 @@ TEST(SpriteRender, CoversExactlyItsTransformedRectangle) {
 
 // A quarter turn keeps the rectangle on the screen's axes: SDL's software
 // renderer would draw it as an unturned copy unless the device avoids that.
-TEST(SpriteRender, AQuarterTurnIsClockwiseAroundTheAnchor) {
+TEST(SpritePixel, AQuarterTurnIsClockwiseAroundTheAnchor) {
   rendertest::OffscreenFrame frame(200, 200);
   ASSERT_TRUE(frame.ok()) << frame.error();
   // Left half red, right half blue: after a clockwise quarter turn the red
@@ -104,7 +105,7 @@ TEST(SpriteRender, AQuarterTurnIsClockwiseAroundTheAnchor) {
   EXPECT_TRUE(near(at(image, 112, 100), kBlack));
 }
 
-TEST(SpriteRender, FlipsMirrorThePictureInPlace) {
+TEST(SpritePixel, FlipsMirrorThePictureInPlace) {
   engine::Image quarters = testenv::flatImage(40, 40, kRed);
   testenv::fillRect(&quarters, 20, 0, 20, 20, kBlue);  // top right
   const std::string path = picture("quarters.png", quarters);
@@ -132,7 +133,7 @@ TEST(SpriteRender, FlipsMirrorThePictureInPlace) {
   }
 }
 
-TEST(SpriteRender, OpacityBlendsOverWhatIsBelowAndColourTints) {
+TEST(SpritePixel, OpacityBlendsOverWhatIsBelowAndColourTints) {
   rendertest::OffscreenFrame frame(100, 100);
   ASSERT_TRUE(frame.ok()) << frame.error();
   const std::string white = picture("white.png", testenv::flatImage(20, 20, Color4B(255, 255, 255, 255)));
@@ -158,7 +159,7 @@ TEST(SpriteRender, OpacityBlendsOverWhatIsBelowAndColourTints) {
   EXPECT_TRUE(near(at(image, 50, 15), Color4B(128, 128, 128, 255)));
 }
 
-TEST(SpriteRender, ATextureRectShowsThatPartOfThePicture) {
+TEST(SpritePixel, ATextureRectShowsThatPartOfThePicture) {
   rendertest::OffscreenFrame frame(100, 100);
   ASSERT_TRUE(frame.ok()) << frame.error();
   engine::Image halves = testenv::flatImage(40, 20, kRed);
@@ -174,7 +175,7 @@ TEST(SpriteRender, ATextureRectShowsThatPartOfThePicture) {
   EXPECT_TRUE(near(at(image, 50, 75), kBlack));
 }
 
-TEST(SpriteRender, AGreyscaleProgramDrawsTheLuminanceAndIgnoresTheTint) {
+TEST(SpritePixel, AGreyscaleProgramDrawsTheLuminanceAndIgnoresTheTint) {
   rendertest::OffscreenFrame frame(100, 100);
   ASSERT_TRUE(frame.ok()) << frame.error();
   engine::Sprite* sprite =
@@ -191,7 +192,27 @@ TEST(SpriteRender, AGreyscaleProgramDrawsTheLuminanceAndIgnoresTheTint) {
   EXPECT_TRUE(near(at(frame.draw(), 50, 50), kBlack));  // red tinted green is black
 }
 
-TEST(SpriteRender, TheDesignAreaIsStretchedOverTheFrame) {
+TEST(SpritePixel, AJpegPictureIsFoundAndDrawnLikeAPng) {
+  rendertest::OffscreenFrame frame(100, 100);
+  ASSERT_TRUE(frame.ok()) << frame.error();
+  engine::Image blue = testenv::flatImage(32, 16, kBlue);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(blue.rgba.data(), blue.width, blue.height, 32,
+                                                            blue.width * 4, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(surface, nullptr);
+  const std::string path = testenv::tempDir() + "sprites/blue.jpg";
+  ASSERT_EQ(IMG_SaveJPG(surface, path.c_str(), 95), 0) << IMG_GetError();
+  SDL_FreeSurface(surface);
+  engine::Sprite* sprite = engine::Sprite::create(path);
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->getContentSize(), engine::Size(32, 16));
+  sprite->setPosition(50, 50);
+  frame.scene()->addChild(sprite);
+  engine::Image image = frame.draw();
+  EXPECT_TRUE(near(at(image, 50, 50), kBlue, 6)) << "JPEG is lossy";
+  EXPECT_TRUE(near(at(image, 50, 60), kBlack));
+}
+
+TEST(SpritePixel, TheDesignAreaIsStretchedOverTheFrame) {
   // 100 x 50 design units over 200 x 200 pixels: x doubled, y quadrupled.
   rendertest::OffscreenFrame frame(200, 200, 100, 50);
   ASSERT_TRUE(frame.ok()) << frame.error();

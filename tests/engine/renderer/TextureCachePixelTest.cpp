@@ -26,7 +26,7 @@ std::string picture(const std::string& name, int w, int h) {
   return path;
 }
 
-TEST(TextureCacheRender, KeepsOneTexturePerNameAndCountsItsBytes) {
+TEST(TextureCachePixel, KeepsOneTexturePerNameAndCountsItsBytes) {
   rendertest::OffscreenFrame frame(64, 64);
   ASSERT_TRUE(frame.ok()) << frame.error();
   engine::TextureCache& cache = frame.renderer().getTextureCache();
@@ -48,7 +48,7 @@ TEST(TextureCacheRender, KeepsOneTexturePerNameAndCountsItsBytes) {
   EXPECT_EQ(cache.getCount(), 2u);
 }
 
-TEST(TextureCacheRender, OverItsCapItDropsTheLeastRecentlyUsedUnusedTexturesOnly) {
+TEST(TextureCachePixel, OverItsCapItDropsTheLeastRecentlyUsedUnusedTexturesOnly) {
   rendertest::OffscreenFrame frame(64, 64);
   ASSERT_TRUE(frame.ok()) << frame.error();
   engine::TextureCache& cache = frame.renderer().getTextureCache();
@@ -77,7 +77,7 @@ TEST(TextureCacheRender, OverItsCapItDropsTheLeastRecentlyUsedUnusedTexturesOnly
   EXPECT_TRUE(cache.contains(a));
 }
 
-TEST(TextureCacheRender, ASceneChangeReleasesWhatTheOldSceneDrew) {
+TEST(TextureCachePixel, ASceneChangeReleasesWhatTheOldSceneDrew) {
   rendertest::OffscreenFrame frame(64, 64);
   ASSERT_TRUE(frame.ok()) << frame.error();
   engine::TextureCache& cache = frame.renderer().getTextureCache();
@@ -93,7 +93,7 @@ TEST(TextureCacheRender, ASceneChangeReleasesWhatTheOldSceneDrew) {
   EXPECT_TRUE(cache.contains(newPic));  // drawn by the running scene
 }
 
-TEST(TextureCacheRender, BrokenPicturesAreLoggedOnceAndDrawNothing) {
+TEST(TextureCachePixel, BrokenPicturesAreLoggedOnceAndDrawNothing) {
   rendertest::OffscreenFrame frame(64, 64);
   ASSERT_TRUE(frame.ok()) << frame.error();
   engine::TextureCache& cache = frame.renderer().getTextureCache();

@@ -47,7 +47,7 @@ engine::ui::Widget* fromLayout(const std::string& rootJson) {
   return root;
 }
 
-TEST(WidgetRender, NineSlicesKeepTheCornersWhereStretchingWouldWidenThem) {
+TEST(WidgetPixel, NineSlicesKeepTheCornersWhereStretchingWouldWidenThem) {
   rendertest::OffscreenFrame frame(240, 120);
   ASSERT_TRUE(frame.ok()) << frame.error();
   const std::string pic = framedPicture();
@@ -73,7 +73,7 @@ TEST(WidgetRender, NineSlicesKeepTheCornersWhereStretchingWouldWidenThem) {
   EXPECT_TRUE(near(at(image, 5, 5), kBlack));
 }
 
-TEST(WidgetRender, AButtonShowsItsStateImageAndItsTitle) {
+TEST(WidgetPixel, AButtonShowsItsStateImageAndItsTitle) {
   rendertest::OffscreenFrame frame(200, 100);
   ASSERT_TRUE(frame.ok()) << frame.error();
   const std::string dir = testenv::tempDir() + "widgets/";
@@ -102,7 +102,7 @@ TEST(WidgetRender, AButtonShowsItsStateImageAndItsTitle) {
   EXPECT_TRUE(near(at(frame.draw(), 45, 30), Color4B(90, 90, 90, 255)));
 }
 
-TEST(WidgetRender, ALoadingBarShowsItsPercentFromItsSide) {
+TEST(WidgetPixel, ALoadingBarShowsItsPercentFromItsSide) {
   rendertest::OffscreenFrame frame(200, 100);
   ASSERT_TRUE(frame.ok()) << frame.error();
   const std::string pic = testenv::tempDir() + "widgets/bar.png";
@@ -119,7 +119,7 @@ TEST(WidgetRender, ALoadingBarShowsItsPercentFromItsSide) {
   EXPECT_TRUE(near(at(image, 120, 50), kBlack));
 }
 
-TEST(WidgetRender, ACheckBoxDrawsItsCrossOnlyWhenSelected) {
+TEST(WidgetPixel, ACheckBoxDrawsItsCrossOnlyWhenSelected) {
   rendertest::OffscreenFrame frame(100, 100);
   ASSERT_TRUE(frame.ok()) << frame.error();
   const std::string dir = testenv::tempDir() + "widgets/";
@@ -137,7 +137,7 @@ TEST(WidgetRender, ACheckBoxDrawsItsCrossOnlyWhenSelected) {
   EXPECT_TRUE(near(at(image, 35, 35), Color4B(200, 200, 200, 255)));
 }
 
-TEST(WidgetRender, APanelDrawsItsBackgroundColourAtItsOpacity) {
+TEST(WidgetPixel, APanelDrawsItsBackgroundColourAtItsOpacity) {
   rendertest::OffscreenFrame frame(100, 100);
   ASSERT_TRUE(frame.ok()) << frame.error();
   engine::ui::Widget* root = fromLayout(
@@ -149,7 +149,7 @@ TEST(WidgetRender, APanelDrawsItsBackgroundColourAtItsOpacity) {
   EXPECT_TRUE(near(at(image, 10, 50), kBlack));
 }
 
-TEST(WidgetRender, AMissingPictureDrawsNothingAndIsReportedOnce) {
+TEST(WidgetPixel, AMissingPictureDrawsNothingAndIsReportedOnce) {
   rendertest::OffscreenFrame frame(100, 100);
   ASSERT_TRUE(frame.ok()) << frame.error();
   engine::LogCapture log;

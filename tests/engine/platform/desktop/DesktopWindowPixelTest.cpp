@@ -1,6 +1,7 @@
 // The desktop window under a virtual display (Xvfb): it opens, 120 frames
-// are drawn into it, its picture is the scene's, mouse presses reach a
-// button as touches, keys reach the key listeners and closing is reported.
+// are drawn into it, its picture is the scene's, a mouse press, drag and
+// release reach a button as touches, keys reach the key listeners, typing
+// reaches the attached text field and closing is reported.
 // The test runs itself again inside xvfb-run; it is skipped where xvfb-run
 // is not installed.
 #include "engine/platform/desktop/DesktopWindow.h"
@@ -20,6 +21,7 @@
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/sdl/SdlRenderDevice.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TextField.h"
 #include "support/PngFile.h"
 #include "support/TestEnv.h"
 #include "support/render/OffscreenFrame.h"
@@ -36,6 +38,22 @@ void pushMouse(Uint32 type, int x, int y) {
   e.button.x = x;
   e.button.y = y;
   e.button.windowID = 0;
+  SDL_PushEvent(&e);
+}
+
+void pushMotion(int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.state = SDL_BUTTON_LMASK;
+  e.motion.x = x;
+  e.motion.y = y;
+  SDL_PushEvent(&e);
+}
+
+void pushText(const char* text) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  SDL_strlcpy(e.text.text, text, sizeof e.text.text);
   SDL_PushEvent(&e);
 }
 
@@ -78,15 +96,37 @@ void driveTheWindow() {
     keys.push_back("up " + std::to_string(static_cast<int>(k)));
   };
   engine::EventDispatcher::getInstance()->addEventListenerWithFixedPriority(listener, -1);
+  // Sees every touch first and lets it go on to the button.
+  std::vector<std::string> touches;
+  auto* watcher = engine::EventListenerTouchOneByOne::create();
+  watcher->onTouchBegan = [&touches](engine::Touch* t, engine::Event*) {
+    touches.push_back("began " + std::to_string(static_cast<int>(t->getLocation().x)));
+    return true;
+  };
+  watcher->onTouchMoved = [&touches](engine::Touch*, engine::Event*) { touches.push_back("moved"); };
+  watcher->onTouchEnded = [&touches](engine::Touch*, engine::Event*) { touches.push_back("ended"); };
+  engine::EventDispatcher::getInstance()->addEventListenerWithFixedPriority(watcher, -2);
+  engine::ui::TextField* field = engine::ui::TextField::create("", "", 20);
+  scene->addChild(field);
   director->runWithScene(scene);
 
   engine::Image shot;
   for (int frame = 1; frame <= 120; ++frame) {
     if (frame == 60) {
-      pushMouse(SDL_MOUSEBUTTONDOWN, 320, 540);  // the button's centre in window pixels
+      pushMouse(SDL_MOUSEBUTTONDOWN, 320, 540);  // the button's centre in window pixels: design x 256
+      pushMotion(321, 540);
       pushMouse(SDL_MOUSEBUTTONUP, 322, 541);
-      pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
-      pushKey(SDL_KEYUP, SDLK_ESCAPE);
+      for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_RETURN}) {
+        pushKey(SDL_KEYDOWN, key);
+        pushKey(SDL_KEYUP, key);
+      }
+    }
+    if (frame == 61) field->attachWithIME();
+    if (frame == 62) {  // typed while the field takes text: it gets the text and the editing keys
+      pushText("登录");
+      pushKey(SDL_KEYDOWN, SDLK_BACKSPACE);
+      pushText("入");
+      pushKey(SDL_KEYDOWN, SDLK_RETURN);
     }
     window->pumpEvents();
     director->mainLoop();
@@ -94,8 +134,16 @@ void driveTheWindow() {
     renderer.getDevice()->present();
   }
   EXPECT_EQ(clicks, 1);
-  const int esc = static_cast<int>(engine::KeyCode::KEY_ESCAPE);
-  EXPECT_EQ(keys, (std::vector<std::string>{"down " + std::to_string(esc), "up " + std::to_string(esc)}));
+  EXPECT_EQ(touches, (std::vector<std::string>{"began 256", "moved", "ended"}));
+  std::vector<std::string> expected;
+  for (engine::KeyCode k :
+       {engine::KeyCode::KEY_ESCAPE, engine::KeyCode::KEY_BACKSPACE, engine::KeyCode::KEY_RETURN}) {
+    expected.push_back("down " + std::to_string(static_cast<int>(k)));
+    expected.push_back("up " + std::to_string(static_cast<int>(k)));
+  }
+  EXPECT_EQ(keys, expected) << "and nothing of the typing";
+  EXPECT_EQ(field->getString(), "登入");
+  EXPECT_FALSE(field->isAttachedWithIME()) << "Return ends the input";
   ASSERT_EQ(shot.width, 1280);
   EXPECT_GT(rendertest::nonUniformPixels(shot), 10000u) << "the window shows the scene";
   EXPECT_TRUE(rendertest::near(shot.pixel(1200, 50), engine::Color4B(20, 40, 160, 255), 2));
@@ -107,6 +155,7 @@ void driveTheWindow() {
   window->pumpEvents();
   EXPECT_TRUE(window->isCloseRequested());
   engine::EventDispatcher::getInstance()->removeEventListener(listener);
+  engine::EventDispatcher::getInstance()->removeEventListener(watcher);
   director->reset();
 }
 
