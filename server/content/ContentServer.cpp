@@ -75,7 +75,8 @@ bool ContentServer::start() {
     stopping_ = false;
   }
   server_ = std::make_unique<httplib::Server>();
-  server_->Get(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
+  // Any path, line breaks included (a version may end in one).
+  server_->Get(R"(/[\s\S]*)", [this](const httplib::Request& request, httplib::Response& response) {
     serve(request, response);
   });
   if (config_.port == 0) {
