@@ -5,7 +5,6 @@
 #include "Update/AssetsManager.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -215,7 +214,7 @@ TEST_F(AssetsManagerTest, ACorruptPackageIsDownloadedExactlyOnceMoreThenFails) {
   content.setPartVersion("2");
   std::string zip = ContentFixture::zipOf({{"velto/marker.txt", "v2"}});
   zip.resize(zip.size() / 2);  // no central directory: not readable as an archive
-  { std::ofstream(content.root() + ContentFixture::packagePath("2"), std::ios::binary) << zip; }
+  testenv::writeFile(content.root() + ContentFixture::packagePath("2"), zip);
   Reports reports;
   auto m = makeUpdater(content, reports);
   runUpdate(m.get(), reports);
@@ -306,19 +305,6 @@ TEST_F(AssetsManagerTest, AnUpdaterThatGoesAwayEndsItsWorkAndReportsNothing) {
             "");
 }
 
-// The packaged configuration database with one prompt changed.
-std::string databaseWithPrompt(int id, const std::string& text) {
-  const std::string path = testenv::makeTempSubdir("db") + "velto";
-  std::filesystem::copy_file(testenv::packageDir() + "/velto/common/velto", path);
-  sqlite3* db = nullptr;
-  EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  const std::string sql = "update system_prompt set info = '" + text + "' where id = " + std::to_string(id);
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(db);
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 TEST_F(AssetsManagerTest, AfterAnUpdateTheFileSearchAndTheDatabaseGiveThePackagesContent) {
   engine::LogCapture capture;
   ContentFixture content;
@@ -333,7 +319,8 @@ TEST_F(AssetsManagerTest, AfterAnUpdateTheFileSearchAndTheDatabaseGiveThePackage
   ASSERT_FALSE(packaged.empty());
 
   content.publish("2", {{"velto/probe.json", layout("probe_v2")},
-                        {PackageFormat::kConfigDatabaseEntry, databaseWithPrompt(35, "正在加载新资源……")}});
+                        {PackageFormat::kConfigDatabaseEntry,
+                         ContentFixture::databaseWithPrompt(35, "正在加载新资源……")}});
   Reports reports;
   auto m = makeUpdater(content, reports);
   runUpdate(m.get(), reports);

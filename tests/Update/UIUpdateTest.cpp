@@ -4,7 +4,6 @@
 #include "Update/UIUpdate.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -140,8 +139,7 @@ TEST_F(UIUpdateTest, StaysOnItsMessageAfterAFailureWithoutRetryOrLogin) {
       {"corrupt package",
        [](ContentFixture& c) {
          c.setPartVersion("2");
-         std::ofstream(c.root() + ContentFixture::packagePath("2"), std::ios::binary)
-             << "PK\x03\x04 not a zip";
+         testenv::writeFile(c.root() + ContentFixture::packagePath("2"), "PK\x03\x04 not a zip");
        },
        UIUpdate::kUncompressErrorText},
       {"package file cannot be created",
@@ -174,29 +172,13 @@ TEST_F(UIUpdateTest, StaysOnItsMessageAfterAFailureWithoutRetryOrLogin) {
   }
 }
 
-// The packaged configuration database with prompt 35 changed.
-std::string databaseWithNewLoadingPrompt(const std::string& text) {
-  const std::string path = testenv::makeTempSubdir("db") + "velto";
-  std::filesystem::copy_file(testenv::packageDir() + "/velto/common/velto", path);
-  sqlite3* db = nullptr;
-  EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  const std::string sql = "update system_prompt set info = '" + text + "' where id = 35";
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(db);
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 TEST_F(UIUpdateTest, APublishedPackageIsDownloadedUnpackedAndUsedBeforeTheLogin) {
   engine::LogCapture capture;
   ContentFixture content;
   // Published with the package builder, as a content designer would.
   const std::string folder = testenv::makeTempSubdir("designer");
-  std::filesystem::create_directories(folder + "common");
-  std::ofstream(folder + "common/velto", std::ios::binary)
-      << databaseWithNewLoadingPrompt("正在加载新内容……");
-  std::ofstream(folder + "news.json", std::ios::binary)
-      << R"({"root": {"type": "Layout", "name": "news_root"}})";
+  testenv::writeFile(folder + "common/velto", ContentFixture::databaseWithPrompt(35, "正在加载新内容……"));
+  testenv::writeFile(folder + "news.json", R"({"root": {"type": "Layout", "name": "news_root"}})");
   const auto built =
       testenv::runCommand(std::string(VELTO_BINARY_DIR) + "/tools/make-package/velto-make-package " + folder +
                           " --publish " + content.root() + " --version 5");

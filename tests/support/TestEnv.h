@@ -16,6 +16,11 @@ std::string sourceDir();
 // A new, empty sub-directory of tempDir() with a unique name.
 std::string makeTempSubdir(const std::string& prefix);
 
+// Whole contents of a file, bytes as they are; empty when it cannot be read.
+std::string readFile(const std::string& path);
+// Writes `bytes` to `path` (replacing it), creating missing folders.
+void writeFile(const std::string& path, const std::string& bytes);
+
 // A program of this build run through the shell, its standard output and
 // error together.
 struct CommandResult {

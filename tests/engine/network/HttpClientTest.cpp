@@ -391,13 +391,6 @@ TEST(HttpClient, WithoutAnOverallLimitOnlyTheLowSpeedLimitEndsATransfer) {
   EXPECT_FALSE(r.succeed) << "a transfer without any limit could hang";
 }
 
-std::string readAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 TEST(HttpClient, DownloadsABodyIntoAFileAndLeavesNoFileWhenItFails) {
   Fixture f;
   engine::LogCapture capture;
@@ -410,7 +403,7 @@ TEST(HttpClient, DownloadsABodyIntoAFileAndLeavesNoFileWhenItFails) {
   HttpDownload d = f.client.downloadToFile(req, path);
   EXPECT_TRUE(d.ok()) << d.response.errorBuffer;
   EXPECT_EQ(d.bytes, static_cast<int64_t>(LocalServer::bigBody().size()));
-  EXPECT_EQ(readAll(path), LocalServer::bigBody());
+  EXPECT_EQ(testenv::readFile(path), LocalServer::bigBody());
   EXPECT_TRUE(d.response.body.empty());
   EXPECT_GT(progressCalls, 0);
 

@@ -11,10 +11,7 @@
 
 namespace {
 
-void writeFile(const std::string& path, const std::string& text) {
-  engine::FileUtils::createDirectories(path.substr(0, path.rfind('/')));
-  std::ofstream(path, std::ios::binary) << text;
-}
+using testenv::writeFile;
 
 }  // namespace
 

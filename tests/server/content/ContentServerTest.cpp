@@ -25,9 +25,8 @@ struct Served {
     return c;
   }()};
   Served() {
-    std::filesystem::create_directories(root + "velto");
-    std::ofstream(root + "velto/part_version.txt", std::ios::binary) << "2\n";
-    std::ofstream(root + "../secret.txt") << "outside";  // next to the folder, not in it
+    testenv::writeFile(root + "velto/part_version.txt", "2\n");
+    testenv::writeFile(root + "../secret.txt", "outside");  // next to the folder, not in it
     EXPECT_TRUE(server.start());
   }
   HttpResponse get(const std::string& path) {

@@ -1,6 +1,7 @@
 #include "support/game/ContentFixture.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,18 +21,8 @@ vserver::ContentServerConfig configFor(const std::string& root) {
   return config;
 }
 
-void writeFile(const std::string& path, const std::string& bytes) {
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using testenv::readFile;
+using testenv::writeFile;
 
 }  // namespace
 
@@ -68,6 +59,22 @@ std::string ContentFixture::zipOf(const Files& files) {
     }
     EXPECT_TRUE(writer.close());
   }
+  return readFile(path);
+}
+
+std::string ContentFixture::databaseWithPrompt(int id, const std::string& text) {
+  const std::string path = testenv::makeTempSubdir("db") + "velto";
+  std::filesystem::copy_file(testenv::packageDir() + "/velto/common/velto", path);
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* update = nullptr;
+  EXPECT_EQ(sqlite3_prepare_v2(db, "update system_prompt set info = ? where id = ?", -1, &update, nullptr),
+            SQLITE_OK);
+  sqlite3_bind_text(update, 1, text.c_str(), -1, SQLITE_TRANSIENT);
+  sqlite3_bind_int(update, 2, id);
+  EXPECT_EQ(sqlite3_step(update), SQLITE_DONE);
+  sqlite3_finalize(update);
+  sqlite3_close(db);
   return readFile(path);
 }
 

@@ -34,6 +34,9 @@ class ContentFixture {
 
   // A zip archive of `files` in memory.
   static std::string zipOf(const Files& files);
+  // The packaged configuration database with the text of one system prompt
+  // changed, as bytes (the database a package may bring).
+  static std::string databaseWithPrompt(int id, const std::string& text);
   // Files in the client's storage root.
   std::string readStored(const std::string& relative) const;
   bool isStored(const std::string& relative) const;
