@@ -228,6 +228,42 @@ TEST_F(AssetsManagerTest, ACorruptPackageIsDownloadedExactlyOnceMoreThenFails) {
   EXPECT_FALSE(content.isStored(AssetsManager::kPackageFileName));
 }
 
+TEST_F(AssetsManagerTest, AHostilePackageIsRefusedWithThePreviousContentIntact) {
+  struct Case {
+    const char* what;
+    ContentFixture::Files files;
+  };
+  const Case cases[] = {
+      {"traversal", {{"velto/marker.txt", "v2"}, {"velto/../../x", "pwned"}}},
+      {"absolute", {{"velto/marker.txt", "v2"}, {testenv::tempDir() + "absolute-entry", "pwned"}}},
+      {"outside velto/", {{"velto/marker.txt", "v2"}, {"UserDefault.json", "{}"}}},
+      {"bomb", {{"velto/marker.txt", "v2"}, {"velto/zeros.bin", std::string(2 << 20, '\0')}}},
+  };
+  for (const Case& c : cases) {
+    engine::LogCapture capture;
+    ContentFixture content;
+    content.store("velto/marker.txt", "v1");
+    const std::string sentinel = content.storage() + "../x";
+    testenv::writeFile(sentinel, "sentinel");
+    setStored(AssetsManager::kCurrentVersionKey + content.packageUrl(), "1");
+    content.publish("2", c.files);
+    Reports reports;
+    auto m = makeUpdater(content, reports);
+    PackageLimits limits;
+    limits.maxUnpackedBytes = 1 << 20;
+    m->setLimits(limits);
+    runUpdate(m.get(), reports);
+    EXPECT_EQ(reports.last(), "error 3") << c.what;
+    EXPECT_EQ(content.readStored("velto/marker.txt"), "v1") << c.what;
+    EXPECT_EQ(testenv::readFile(sentinel), "sentinel") << c.what;
+    EXPECT_FALSE(std::filesystem::exists(testenv::tempDir() + "absolute-entry")) << c.what;
+    EXPECT_FALSE(content.isStored("velto/zeros.bin")) << c.what;
+    EXPECT_EQ(m->getStoredCurrentVersion(), "1") << c.what;
+    EXPECT_EQ(content.server().requestCount(ContentFixture::packagePath("2")), 1)
+        << c.what << ": no redownload";
+  }
+}
+
 TEST_F(AssetsManagerTest, ProgressIsReportedOnlyWhenTheLengthIsKnown) {
   struct Case {
     vserver::ContentFailure mode;
