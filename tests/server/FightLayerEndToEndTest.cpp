@@ -97,7 +97,8 @@ class FightLayerEndToEnd : public campaignfx::CampaignTest {
       return true;
     });
     build(request);
-    EXPECT_GT(runUntil([&] { return done || failed >= 0; }, 10000), 0) << request.getName();
+    // On the wall clock: unpaced frames of a Release build outrun a reply.
+    EXPECT_TRUE(testenv::runFramesUntil([&] { return done || failed >= 0; }, 10000)) << request.getName();
     return done ? 0 : failed;
   }
 
