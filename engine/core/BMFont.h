@@ -1,7 +1,7 @@
 // A bitmap font in the text ".fnt" format: line height, size, base line, the
 // page pictures and each character's place on its page and advance. Label
 // measures and draws bitmap text with it. Parsing is pure; load() caches by
-// full path for the process. Thread-safe.
+// full path until FileUtils::purgeCachedEntries(). Thread-safe.
 #pragma once
 
 #include <cstdint>

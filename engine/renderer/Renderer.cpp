@@ -51,6 +51,7 @@ void Renderer::beginFrame(const RenderView& view) {
   drawCalls_ = triangles_ = 0;
   batch_.clear();
   batchTexture_ = nullptr;
+  textures_.followFiles();
   device_->beginFrame(clear_);
 }
 
@@ -257,7 +258,8 @@ void Renderer::drawSolidRect(const Rect& r, const Color4B& color) {
 
 Texture2D* Renderer::texture(TextureSlot& slot, const std::string& name, TextureVariant variant) {
   Texture2D* t = slot.texture.get();
-  if (slot.looked && slot.name == name && slot.variant == variant) {
+  if (slot.looked && slot.name == name && slot.variant == variant &&
+      slot.generation == textures_.getGeneration()) {
     if (!t) return nullptr;
     if (t->getDevice() == device_.get()) return t;
   }
@@ -265,6 +267,7 @@ Texture2D* Renderer::texture(TextureSlot& slot, const std::string& name, Texture
   slot.variant = variant;
   slot.looked = true;
   slot.texture = textures_.get(name, variant);
+  slot.generation = textures_.getGeneration();  // after get(): it may have followed a purge
   return slot.texture.get();
 }
 

@@ -37,6 +37,7 @@ struct TextureSlot {
   std::string name;
   TextureVariant variant = TextureVariant::Normal;
   bool looked = false;
+  uint64_t generation = 0;  // of the cache when looked up
   RefPtr<Texture2D> texture;
 };
 
@@ -109,7 +110,8 @@ class Renderer {
 
   // --- node helpers -------------------------------------------------------------------
   // The texture of `name` through the node's slot: looked up in the cache
-  // only when the name or the variant changed or the texture went stale.
+  // only when the name or the variant changed, the texture went stale or
+  // the cache forgot the files (a content update).
   // Null when there is no such picture.
   Texture2D* texture(TextureSlot& slot, const std::string& name, TextureVariant variant);
   // Greyscale when the node draws with a greyscale program.

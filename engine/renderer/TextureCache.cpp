@@ -1,6 +1,7 @@
 #include "engine/renderer/TextureCache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 #include "engine/base/Console.h"
@@ -8,11 +9,35 @@
 
 namespace engine {
 
+namespace {
+
+// Purges of the file search so far; caches compare it with what they saw.
+std::atomic<uint64_t> g_filePurges{0};
+
+}  // namespace
+
+TextureCache::TextureCache(RenderDevice* device) : device_(device) {
+  static const bool listening = [] {
+    FileUtils::getInstance()->addPurgeListener([] { ++g_filePurges; });
+    return true;
+  }();
+  (void)listening;
+  filesSeen_ = g_filePurges.load();
+}
+
+void TextureCache::followFiles() {
+  uint64_t purges = g_filePurges.load();
+  if (purges == filesSeen_) return;
+  filesSeen_ = purges;
+  clear();
+}
+
 std::string TextureCache::keyOf(const std::string& fullPath, TextureVariant variant) {
   return variant == TextureVariant::Grey ? fullPath + "\n#grey" : fullPath;
 }
 
 Texture2D* TextureCache::get(const std::string& name, TextureVariant variant) {
+  followFiles();
   if (name.empty() || missing_.count(name)) return nullptr;
   std::string full = FileUtils::getInstance()->fullPathForFilename(name);
   if (full.empty()) {
@@ -102,11 +127,13 @@ size_t TextureCache::removeUnusedTextures() {
     }
   }
   missing_.clear();
+  ++generation_;  // slots of missing pictures look again
   overLimitReported_ = false;
   return removed;
 }
 
 void TextureCache::clear() {
+  ++generation_;
   entries_.clear();
   missing_.clear();
   bytes_ = 0;

@@ -1,8 +1,10 @@
 // The textures of image files, asked for by the name the game uses (found
-// through the file search) and kept once per file, within a byte cap. A texture that nothing but the
-// cache holds is "unused": the director drops unused textures when the
-// scene changes, and the cache drops the least recently used unused ones
-// whenever it grows past its cap. Owned by the Renderer; main thread only.
+// through the file search) and kept once per file, within a byte cap. A
+// texture that nothing but the cache holds is "unused": the director drops
+// unused textures when the scene changes, and the cache drops the least
+// recently used unused ones whenever it grows past its cap. When the files
+// change (FileUtils::purgeCachedEntries) it forgets every texture and name,
+// so pictures are read again. Owned by the Renderer; main thread only.
 #pragma once
 
 #include <cstddef>
@@ -19,7 +21,7 @@ class TextureCache {
  public:
   static constexpr size_t kDefaultByteLimit = size_t(256) << 20;
 
-  explicit TextureCache(RenderDevice* device) : device_(device) {}
+  explicit TextureCache(RenderDevice* device);
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
@@ -38,6 +40,12 @@ class TextureCache {
   // Returns how many textures went.
   size_t removeUnusedTextures();
   void clear();
+  // Changes whenever the cache forgot what it knew of the files (a node's
+  // slot looks again then).
+  uint64_t getGeneration() const { return generation_; }
+  // Forgets everything when the files changed since the last call (the
+  // renderer calls it at every frame's start).
+  void followFiles();
 
  private:
   struct Entry {
@@ -53,6 +61,8 @@ class TextureCache {
   size_t bytes_ = 0;
   size_t limit_ = kDefaultByteLimit;
   uint64_t clock_ = 0;
+  uint64_t generation_ = 0;
+  uint64_t filesSeen_ = 0;  // purges of the file search seen
   bool overLimitReported_ = false;
 };
 

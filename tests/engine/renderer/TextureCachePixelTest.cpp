@@ -93,6 +93,22 @@ TEST(TextureCachePixel, ASceneChangeReleasesWhatTheOldSceneDrew) {
   EXPECT_TRUE(cache.contains(newPic));  // drawn by the running scene
 }
 
+TEST(TextureCachePixel, AfterTheFilesChangeNodesShowTheNewPictures) {
+  rendertest::OffscreenFrame frame(64, 64);
+  ASSERT_TRUE(frame.ok()) << frame.error();
+  const std::string path = testenv::tempDir() + "cache/updated.png";
+  ASSERT_TRUE(testenv::writeFlatPng(path, 16, 16, Color4B(255, 0, 0, 255)));
+  engine::Sprite* sprite = engine::Sprite::create(path);
+  sprite->setPosition(32, 32);
+  frame.scene()->addChild(sprite);
+  EXPECT_TRUE(rendertest::near(rendertest::at(frame.draw(), 32, 32), Color4B(255, 0, 0, 255)));
+  ASSERT_TRUE(testenv::writeFlatPng(path, 16, 16, Color4B(0, 0, 255, 255)));  // a resource update
+  EXPECT_TRUE(
+      rendertest::near(rendertest::at(frame.draw(), 32, 32), Color4B(255, 0, 0, 255)));  // not yet told
+  engine::FileUtils::getInstance()->purgeCachedEntries();
+  EXPECT_TRUE(rendertest::near(rendertest::at(frame.draw(), 32, 32), Color4B(0, 0, 255, 255)));
+}
+
 TEST(TextureCachePixel, BrokenPicturesAreLoggedOnceAndDrawNothing) {
   rendertest::OffscreenFrame frame(64, 64);
   ASSERT_TRUE(frame.ok()) << frame.error();

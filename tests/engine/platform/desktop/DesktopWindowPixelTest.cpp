@@ -8,7 +8,6 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -170,18 +169,11 @@ TEST(DesktopWindowPixel, UnderAVirtualDisplayTheWindowShowsTheSceneAndTakesInput
   std::string cmd =
       std::string(kInsideXvfb) + "=1 " + testenv::windowLeakOptions() +
       " xvfb-run -a -s '-screen 0 1280x720x24' /proc/" + std::to_string(::getpid()) +
-      "/exe --gtest_filter=DesktopWindowPixel.UnderAVirtualDisplayTheWindowShowsTheSceneAndTakesInput "
-      "2>&1";
+      "/exe --gtest_filter=DesktopWindowPixel.UnderAVirtualDisplayTheWindowShowsTheSceneAndTakesInput";
   // /proc/<pid>/exe of this process stays valid while it waits.
-  FILE* p = ::popen(cmd.c_str(), "r");
-  ASSERT_NE(p, nullptr);
-  std::string output;
-  char buffer[4096];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) output.append(buffer, n);
-  int status = ::pclose(p);
-  ASSERT_TRUE(WIFEXITED(status)) << output;
-  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+  testenv::CommandResult r = testenv::runCommand(cmd);
+  const std::string& output = r.output;
+  EXPECT_EQ(r.exitCode, 0) << output;
   EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
 }
 
