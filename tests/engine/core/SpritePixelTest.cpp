@@ -199,9 +199,10 @@ TEST(SpritePixel, AJpegPictureIsFoundAndDrawnLikeAPng) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(blue.rgba.data(), blue.width, blue.height, 32,
                                                             blue.width * 4, SDL_PIXELFORMAT_RGBA32);
   ASSERT_NE(surface, nullptr);
-  const std::string path = testenv::tempDir() + "sprites/blue.jpg";
-  ASSERT_EQ(IMG_SaveJPG(surface, path.c_str(), 95), 0) << IMG_GetError();
+  const std::string path = testenv::makeTempSubdir("jpeg") + "/blue.jpg";
+  const int saved = IMG_SaveJPG(surface, path.c_str(), 95);
   SDL_FreeSurface(surface);
+  ASSERT_EQ(saved, 0) << IMG_GetError();
   engine::Sprite* sprite = engine::Sprite::create(path);
   ASSERT_NE(sprite, nullptr);
   EXPECT_EQ(sprite->getContentSize(), engine::Size(32, 16));
