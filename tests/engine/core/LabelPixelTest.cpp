@@ -111,9 +111,12 @@ TEST(LabelPixel, WithoutAnyFontTheTextIsSkippedWithOneLogLine) {
   ASSERT_TRUE(frame.ok()) << frame.error();
   frame.renderer().setDefaultFontPath("");
   engine::LogCapture log;
-  frame.scene()->addChild(engine::Label::createWithTTF("登录", "fonts/none.ttf", 20));
+  // The line is written once per font name for the process: a name of its own.
+  static int run = 0;
+  const std::string font = "fonts/none-" + std::to_string(++run) + ".ttf";
+  frame.scene()->addChild(engine::Label::createWithTTF("登录", font, 20));
   EXPECT_EQ(rendertest::nonUniformPixels(frame.draw(3)), 0u);
-  EXPECT_TRUE(log.contains("no default font"));
+  EXPECT_EQ(log.count("no font for \"" + font + "\" and no default font"), 1u);
 }
 
 // A two-glyph font: '1' is a red 10 x 24 block, '2' a blue 14 x 24 block.
