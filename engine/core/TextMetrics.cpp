@@ -32,6 +32,15 @@ std::vector<uint32_t> decodeUtf8(const std::string& text) {
   return out;
 }
 
+std::string utf8Prefix(const std::string& text, size_t maxBytes) {
+  if (text.size() <= maxBytes) return text;
+  size_t cut = maxBytes;
+  // Back up over continuation bytes to the start of the character that the
+  // cut would split; that character goes with the rest.
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return text.substr(0, cut);
+}
+
 TextLines layoutTextLines(const std::string& text, float wrapWidth,
                           const std::function<float(uint32_t)>& advanceOf) {
   TextLines result;

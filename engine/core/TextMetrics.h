@@ -14,6 +14,10 @@ namespace engine {
 // Code points of UTF-8 text; an invalid byte counts as one U+FFFD.
 std::vector<uint32_t> decodeUtf8(const std::string& text);
 
+// The longest prefix of `text` of at most `maxBytes` bytes that does not end
+// inside a UTF-8 character (a character is kept whole or dropped whole).
+std::string utf8Prefix(const std::string& text, size_t maxBytes);
+
 // Advance of one character of TrueType text at `fontSize`.
 inline float trueTypeAdvance(uint32_t codepoint, float fontSize) {
   return codepoint < 0x80 ? fontSize * 0.5f : fontSize;
