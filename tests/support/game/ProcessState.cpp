@@ -34,6 +34,7 @@
 #include "Net/NetSocket/NetMask.h"
 #include "Net/NetSocket/NetUi.h"
 #include "Net/NetSocket/SessionManager.h"
+#include "View/UI/UINewBee.h"
 #include "View/Widget/UIManager.h"
 #include "engine/core/Director.h"
 #include "engine/platform/DeviceClock.h"
@@ -98,7 +99,9 @@ void resetGameProcessState() {
   NetMask::getInstance()->saveSendBuffer(Json::Value());
   SessionManager::getInstance()->clear();
 
-  // Scenes and windows before the pools their windows may point into.
+  // Scenes and windows before the pools their windows may point into; the
+  // guide first, it holds widgets of those windows.
+  UINewBee::destroyInstance();
   UIManager::getInstance()->clear();
   GameLayer::reset();
   engine::Director::getInstance()->reset();
