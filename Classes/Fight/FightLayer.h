@@ -57,8 +57,12 @@ class FightLayer : public engine::Layer, public FightLayerDelegate {
 
   // A battle seeded from the clock; null when set-up fails.
   static FightLayer* create(int checkPointId, const std::vector<int>& heroIds);
+  // Whether the stories before and between waves are shown and waited for;
+  // a battle nobody watches (the battle simulator) skips them.
+  enum class Stories { kShow, kSkip };
   // A battle replayed from `seed`.
-  static FightLayer* create(int checkPointId, const std::vector<int>& heroIds, long seed);
+  static FightLayer* create(int checkPointId, const std::vector<int>& heroIds, long seed,
+                            Stories stories = Stories::kShow);
 
   using engine::Layer::init;
   bool init(int checkPointId, const std::vector<int>& heroIds, long seed);
@@ -106,7 +110,7 @@ class FightLayer : public engine::Layer, public FightLayerDelegate {
 
   // --- called by the HUD ---
   // True when the hero's core skill started at once.
-  bool onTouchSkillButton(int heroId);
+  virtual bool onTouchSkillButton(int heroId);
   void onTouchPauseButtonEvent();
   void onTouchResumeButtonEvent();
   void onTouchNextButtonEvent();
@@ -162,5 +166,6 @@ class FightLayer : public engine::Layer, public FightLayerDelegate {
   BattleOutcome outcome_;
   bool finished_ = false;
   bool waitingNextTurn_ = false;  // a wave was cleared, the next one not started
+  bool skipStories_ = false;
   long seed_ = 0;
 };
