@@ -5,6 +5,9 @@
 // answered.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "Data/DB/RewardDB.h"
 #include "Data/Pool/HeroPool.h"
 #include "Data/Pool/LevelPool.h"
@@ -97,8 +100,21 @@ class FightLayerEndToEnd : public campaignfx::CampaignTest {
       return true;
     });
     build(request);
-    EXPECT_GT(runUntil([&] { return done || failed >= 0; }, 10000), 0) << request.getName();
+    EXPECT_TRUE(runUntilReply([&] { return done || failed >= 0; })) << request.getName();
     return done ? 0 : failed;
+  }
+
+  // Frames about 1 ms apart until `done` holds or 10 s of wall clock have
+  // passed: a reply takes its own time, however fast frames run.
+  template <typename Pred>
+  static bool runUntilReply(Pred done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > until) return false;
+      step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
   }
 
   // Logs in, starts check point 1003 and plays it on auto to the result
@@ -112,15 +128,15 @@ class FightLayerEndToEnd : public campaignfx::CampaignTest {
     *layerOut = layer;
     if (!layer) return nullptr;
     layer->setAutoFight(true);
+    EXPECT_GT(runToEnd(layer), 0);
+    step(static_cast<int>(FightLayer::kReportDelay * 60) + 1);  // the report goes out
     FightResult* result = nullptr;
-    runUntil(
-        [&] {
-          for (engine::Node* child : layer->getChildren()) {
-            if ((result = dynamic_cast<FightResult*>(child))) return true;
-          }
-          return false;
-        },
-        60 * 400);
+    runUntilReply([&] {
+      for (engine::Node* child : layer->getChildren()) {
+        if ((result = dynamic_cast<FightResult*>(child))) return true;
+      }
+      return false;
+    });
     return result;
   }
 
