@@ -83,14 +83,16 @@ class FightLayer : public engine::Layer, public FightLayerDelegate {
   // --- flow ---
   void playPreStory();
   void enterScene();
-  void waitForNextTurn();
+  // Every monster of the wave has fallen.
+  virtual void waitForNextTurn();
   void goNextTurn();
   void exitScene();
   void playEndStory();
   void revertHpAndEnergy();
   void clearMonster();
   void onHeroWin();
-  void onMonsterWin();
+  // Every hero has fallen.
+  virtual void onMonsterWin();
   void onTimeEnded();
   void sendFightFailResult();
   void sendFightResult(bool win, int stars);
@@ -159,12 +161,15 @@ class FightLayer : public engine::Layer, public FightLayerDelegate {
   // Shows the story between two talk ids, then calls done.
   void playStory(int startTalkId, int endTalkId, const std::function<void()>& done);
 
+  // One outcome per battle: once set, kills, taps and the timer change
+  // nothing more.
+  bool finished_ = false;
+
  private:
   std::vector<engine::RefPtr<HeroModel>> units_;
   OutcomeHandler outcomeHandler_;
   NetCallbackOwner callbacks_;
   BattleOutcome outcome_;
-  bool finished_ = false;
   bool waitingNextTurn_ = false;  // a wave was cleared, the next one not started
   bool skipStories_ = false;
   long seed_ = 0;

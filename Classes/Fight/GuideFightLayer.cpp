@@ -119,7 +119,7 @@ void GuideFightLayer::enterScene() {
 // ---------------------------------------------------------------------------
 
 void GuideFightLayer::onFirstAttack() {
-  if (firstAttackSeen_ || ended_) return;
+  if (firstAttackSeen_ || finished_) return;
   firstAttackSeen_ = true;
   pauseAllHeros();
   storyPause_ = true;
@@ -134,7 +134,7 @@ void GuideFightLayer::onFirstAttack() {
 void GuideFightLayer::onHeroPalySkillCore(HeroModel* unit) {
   // Once per battle; later full heroes simply wait for their tap. A story
   // still on screen is not interrupted by a second one.
-  if (!unit || !unit->skillCoreEnabled || coreStoryShown_ || storyPause_ || ended_) return;
+  if (!unit || !unit->skillCoreEnabled || coreStoryShown_ || storyPause_ || finished_) return;
   coreStoryShown_ = true;
   pauseAllHeros();
   storyPause_ = true;
@@ -147,7 +147,7 @@ void GuideFightLayer::onHeroPalySkillCore(HeroModel* unit) {
 }
 
 bool GuideFightLayer::onTouchSkillButton(int heroId) {
-  if (ended_) return false;
+  if (finished_) return false;
   // Only a pending story hold is lifted: a stray tap must not take a pause
   // away from a core skill that is running.
   if (storyPause_) {
@@ -170,38 +170,21 @@ void GuideFightLayer::notificateEnergyPercent(HeroModel* unit, float percent) {
 // The end
 // ---------------------------------------------------------------------------
 
-void GuideFightLayer::onTargetDead(enum_Hero_Type side) {
-  if (ended_) return;
-  if (side == kHeroTypeMonster) {
-    if (getAliveHeros().empty()) {
-      onMonsterWin();
-    } else {
-      for (HeroModel* monster : getAliveMonsters()) monster->walkToNextTarget();
-    }
-  } else if (side == kHeroTypeHero) {
-    if (!getAliveMonsters().empty()) {
-      for (HeroModel* hero : getAliveHeros()) hero->walkToNextTarget();
-    } else {
-      onHeroWin();
-    }
-  }
-}
-
 void GuideFightLayer::onHeroWin() {
-  if (ended_) return;
+  if (finished_) return;
   for (HeroModel* hero : getAliveHeros()) hero->winOnNextAction();
   finish(true);
 }
 
 void GuideFightLayer::onMonsterWin() {
-  if (ended_) return;
+  if (finished_) return;
   for (HeroModel* hero : getAliveHeros()) hero->stand();
   for (HeroModel* monster : getAliveMonsters()) monster->winOnNextAction();
   finish(false);
 }
 
 void GuideFightLayer::finish(bool heroesWon) {
-  ended_ = true;
+  finished_ = true;
   heroesWon_ = heroesWon;
   hideCoreSkill();
   Log::autoLog("GuideFightLayer: the first battle is over, %s",

@@ -42,11 +42,12 @@ class GuideFightLayer : public FightLayer, public GuideFightDelegate {
   void onHeroPalySkillCore(HeroModel* unit);
   // A portrait tap: lifts the story's hold (if one is pending), then casts.
   bool onTouchSkillButton(int heroId) override;
+  // A single wave: its last monster falling wins the battle.
+  void waitForNextTurn() override { onHeroWin(); }
   void onHeroWin();
-  void onMonsterWin();
+  void onMonsterWin() override;
 
-  // --- FightLayerDelegate ---
-  void onTargetDead(enum_Hero_Type side) override;
+  // --- FightLayerDelegate (kills as in the campaign) ---
   void notificateEnergyPercent(HeroModel* unit, float percent) override;
   void adjustHeroPosY(enum_Hero_Type side, HeroModel* unit) override;
   void notificateToPause(HeroModel* unit) override;
@@ -56,7 +57,7 @@ class GuideFightLayer : public FightLayer, public GuideFightDelegate {
   // returns to the city.
   using EndHandler = std::function<void(bool heroesWon)>;
   void setEndHandler(EndHandler handler) { endHandler_ = std::move(handler); }
-  bool isEnded() const { return ended_; }
+  bool isEnded() const { return isFinished(); }
   bool didHeroesWin() const { return heroesWon_; }
   // True while a story holds the battle (its pause is counted in
   // skillCounts).
@@ -74,7 +75,6 @@ class GuideFightLayer : public FightLayer, public GuideFightDelegate {
   bool firstAttackSeen_ = false;
   bool coreStoryShown_ = false;
   bool storyPause_ = false;
-  bool ended_ = false;
   bool heroesWon_ = false;
   EndHandler endHandler_;
 };

@@ -21,14 +21,6 @@
 
 namespace {
 
-class QuietUi : public NetUiDelegate {
- public:
-  std::unique_ptr<NetLoadingOverlay> addLoadingOverlay(std::function<void()>) override { return nullptr; }
-  void showMsgTips(const std::string& text) override { tips.push_back(text); }
-  void goLoginScene() override {}
-  std::vector<std::string> tips;
-};
-
 class GuideEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -76,7 +68,7 @@ class GuideEndToEnd : public ::testing::Test {
   vserver::ServerConfig config;
   std::unique_ptr<vserver::GameService> service;
   std::unique_ptr<vserver::GameServer> server;
-  QuietUi ui;
+  SilentNetUi ui;
 };
 
 TEST_F(GuideEndToEnd, StageSavesReachTheServerAndTheNextLoginResumesAfterThem) {

@@ -126,6 +126,24 @@ class GuideTest : public ::testing::Test {
     return b;
   }
 
+  // The city's side menu: its pull button and the hero and task buttons
+  // below it, registered with the guide as the city does.
+  struct SideMenu {
+    engine::ui::Button* pull;
+    engine::ui::Button* hero;
+    engine::ui::Button* task;
+  };
+  SideMenu sideMenu() {
+    engine::Node* root = GameLayer::getInstance();
+    SideMenu menu{button(root, "right_button_down", engine::Vec2(900, 500)),
+                  button(root, "city_right_1_button", engine::Vec2(900, 420)),
+                  button(root, "city_right_4_button", engine::Vec2(900, 200))};
+    guide()->getNewbeeEightIcon(menu.pull);
+    guide()->getNewbeeEightHeroBtn(menu.hero);
+    guide()->getNewbeeTaskBtn(menu.task);
+    return menu;
+  }
+
   // Overlays of the guide on the city root layer.
   static size_t masks() { return childrenTagged(GameLayer::getInstance(), UINewBee::kMaskTag, true); }
   static size_t bubbles() { return childrenTagged(GameLayer::getInstance(), UINewBee::kBubbleTag, false); }

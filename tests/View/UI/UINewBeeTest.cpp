@@ -133,11 +133,9 @@ TEST_F(GuideTest, IsDoitMarksAStepAndReportsItAfterwards) {
 
 TEST_F(GuideTest, OneShotStepsRunOnceAndTheRepeatableOnesAgain) {
   atStage(8);
-  engine::Node* root = GameLayer::getInstance();
-  auto* pull = button(root, "right_button_down", Vec2(900, 500));
-  auto* hero = button(root, "city_right_1_button", Vec2(900, 400));
-  guide()->getNewbeeEightIcon(pull);
-  guide()->getNewbeeEightHeroBtn(hero);
+  const SideMenu menu = sideMenu();
+  engine::ui::Button* pull = menu.pull;
+  engine::ui::Button* hero = menu.hero;
   // Step 80 shows the pull button's hole each time the city is built.
   for (int i = 0; i < 2; ++i) {
     guide()->removeAuthorGuide(pull);
@@ -302,7 +300,7 @@ TEST_F(GuideTest, BattleStepsPointAtTheRegisteredPortraitsOfTheHud) {
   EXPECT_EQ(hud->getChildByTag(UINewBee::kBubbleTag), nullptr);
   EXPECT_FALSE(hasHand(next));
 
-  // Outside stage 7 the HUD only registers nothing.
+  // Outside stage 7 nothing is registered and the steps do nothing.
   atStage(8);
   guide()->getNewbeeSevenIcon(TouchHero::create(6, 1, 1, 1));
   guide()->doNewbeeSeven(72, next);
@@ -312,10 +310,9 @@ TEST_F(GuideTest, BattleStepsPointAtTheRegisteredPortraitsOfTheHud) {
 TEST_F(GuideTest, StageEightWalksFromTheSideMenuToTheEquipmentAndBack) {
   atStage(8);
   engine::Node* root = GameLayer::getInstance();
-  auto* pull = button(root, "right_button_down", Vec2(900, 500));
-  auto* heroButton = button(root, "city_right_1_button", Vec2(900, 420));
-  guide()->getNewbeeEightIcon(pull);
-  guide()->getNewbeeEightHeroBtn(heroButton);
+  const SideMenu menu = sideMenu();
+  engine::ui::Button* pull = menu.pull;
+  engine::ui::Button* heroButton = menu.hero;
   guide()->doNewbeeEight(80, nullptr);
   frames(1);
   EXPECT_FALSE(engine::input::tapWidget("city_right_1_button"));
@@ -436,10 +433,9 @@ TEST_F(GuideTest, AFirstClearInsideABattleReachesTheCityOnlyOnceTheCityShows) {
 
 TEST_F(GuideTest, CheckPointToursRunOnlyWhileTheirCheckPointIsTheLastFirstClear) {
   engine::Node* root = GameLayer::getInstance();
-  auto* pull = button(root, "right_button_down", Vec2(900, 500));
-  auto* task = button(root, "city_right_4_button", Vec2(900, 200));
-  guide()->getNewbeeEightIcon(pull);
-  guide()->getNewbeeTaskBtn(task);
+  const SideMenu menu = sideMenu();
+  engine::ui::Button* pull = menu.pull;
+  engine::ui::Button* task = menu.task;
 
   guide()->setLeveId(1002);
   guide()->doNewbeeTask(210, nullptr);
