@@ -595,14 +595,15 @@ void FightLayer::setAutoFight(bool on) {
 // Overlap correction
 // ---------------------------------------------------------------------------
 
+std::vector<HeroModel*> FightLayer::getAliveOfSide(enum_Hero_Type side) const {
+  if (side == kHeroTypeHero) return getAliveHeros();
+  if (side == kHeroTypeMonster) return getAliveMonsters();
+  return {};
+}
+
 void FightLayer::adjustHeroPosY(enum_Hero_Type side, HeroModel* unit) {
   if (!unit) return;
-  std::vector<HeroModel*> list;
-  if (side == kHeroTypeHero) {
-    list = getAliveHeros();
-  } else if (side == kHeroTypeMonster) {
-    list = getAliveMonsters();
-  }
+  std::vector<HeroModel*> list = getAliveOfSide(side);
   HeroModel* other = nullptr;
   for (HeroModel* u : list) {
     if (u == unit || u->actionState == HeroModel::kActionWalk) continue;

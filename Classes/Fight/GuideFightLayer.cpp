@@ -216,13 +216,7 @@ void GuideFightLayer::notificateToResume(HeroModel* unit) {
 
 void GuideFightLayer::adjustHeroPosY(enum_Hero_Type side, HeroModel* unit) {
   if (!unit) return;
-  std::vector<HeroModel*> list;
-  if (side == kHeroTypeHero) {
-    list = getAliveHeros();
-  } else if (side == kHeroTypeMonster) {
-    list = getAliveMonsters();
-  }
-  for (HeroModel* other : list) {
+  for (HeroModel* other : getAliveOfSide(side)) {
     if (other == unit || std::fabs(other->getPositionX() - unit->getPositionX()) >= kOverlapX) continue;
     const float dy = unit->getPositionY() - other->getPositionY();
     if (std::fabs(dy) >= kOverlapY) return;
