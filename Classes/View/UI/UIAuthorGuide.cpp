@@ -5,8 +5,8 @@
 #include "View/Widget/WidgetKit.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureData.h"
+#include "engine/base/Utf8.h"
 #include "engine/core/Action.h"
-#include "engine/core/TextMetrics.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -135,5 +135,5 @@ std::string UIAuthorGuide::formatText(const std::string& text) {
     }
     out += text[i];
   }
-  return engine::utf8Prefix(out, kMaxTextBytes);
+  return out.substr(0, engine::utf8::fitBytes(out, kMaxTextBytes));
 }

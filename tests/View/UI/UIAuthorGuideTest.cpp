@@ -7,7 +7,7 @@
 
 #include "Data/DB/GuideCheckDB.h"
 #include "View/UI/GuideFixture.h"
-#include "engine/core/TextMetrics.h"
+#include "engine/base/Utf8.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -36,7 +36,7 @@ TEST(UIAuthorGuideText, ConfigurationTextIsSubstitutedNeverFormatted) {
     const std::string shown = UIAuthorGuide::formatText(c.text);
     EXPECT_EQ(shown, c.shown) << c.text;
     EXPECT_LE(shown.size(), UIAuthorGuide::kMaxTextBytes);
-    for (uint32_t cp : engine::decodeUtf8(shown)) EXPECT_NE(cp, 0xFFFDu) << "cut inside a character";
+    EXPECT_TRUE(engine::utf8::isValid(shown)) << "cut inside a character";
   }
 }
 
