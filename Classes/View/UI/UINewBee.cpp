@@ -568,16 +568,21 @@ void UINewBee::doNewbeeEight(int step, Widget* w) {
 // tour never started leaves the overlays of another tour alone.
 // ---------------------------------------------------------------------------
 
+bool UINewBee::pointTour(int step, Widget* w, int entry, int bubble) {
+  if (step == entry) {
+    if (begin(step, w)) AuthorGuide(bubble, w);
+    return true;
+  }
+  if (step == entry + 1) {
+    if (hasDone(entry) && begin(step, w)) removeAuthorGuide(w);
+    return true;
+  }
+  return false;
+}
+
 void UINewBee::doNewbeeEleven(int step, Widget* w) {
-  switch (step) {
-    case 110:
-      if (begin(step, w)) AuthorGuide(kBubbleEquipUpgrade, w);
-      return;
-    case 111:
-      if (hasDone(110) && begin(step, w)) removeAuthorGuide(w);
-      return;
-    default:
-      Log::autoLog("UINewBee::doNewbeeEleven: unknown step %d", step);
+  if (!pointTour(step, w, 110, kBubbleEquipUpgrade)) {
+    Log::autoLog("UINewBee::doNewbeeEleven: unknown step %d", step);
   }
 }
 
@@ -597,13 +602,8 @@ void UINewBee::doNewbeeTwelve(int step, Widget* w) {
 }
 
 void UINewBee::doNewbeeFourteen(int step, Widget* w) {
+  if (pointTour(step, w, 140, kBubbleTeamInfo)) return;
   switch (step) {
-    case 140:
-      if (begin(step, w)) AuthorGuide(kBubbleTeamInfo, w);
-      return;
-    case 141:
-      if (hasDone(140) && begin(step, w)) removeAuthorGuide(w);
-      return;
     case 142:
       if (hasDone(141) && begin(step, w)) AddCirCle_NM_Mask(w);
       return;
@@ -616,28 +616,14 @@ void UINewBee::doNewbeeFourteen(int step, Widget* w) {
 }
 
 void UINewBee::doNewbeeFifteen(int step, Widget* w) {
-  switch (step) {
-    case 150:
-      if (begin(step, w)) AuthorGuide(kBubbleSignIn, w);
-      return;
-    case 151:
-      if (hasDone(150) && begin(step, w)) removeAuthorGuide(w);
-      return;
-    default:
-      Log::autoLog("UINewBee::doNewbeeFifteen: unknown step %d", step);
+  if (!pointTour(step, w, 150, kBubbleSignIn)) {
+    Log::autoLog("UINewBee::doNewbeeFifteen: unknown step %d", step);
   }
 }
 
 void UINewBee::doNewbeeSixteen(int step, Widget* w) {
-  switch (step) {
-    case 160:
-      if (begin(step, w)) AuthorGuide(kBubbleTimeDungeon, w);
-      return;
-    case 161:
-      if (hasDone(160) && begin(step, w)) removeAuthorGuide(w);
-      return;
-    default:
-      Log::autoLog("UINewBee::doNewbeeSixteen: unknown step %d", step);
+  if (!pointTour(step, w, 160, kBubbleTimeDungeon)) {
+    Log::autoLog("UINewBee::doNewbeeSixteen: unknown step %d", step);
   }
 }
 

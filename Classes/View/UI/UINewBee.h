@@ -180,6 +180,9 @@ class UINewBee : public LogicGuideDelegate {
   // consults isDoit unless the step may repeat.
   bool begin(int step, engine::ui::Widget* w, bool repeatable = false);
   bool atStage(int stage) const { return getNewbeeStage() == stage; }
+  // A tour of one widget: step `entry` points at it with `bubble`, step
+  // entry + 1 takes the guide away again. False for any other step.
+  bool pointTour(int step, engine::ui::Widget* w, int entry, int bubble);
   bool atCheckPoint(int which) const;
   // The widget when it is still on a scene, else null.
   static engine::ui::Widget* live(const engine::RefPtr<engine::ui::Widget>& w);
