@@ -61,10 +61,11 @@ inline bool setUp() {
   return ok;
 }
 
-// A battle of seed 1 on `scene`, past the walk-in and fighting on auto with
-// every unit immortal; null when the wave does not have five monsters.
+// A battle of seed 1 on `scene` (no guide stories), past the walk-in and
+// fighting on auto with every unit immortal; null when the wave does not
+// have five monsters.
 inline FightLayer* startFullFight(engine::Scene* scene) {
-  FightLayer* layer = FightLayer::create(kCheckPoint, kTeam, 1);
+  FightLayer* layer = FightLayer::create(kCheckPoint, kTeam, 1, FightLayer::Stories::kSkip);
   if (!layer || layer->monsters.size() != 5) return nullptr;
   layer->setOutcomeHandler([](const BattleOutcome&) {});
   layer->setAutoFight(true);
