@@ -9,7 +9,7 @@
 
 #include "App/Log.h"
 #include "Net/NetSocket/Frame.h"
-#include "core/Passwords.h"
+#include "common/Passwords.h"
 
 namespace vserver {
 

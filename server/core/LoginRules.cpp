@@ -10,23 +10,12 @@
 #include "Data/DB/DBUtils.h"
 #include "Data/DB/ItemDB.h"
 #include "Net/NetSocket/ChannelToken.h"
+#include "common/AccountNames.h"
 #include "core/GameService.h"
 
 namespace vserver {
 
 namespace {
-
-// User names: 3 to 20 characters (UTF-8 code points), no control characters.
-bool isValidUserName(const std::string& name) {
-  size_t chars = 0;
-  for (unsigned char c : name) {
-    if (c < 0x20 || c == 0x7F) return false;
-    if ((c & 0xC0) != 0x80) ++chars;
-  }
-  return chars >= 3 && chars <= 20;
-}
-
-bool isValidPassword(const std::string& password) { return password.size() >= 6 && password.size() <= 64; }
 
 std::string configText(const char* key, const std::string& def) {
   Utils::DBUtils* db = Utils::DBUtils::getInstance();

@@ -2,79 +2,33 @@
 
 #include <json/reader.h>
 #include <json/writer.h>
-#include <sys/stat.h>
 
 #include <memory>
 
 #include "App/Log.h"
+#include "common/Sqlite.h"
 #include "engine/base/JsonText.h"
 
 namespace vserver {
 
-namespace {
-
-struct StmtDeleter {
-  void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
-};
-using Stmt = std::unique_ptr<sqlite3_stmt, StmtDeleter>;
-
-std::string columnText(sqlite3_stmt* s, int i) {
-  const unsigned char* t = sqlite3_column_text(s, i);
-  return t ? std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(s, i)))
-           : std::string();
-}
-
-std::string columnBlob(sqlite3_stmt* s, int i) {
-  const void* b = sqlite3_column_blob(s, i);
-  return b ? std::string(static_cast<const char*>(b), static_cast<size_t>(sqlite3_column_bytes(s, i)))
-           : std::string();
-}
-
-}  // namespace
+using sqlite::columnBlob;
+using sqlite::columnText;
+using sqlite::Stmt;
 
 PlayerStore::~PlayerStore() {
   if (db_) sqlite3_close(db_);
 }
 
-bool PlayerStore::exec(const char* sql) {
-  char* error = nullptr;
-  if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-    Log::autoLog("PlayerStore: %s failed: %s", sql, error ? error : "?");
-    sqlite3_free(error);
-    return false;
-  }
-  return true;
-}
+bool PlayerStore::exec(const char* sql) { return sqlite::exec(db_, sql, "PlayerStore"); }
 
 sqlite3_stmt* PlayerStore::prepare(const char* sql) {
-  sqlite3_stmt* s = nullptr;
-  if (sqlite3_prepare_v2(db_, sql, -1, &s, nullptr) != SQLITE_OK) {
-    Log::autoLog("PlayerStore: cannot prepare %s: %s", sql, sqlite3_errmsg(db_));
-    sqlite3_finalize(s);
-    return nullptr;
-  }
-  return s;
+  return sqlite::prepare(db_, sql, "PlayerStore").release();
 }
 
 bool PlayerStore::open(const std::string& dir) {
-  if (dir.empty()) {
-    Log::autoLog("PlayerStore: no data directory given");
-    return false;
-  }
-  ::mkdir(dir.c_str(), 0700);
-  const std::string path = dir + "/" + kFileName;
-  if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                      nullptr) != SQLITE_OK) {
-    Log::autoLog("PlayerStore: cannot open %s: %s", path.c_str(),
-                 db_ ? sqlite3_errmsg(db_) : "out of memory");
-    sqlite3_close(db_);
-    db_ = nullptr;
-    return false;
-  }
-  sqlite3_busy_timeout(db_, 5000);
-  const bool ok = exec("PRAGMA journal_mode=WAL") && exec("PRAGMA synchronous=NORMAL") &&
-                  exec("PRAGMA foreign_keys=ON") &&
-                  exec(
+  db_ = sqlite::openFile(dir, kFileName, "PlayerStore");
+  if (db_ == nullptr) return false;
+  const bool ok = exec(
                       "CREATE TABLE IF NOT EXISTS accounts ("
                       " id INTEGER PRIMARY KEY AUTOINCREMENT,"
                       " username TEXT NOT NULL UNIQUE,"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Passwords.h"
+#include "common/Passwords.h"
 
 namespace vserver {
 

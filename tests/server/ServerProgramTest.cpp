@@ -3,44 +3,17 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
-#include <signal.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "Net/NetSocket/Frame.h"
 #include "server/ServerFixture.h"
+#include "support/ChildProcess.h"
 
 namespace {
-
-struct Child {
-  pid_t pid = -1;
-  FILE* out = nullptr;
-};
-
-Child startServer(const std::string& dataDir) {
-  int pipeFd[2];
-  EXPECT_EQ(::pipe(pipeFd), 0);
-  const std::string program = std::string(VELTO_BINARY_DIR) + "/server/velto-server";
-  const std::string configDb = testenv::packageDir() + "/velto/common/velto";
-  Child child;
-  child.pid = ::fork();
-  if (child.pid == 0) {
-    ::dup2(pipeFd[1], STDOUT_FILENO);
-    ::close(pipeFd[0]);
-    ::close(pipeFd[1]);
-    ::execl(program.c_str(), program.c_str(), "--port", "0", "--data-dir", dataDir.c_str(), "--config-db",
-            configDb.c_str(), "--password-iterations", "1000", static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  ::close(pipeFd[1]);
-  child.out = ::fdopen(pipeFd[0], "r");
-  return child;
-}
 
 std::string exchange(int port, const std::string& text) {
   std::vector<uint8_t> frame;
@@ -74,16 +47,14 @@ std::string exchange(int port, const std::string& text) {
 }  // namespace
 
 TEST(ServerProgram, ServesOnAnEphemeralPortAndStopsOnSigterm) {
-  Child child = startServer(testenv::makeTempSubdir("program"));
-  ASSERT_GT(child.pid, 0);
-  ASSERT_NE(child.out, nullptr);
-  char line[256] = {0};
-  ASSERT_NE(std::fgets(line, sizeof line, child.out), nullptr);
-  const std::string text = line;
-  const size_t colon = text.rfind(':');
-  ASSERT_NE(colon, std::string::npos) << text;
-  const int port = std::stoi(text.substr(colon + 1));
-  ASSERT_GT(port, 0) << text;
+  testenv::ChildProcess server;
+  ASSERT_TRUE(server.start(testenv::builtProgram("server/velto-server"),
+                           {"--port", "0", "--data-dir", testenv::makeTempSubdir("program"), "--config-db",
+                            testenv::packageDir() + "/velto/common/velto", "--password-iterations", "1000"}));
+  std::string line;
+  ASSERT_TRUE(server.readLine(&line));
+  const int port = testenv::listeningPort(line);
+  ASSERT_GT(port, 0) << line;
 
   Json::Value reply =
       parseJson(exchange(port, R"({"action":"user.register","username":"prog1","password":"secret1"})"));
@@ -91,10 +62,5 @@ TEST(ServerProgram, ServesOnAnEphemeralPortAndStopsOnSigterm) {
   reply = parseJson(exchange(port, R"({"action":"user.login","username":"prog1","password":"secret1"})"));
   EXPECT_EQ(reply["status"].asInt(), 0);
 
-  ASSERT_EQ(::kill(child.pid, SIGTERM), 0);
-  int status = 0;
-  ASSERT_EQ(::waitpid(child.pid, &status, 0), child.pid);
-  EXPECT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  std::fclose(child.out);
+  EXPECT_EQ(server.stop(), 0);
 }
