@@ -35,8 +35,8 @@ struct ShellHooks {
   // current stage here once it exists.
   std::function<void(UIMainDelegate*)> setGuideMainDelegate;
   std::function<void(int level)> setGuideStage;
-  // FIXME: KQSDK::setKQSeverUserInfo(event) ("levelUp") once the channel SDK
-  // bridge exists.
+  // The role report to the channel SDK ("levelUp"): KQSDK, plugged in by
+  // ShellServices::install.
   std::function<void(const std::string& event)> reportRole;
 };
 

@@ -2,6 +2,8 @@
 
 #include "App/GameLayer.h"
 #include "App/SceneManager.h"
+#include "App/ShellHooks.h"
+#include "Platform/KQSDK.h"
 #include "View/Widget/MsgTips.h"
 
 ShellServices* ShellServices::getInstance() {
@@ -13,6 +15,7 @@ void ShellServices::install() {
   NetUi::setDelegate(getInstance());
   LogicHelper::getInstance()->setTipDelegate(getInstance());
   UserPool::getInstance()->setLvUpDelegate(getInstance());
+  shellHooks().reportRole = [](const std::string& event) { KQSDK::getInstance()->setKQSeverUserInfo(event); };
 }
 
 std::unique_ptr<NetLoadingOverlay> ShellServices::addLoadingOverlay(std::function<void()>) { return nullptr; }
