@@ -82,9 +82,13 @@ void signInThroughStandIn(LoginScreen* screen, VeltoZRUserListener* listener) {
 
 class ChannelSignIn : public ::testing::Test {
  protected:
+  // The process as a fresh one has it: no request in flight or queued, no
+  // reply waiting, no scene, no signed-in user.
   void SetUp() override {
     engine::Director::getInstance()->reset();
+    NetManager::getInstance()->reset();
     NetHandlerManager::getInstance()->reset();
+    SessionManager::getInstance()->clear();
     NetUi::setDelegate(&ui);
     KQPool::destroyInstance();
     ServerListPool::getInstance()->clear();
@@ -93,6 +97,7 @@ class ChannelSignIn : public ::testing::Test {
   void TearDown() override {
     GameProxy::setInstance(nullptr);
     EXPECT_TRUE(NetManager::getInstance()->waitForWorkers(15000));
+    NetManager::getInstance()->reset();
     NetUi::setDelegate(nullptr);
     engine::UserDefault* settings = engine::UserDefault::getInstance();
     for (const char* key : {DesktopGameProxy::kUserNameSetting, DesktopGameProxy::kGuestSetting}) {
