@@ -220,35 +220,28 @@ void AccountService::registerUser(const httplib::Request& req, httplib::Response
   }
 }
 
-int AccountService::authenticate(const httplib::Request& req, AccountRecord* account) {
+bool AccountService::authenticate(const httplib::Request& req, httplib::Response& res,
+                                  AccountRecord* account) {
   std::string name, password;
   int device = 0;
   if (!param(req, kUserName, &name) || !param(req, kPassword, &password) || !deviceParam(req, &device)) {
-    return kBadRequest;
+    reply(res, kBadRequest, "username, password and deviceid are needed");
+    return false;
   }
-  if (!store_.find(name, account)) {
-    // The same work as a real check, so that a missing name does not answer
-    // faster than a wrong password.
-    verifyPassword(password, decoy_);
+  const bool known = store_.find(name, account);
+  // An unknown name costs the same hashing as a wrong password, so that it
+  // does not answer faster.
+  if (!verifyPassword(password, known ? account->password : decoy_) || !known) {
     Log::autoLog("velto-account: sign-in of \"%s\" refused", name.c_str());
-    return kWrongPassword;
+    reply(res, kWrongPassword, "wrong user name or password");
+    return false;
   }
-  if (!verifyPassword(password, account->password)) {
-    Log::autoLog("velto-account: sign-in of \"%s\" refused", name.c_str());
-    return kWrongPassword;
-  }
-  return kOk;
+  return true;
 }
 
 void AccountService::loginUser(const httplib::Request& req, httplib::Response& res) {
   AccountRecord account;
-  const int status = authenticate(req, &account);
-  if (status != kOk) {
-    reply(
-        res, status,
-        status == kBadRequest ? "username, password and deviceid are needed" : "wrong user name or password");
-    return;
-  }
+  if (!authenticate(req, res, &account)) return;
   Json::Value result(Json::objectValue);
   result[kSign] = ChannelToken::issue(config_.channelKey, account.username, kLoginSignChannel,
                                       config_.productCode, std::time(nullptr));
@@ -261,13 +254,7 @@ void AccountService::channelLogin(const httplib::Request& req, httplib::Response
     return;
   }
   AccountRecord account;
-  const int status = authenticate(req, &account);
-  if (status != kOk) {
-    reply(
-        res, status,
-        status == kBadRequest ? "username, password and deviceid are needed" : "wrong user name or password");
-    return;
-  }
+  if (!authenticate(req, res, &account)) return;
   const std::string userId = std::to_string(account.id);
   Json::Value result(Json::objectValue);
   result[kChannelUserId] = userId;

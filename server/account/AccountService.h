@@ -46,8 +46,9 @@ class AccountService {
   void registerUser(const httplib::Request& req, httplib::Response& res);
   void loginUser(const httplib::Request& req, httplib::Response& res);
   void channelLogin(const httplib::Request& req, httplib::Response& res);
-  // The account of a name and password, or kWrongPassword / kBadRequest.
-  int authenticate(const httplib::Request& req, AccountRecord* account);
+  // The account of the request's name and password; false when there is
+  // none (the refusal is answered).
+  bool authenticate(const httplib::Request& req, httplib::Response& res, AccountRecord* account);
 
   AccountConfig config_;
   AccountStore store_;

@@ -3,15 +3,13 @@
 // port, keeping accounts in a data directory.
 #include <CLI/CLI.hpp>
 
-#include <pthread.h>
-
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
 #include "App/Log.h"
 #include "Net/NetSocket/ChannelToken.h"
 #include "account/AccountService.h"
+#include "common/StopSignals.h"
 
 int main(int argc, char** argv) {
   vserver::AccountConfig config;
@@ -65,21 +63,15 @@ int main(int argc, char** argv) {
     }
   }
 
-  // SIGINT and SIGTERM are taken by the main thread only (blocked before
-  // the request threads start, so they inherit the mask).
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, SIGINT);
-  sigaddset(&set, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &set, nullptr);
+  // Before any thread starts: they inherit the blocked stop signals.
+  vserver::StopSignals stopSignals;
 
   vserver::AccountService service(config);
   if (!service.start()) return EXIT_FAILURE;
   std::printf("velto-account listening on %s:%d\n", config.address.c_str(), service.port());
   std::fflush(stdout);
 
-  int signal = 0;
-  sigwait(&set, &signal);
+  const int signal = stopSignals.wait();
   Log::autoLog("velto-account: signal %d, stopping", signal);
   service.stop();
   return EXIT_SUCCESS;

@@ -23,6 +23,7 @@
 #include "Net/NetSocket/NetManager.h"
 #include "Net/NetSocket/NetUi.h"
 #include "Net/NetSocket/SessionManager.h"
+#include "Net/support/RecordingNetUi.h"
 #include "Net/support/ScriptedPeer.h"
 #include "Platform/DesktopGameProxy.h"
 #include "Platform/VeltoZRUserListener.h"
@@ -36,14 +37,6 @@
 #include "support/MainLoop.h"
 
 namespace {
-
-class RecordingUi : public NetUiDelegate {
- public:
-  std::unique_ptr<NetLoadingOverlay> addLoadingOverlay(std::function<void()>) override { return nullptr; }
-  void showMsgTips(const std::string& text) override { tips.push_back(text); }
-  void goLoginScene() override {}
-  std::vector<std::string> tips;
-};
 
 // The login screen's part: once the SDK has signed in, ask for the list.
 class LoginScreen : public KQLoginDelegate {
@@ -107,12 +100,23 @@ class ChannelSignIn : public ::testing::Test {
     engine::Director::getInstance()->reset();  // a failed sign-in ended it
   }
 
+  // Signs in as the login screen does; true when the game ended (a refused
+  // sign-in) without the sign-in reaching the screen.
+  static bool signInEndsTheGame() {
+    LoginScreen screen;
+    VeltoZRUserListener listener(&screen);
+    GameProxy::getInstance()->SetUserListener(&listener);
+    GameProxy::getInstance()->Login("TarVinLogin");
+    return testenv::runMainLoopUntil([] { return engine::Director::getInstance()->isEnded(); }) &&
+           screen.signIns == 0;
+  }
+
   static void useAccountService(int port) {
     engine::UserDefault::getInstance()->setIntegerForKey(NetHttpManager::kPortSetting, port);
   }
 
   engine::LogCapture log;
-  RecordingUi ui;
+  RecordingNetUi ui;
 };
 
 }  // namespace
@@ -254,12 +258,7 @@ TEST_F(ChannelSignIn, AFirstSignInWithoutAChannelUserMakesAndKeepsAGuestAccount)
 TEST_F(ChannelSignIn, AnUnreachableAccountServiceEndsTheGame) {
   useAccountService(ScriptedPeer::unusedPort());
   engine::UserDefault::getInstance()->setStringForKey(DesktopGameProxy::kUserNameSetting, "player1");
-  LoginScreen screen;
-  VeltoZRUserListener listener(&screen);
-  GameProxy::getInstance()->SetUserListener(&listener);
-  GameProxy::getInstance()->Login("TarVinLogin");
-  ASSERT_TRUE(testenv::runMainLoopUntil([] { return engine::Director::getInstance()->isEnded(); }));
-  EXPECT_EQ(screen.signIns, 0);
+  EXPECT_TRUE(signInEndsTheGame());
   EXPECT_TRUE(log.contains("the account service did not answer"));
 }
 
@@ -269,12 +268,7 @@ TEST_F(ChannelSignIn, AWrongChannelPasswordEndsTheGameWithoutMakingAnAccount) {
   useAccountService(account.service->port());
   engine::UserDefault::getInstance()->setStringForKey(DesktopGameProxy::kUserNameSetting, "player1");
   ASSERT_TRUE(CredentialStore::getInstance()->save(DesktopGameProxy::kPasswordKey, "not-registered"));
-  LoginScreen screen;
-  VeltoZRUserListener listener(&screen);
-  GameProxy::getInstance()->SetUserListener(&listener);
-  GameProxy::getInstance()->Login("TarVinLogin");
-  ASSERT_TRUE(testenv::runMainLoopUntil([] { return engine::Director::getInstance()->isEnded(); }));
-  EXPECT_EQ(screen.signIns, 0);
+  EXPECT_TRUE(signInEndsTheGame());
   EXPECT_TRUE(log.contains("refused the sign-in (status 4)"));
   EXPECT_EQ(account.service->store().count(), 0);
 }

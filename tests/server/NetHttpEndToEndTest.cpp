@@ -11,6 +11,7 @@
 #include "Data/Pool/ServerListPool.h"
 #include "Net/Http/NetHttpManager.h"
 #include "Net/NetSocket/NetUi.h"
+#include "Net/support/RecordingNetUi.h"
 #include "engine/base/Console.h"
 #include "engine/core/Director.h"
 #include "engine/platform/UserDefault.h"
@@ -19,13 +20,6 @@
 #include "support/MainLoop.h"
 
 namespace {
-
-class RecordingUi : public NetUiDelegate {
- public:
-  void showMsgTips(const std::string& text) override { tips.push_back(text); }
-  void goLoginScene() override {}
-  std::vector<std::string> tips;
-};
 
 class NetHttpEndToEnd : public ::testing::Test {
  protected:
@@ -55,8 +49,19 @@ class NetHttpEndToEnd : public ::testing::Test {
     return body;
   }
 
+  // Asks for the server list and waits for the answer.
+  static bool fetchServerList(int* code, std::string* body) {
+    bool done = false;
+    NetHttpManager::getInstance()->doGetServerList([&](int status, const std::string& b) {
+      *code = status;
+      *body = b;
+      done = true;
+    });
+    return testenv::runMainLoopUntil([&] { return done; });
+  }
+
   engine::LogCapture log;
-  RecordingUi ui;
+  RecordingNetUi ui;
   std::unique_ptr<AccountFixture> account;
 };
 
@@ -132,13 +137,7 @@ TEST_F(NetHttpEndToEnd, TheServerListFillsTheServerListPool) {
   startService();
   int code = 0;
   std::string body;
-  bool done = false;
-  NetHttpManager::getInstance()->doGetServerList([&](int status, const std::string& b) {
-    code = status;
-    body = b;
-    done = true;
-  });
-  ASSERT_TRUE(testenv::runMainLoopUntil([&] { return done; }));
+  ASSERT_TRUE(fetchServerList(&code, &body));
   ASSERT_EQ(code, 200);
   rapidjson::Document reply;
   reply.Parse<rapidjson::kParseIterativeFlag>(body.c_str());
@@ -160,13 +159,7 @@ TEST_F(NetHttpEndToEnd, AFailingServerListStillAnswersWithItsCode) {
   startService(config);
   int code = 0;
   std::string body;
-  bool done = false;
-  NetHttpManager::getInstance()->doGetServerList([&](int status, const std::string& b) {
-    code = status;
-    body = b;
-    done = true;
-  });
-  ASSERT_TRUE(testenv::runMainLoopUntil([&] { return done; }));
+  ASSERT_TRUE(fetchServerList(&code, &body));
   EXPECT_EQ(code, 500);
   EXPECT_EQ(parseJson(body)["status"].asInt(), 5);
 }

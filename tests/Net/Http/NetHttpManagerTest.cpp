@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Net/NetSocket/NetUi.h"
+#include "Net/support/RecordingNetUi.h"
 #include "Net/support/ScriptedPeer.h"
 #include "engine/base/Console.h"
 #include "engine/network/HttpClient.h"
@@ -14,13 +15,6 @@
 #include "support/MainLoop.h"
 
 namespace {
-
-class RecordingUi : public NetUiDelegate {
- public:
-  void showMsgTips(const std::string& text) override { tips.push_back(text); }
-  void goLoginScene() override {}
-  std::vector<std::string> tips;
-};
 
 NetHttpManager* http() { return NetHttpManager::getInstance(); }
 
@@ -123,7 +117,7 @@ TEST(NetHttpManager, UrlsComeFromTheSettingsWithHttpsWhereTheSettingSaysSo) {
 
 TEST(NetHttpManager, NoReplyToLoginOrRegisterShowsTheTipAndNoCallback) {
   pointAtClosedPort();
-  RecordingUi ui;
+  RecordingNetUi ui;
   NetUi::setDelegate(&ui);
   engine::LogCapture log;
   int callbacks = 0;
