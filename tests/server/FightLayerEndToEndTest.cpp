@@ -18,6 +18,7 @@
 #include "Net/support/RecordingNetUi.h"
 #include "ServerFixture.h"
 #include "core/GameServer.h"
+#include "support/MainLoop.h"
 
 namespace {
 
@@ -90,7 +91,8 @@ class FightLayerEndToEnd : public campaignfx::CampaignTest {
       return true;
     });
     build(request);
-    EXPECT_GT(runUntil([&] { return done || failed >= 0; }, 10000), 0) << request.getName();
+    // A reply is waited for on the wall clock: unpaced frames outrun it.
+    EXPECT_TRUE(testenv::runMainLoopUntil([&] { return done || failed >= 0; }, 10000)) << request.getName();
     return done ? 0 : failed;
   }
 
@@ -105,15 +107,18 @@ class FightLayerEndToEnd : public campaignfx::CampaignTest {
     *layerOut = layer;
     if (!layer) return nullptr;
     layer->setAutoFight(true);
+    // The battle in game time, then the server's answer to its report on
+    // the wall clock.
+    runToEnd(layer);
     FightResult* result = nullptr;
-    runUntil(
+    testenv::runMainLoopUntil(
         [&] {
           for (engine::Node* child : layer->getChildren()) {
             if ((result = dynamic_cast<FightResult*>(child))) return true;
           }
           return false;
         },
-        60 * 400);
+        20000);
     return result;
   }
 

@@ -51,6 +51,9 @@ class HandlerSpendGold : public NetHandler {
 class LoginEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
+    // A client that has not logged in yet, as a fresh process has it.
+    SessionManager::getInstance()->clear();
+    HeroPool::getInstance()->clear();
     startServer();
     NetUi::setDelegate(&ui);
     auto* handlers = NetHandlerManager::getInstance();
