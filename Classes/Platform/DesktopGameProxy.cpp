@@ -113,6 +113,7 @@ void DesktopGameProxy::signIn(const SignIn& request, const std::string& customPa
   login.method = HttpMethod::Post;
   login.url = request.baseUrl + AccountProtocol::kChannelLoginPath;
   login.headers.push_back("Content-Type: application/x-www-form-urlencoded");
+  login.maxBodyBytes = NetHttpManager::kMaxReplyBytes;
   login.body = NetHttpManager::buildQuery({{AccountProtocol::kUserName, request.userName, false},
                                            {AccountProtocol::kPassword, request.password, true},
                                            {AccountProtocol::kDeviceId, device, false}},
@@ -123,6 +124,7 @@ void DesktopGameProxy::signIn(const SignIn& request, const std::string& customPa
     // A guest account the service does not know (a new service, or the
     // first registration never arrived): register it, then sign in again.
     HttpRequest registration;
+    registration.maxBodyBytes = NetHttpManager::kMaxReplyBytes;
     registration.url =
         request.baseUrl + AccountProtocol::kRegisterPath + "?" +
         NetHttpManager::buildQuery(

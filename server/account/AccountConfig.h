@@ -1,6 +1,6 @@
 // Settings of the reference account service and the game servers it lists.
-// There is no built-in channel key: the program refuses to start without
-// one unless told to use the development key (--insecure-dev-key).
+// There is no built-in channel key: the service refuses to start without
+// one unless told to use the public development key (--insecure-dev-key).
 #pragma once
 
 #include <string>
@@ -34,7 +34,10 @@ struct AccountConfig {
   std::string dataDir;                       // holds "velto-account.db"
   std::vector<GameServerEntry> servers;      // empty: one local game server
   // Signs channel tokens and login signs; the game server holds the same.
+  // Empty or the public development key: the service refuses to start,
+  // unless `insecureDevKey` (then the development key is used).
   std::string channelKey;
+  bool insecureDevKey = false;
   std::string channelId = "desktop";
   std::string productCode = "velto";
   std::string channelLabel = "desktop";

@@ -65,9 +65,22 @@ AccountService::AccountService(AccountConfig config) : config_(std::move(config)
 AccountService::~AccountService() { stop(); }
 
 bool AccountService::start() {
+  if (config_.insecureDevKey && config_.channelKey.empty()) config_.channelKey = ChannelToken::kDefaultKey;
   if (config_.channelKey.empty()) {
-    Log::autoLog("velto-account: no channel key is set; refusing to start");
+    Log::autoLog(
+        "velto-account: no channel key is set; give the game server's with --channel-key (or "
+        "VELTO_CHANNEL_KEY), or start with --insecure-dev-key for local play");
     return false;
+  }
+  if (config_.channelKey == ChannelToken::kDefaultKey) {
+    if (!config_.insecureDevKey) {
+      Log::autoLog(
+          "velto-account: the channel key is the public default; set --channel-key (or VELTO_CHANNEL_KEY), "
+          "or "
+          "start with --insecure-dev-key for local play");
+      return false;
+    }
+    Log::autoLog("velto-account: WARNING: tokens are signed with the public default key (local play only)");
   }
   if (config_.passwordIterations < 1) {
     Log::autoLog("velto-account: password rounds must be 1 or more");

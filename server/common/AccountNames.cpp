@@ -1,14 +1,12 @@
 #include "common/AccountNames.h"
 
+#include "engine/base/Utf8.h"
+
 namespace vserver {
 
 bool isValidUserName(const std::string& name) {
-  size_t chars = 0;
-  for (unsigned char c : name) {
-    if (c < 0x20 || c == 0x7F) return false;
-    if ((c & 0xC0) != 0x80) ++chars;
-  }
-  return chars >= 3 && chars <= 20;
+  const long chars = engine::utf8::storableLength(name);
+  return chars >= 3 && chars <= 20 && name.find(':') == std::string::npos;
 }
 
 bool isValidPassword(const std::string& password) { return password.size() >= 6 && password.size() <= 64; }

@@ -14,7 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
-#include "support/MainLoop.h"
+#include "support/TestEnv.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ class ExitKeys : public ::testing::Test {
   void press(engine::KeyCode key, int times) {
     const size_t before = log.count("exit: on");
     for (int i = 0; i < times; ++i) engine::input::pressKey(key);
-    ASSERT_TRUE(testenv::runMainLoopUntil([&] { return log.count("exit: on") == before + times; }));
+    ASSERT_TRUE(testenv::runFramesUntil([&] { return log.count("exit: on") == before + times; }));
     engine::Director::getInstance()->runFrames(2);
   }
 

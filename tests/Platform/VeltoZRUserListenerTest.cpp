@@ -13,7 +13,7 @@
 #include "Platform/ChannelEntry.h"
 #include "engine/base/Console.h"
 #include "engine/core/Director.h"
-#include "support/MainLoop.h"
+#include "support/TestEnv.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ TEST(VeltoZRUserListener, SignInFromTheSdkThreadReachesTheListenerOnTheMainLoop)
   EXPECT_EQ(screen.successes, 0);
   EXPECT_TRUE(KQPool::getInstance()->token.empty());
 
-  ASSERT_TRUE(testenv::runMainLoopUntil([&] { return screen.successes > 0; }));
+  ASSERT_TRUE(testenv::runFramesUntil([&] { return screen.successes > 0; }));
   EXPECT_EQ(screen.successes, 1);
   EXPECT_EQ(screen.calledOn, std::this_thread::get_id());
   const KQPool* pool = KQPool::getInstance();
@@ -83,13 +83,13 @@ TEST(VeltoZRUserListener, SigningInAgainFillsThePoolAnew) {
   VeltoZRUserListener listener(&screen);
   GameProxy::getInstance()->SetUserListener(&listener);
   fromSdkThread([] { ChannelEntry::onLoginSuccess(sdkUser(), "TarVinLogin"); });
-  ASSERT_TRUE(testenv::runMainLoopUntil([&] { return screen.successes == 1; }));
+  ASSERT_TRUE(testenv::runFramesUntil([&] { return screen.successes == 1; }));
 
   ZRUser second = sdkUser();
   second.userId = "uid-9";
   second.token = "token-9";
   fromSdkThread([second] { ChannelEntry::onLoginSuccess(second, "TarVinLogin"); });
-  ASSERT_TRUE(testenv::runMainLoopUntil([&] { return screen.successes == 2; }));
+  ASSERT_TRUE(testenv::runFramesUntil([&] { return screen.successes == 2; }));
   EXPECT_EQ(KQPool::getInstance()->sdkUserId, "uid-9");
   EXPECT_EQ(KQPool::getInstance()->token, "token-9");
 }
@@ -104,7 +104,7 @@ TEST(VeltoZRUserListener, SignOutGoesBackToAFreshLoginScene) {
   GameProxy::getInstance()->SetUserListener(&listener);
 
   fromSdkThread([] { ChannelEntry::onLogout("tarvinLout"); });
-  ASSERT_TRUE(testenv::runMainLoopUntil([&] {
+  ASSERT_TRUE(testenv::runFramesUntil([&] {
     return director->getRunningScene() != first && dynamic_cast<LoginScene*>(director->getRunningScene());
   }));
 }
@@ -117,7 +117,7 @@ TEST(VeltoZRUserListener, AFailedSignInEndsTheGame) {
   GameProxy::getInstance()->SetUserListener(&listener);
 
   fromSdkThread([] { ChannelEntry::onLoginFailed("cancelled by the player", "TarVinLogin"); });
-  ASSERT_TRUE(testenv::runMainLoopUntil([] { return engine::Director::getInstance()->isEnded(); }));
+  ASSERT_TRUE(testenv::runFramesUntil([] { return engine::Director::getInstance()->isEnded(); }));
   EXPECT_EQ(screen.successes, 0);
   EXPECT_TRUE(log.contains("cancelled by the player"));
 }
@@ -131,7 +131,7 @@ TEST(VeltoZRUserListener, AnAnswerWithNoListenerLeftIsDroppedAndLogged) {
     fromSdkThread([] { ChannelEntry::onLoginSuccess(sdkUser(), "TarVinLogin"); });
   }  // the login screen closed before the answer ran
   EXPECT_EQ(GameProxy::getInstance()->getUserListener(), nullptr);
-  ASSERT_TRUE(testenv::runMainLoopUntil([&] { return log.contains("no user listener; dropped"); }));
+  ASSERT_TRUE(testenv::runFramesUntil([&] { return log.contains("no user listener; dropped"); }));
   EXPECT_EQ(screen->successes, 0);
   EXPECT_TRUE(KQPool::getInstance()->token.empty());
 }

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,7 +33,7 @@
 #include "server/AccountFixture.h"
 #include "server/ServerFixture.h"
 #include "support/ChildProcess.h"
-#include "support/MainLoop.h"
+#include "support/TestEnv.h"
 
 namespace {
 
@@ -62,7 +61,7 @@ std::string bodyOf(void (NetHttpManager::*call)(const std::string&, const std::s
     body = b;
     done = true;
   });
-  EXPECT_TRUE(testenv::runMainLoopUntil([&] { return done; }));
+  EXPECT_TRUE(testenv::runFramesUntil([&] { return done; }));
   return body;
 }
 
@@ -70,7 +69,7 @@ std::string bodyOf(void (NetHttpManager::*call)(const std::string&, const std::s
 void signInThroughStandIn(LoginScreen* screen, VeltoZRUserListener* listener) {
   GameProxy::getInstance()->SetUserListener(listener);
   GameProxy::getInstance()->Login("TarVinLogin");
-  EXPECT_TRUE(testenv::runMainLoopUntil([&] { return screen->listed >= 0; }, 15000));
+  EXPECT_TRUE(testenv::runFramesUntil([&] { return screen->listed >= 0; }, 15000));
 }
 
 class ChannelSignIn : public ::testing::Test {
@@ -107,7 +106,7 @@ class ChannelSignIn : public ::testing::Test {
     VeltoZRUserListener listener(&screen);
     GameProxy::getInstance()->SetUserListener(&listener);
     GameProxy::getInstance()->Login("TarVinLogin");
-    return testenv::runMainLoopUntil([] { return engine::Director::getInstance()->isEnded(); }) &&
+    return testenv::runFramesUntil([] { return engine::Director::getInstance()->isEnded(); }) &&
            screen.signIns == 0;
   }
 
@@ -136,10 +135,10 @@ TEST_F(ChannelSignIn, TheStandInsTokenIsAcceptedByTheGameServerAndNoSecretIsLogg
   ASSERT_GT(gamePort, 0) << line;
 
   const std::string serversFile = logs + "servers.json";
-  std::ofstream(serversFile) << R"([{"server_address":"127.0.0.1","server_port":)" << gamePort
-                             << R"(,"server_name":"本地服"}])";
+  testenv::writeFile(serversFile, R"([{"server_address":"127.0.0.1","server_port":)" +
+                                      std::to_string(gamePort) + R"(,"server_name":"本地服"}])");
   testenv::ChildProcess accounts;
-  ASSERT_TRUE(accounts.start(testenv::builtProgram("server/velto-account"),
+  ASSERT_TRUE(accounts.start(testenv::builtProgram("server/account/velto-account"),
                              {"--port", "0", "--data-dir", testenv::makeTempSubdir("accounts"), "--servers",
                               serversFile, "--channel-key", key, "--password-iterations", "1000"},
                              logs + "account.log"));

@@ -17,7 +17,7 @@
 #include "engine/platform/UserDefault.h"
 #include "server/AccountFixture.h"
 #include "server/ServerFixture.h"
-#include "support/MainLoop.h"
+#include "support/TestEnv.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ class NetHttpEndToEnd : public ::testing::Test {
       body = b;
       done = true;
     });
-    EXPECT_TRUE(testenv::runMainLoopUntil([&] { return done; })) << name;
+    EXPECT_TRUE(testenv::runFramesUntil([&] { return done; })) << name;
     return body;
   }
 
@@ -57,7 +57,7 @@ class NetHttpEndToEnd : public ::testing::Test {
       *body = b;
       done = true;
     });
-    return testenv::runMainLoopUntil([&] { return done; });
+    return testenv::runFramesUntil([&] { return done; });
   }
 
   engine::LogCapture log;
@@ -106,7 +106,7 @@ TEST_F(NetHttpEndToEnd, LoginAndRegisterBodiesReachTheCallbackWhateverTheCode) {
     body = b;
     done = true;
   });
-  ASSERT_TRUE(testenv::runMainLoopUntil([&] { return done; }));
+  ASSERT_TRUE(testenv::runFramesUntil([&] { return done; }));
   const Json::Value login = parseJson(body);
   EXPECT_EQ(login["status"].asInt(), 0);
   EXPECT_FALSE(login["result"]["sign"].asString().empty());
@@ -119,7 +119,7 @@ TEST_F(NetHttpEndToEnd, AnEmptyReplyShowsTheTipAndLeavesTheScreenWaiting) {
   startService(config);
   int callbacks = 0;
   NetHttpManager::getInstance()->doLogin("player1", "secret1", [&](const std::string&) { ++callbacks; });
-  ASSERT_TRUE(testenv::runMainLoopUntil([&] { return !ui.tips.empty(); }));
+  ASSERT_TRUE(testenv::runFramesUntil([&] { return !ui.tips.empty(); }));
   EXPECT_EQ(ui.tips, std::vector<std::string>{"请检查网络连接"});
   EXPECT_EQ(callbacks, 0);
   EXPECT_TRUE(log.contains("http login statusCode:200"));

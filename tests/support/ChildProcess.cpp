@@ -8,8 +8,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 namespace testenv {
@@ -105,13 +103,6 @@ int listeningPort(const std::string& line) {
   const size_t colon = line.rfind(':');
   if (colon == std::string::npos) return 0;
   return std::atoi(line.c_str() + colon + 1);
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 }  // namespace testenv

@@ -1,7 +1,8 @@
 // A program of this build run as a child process by a test (the reference
 // servers): its standard output is read line by line on a bounded wall
 // clock, its standard error goes to a file the test may read (the
-// program's log). The destructor stops it (SIGTERM, then SIGKILL).
+// program's log, testenv::readFile). The destructor stops it (SIGTERM,
+// then SIGKILL). Programs that run to their end: testenv::runCommand.
 #pragma once
 
 #include <sys/types.h>
@@ -32,6 +33,8 @@ class ChildProcess {
   // `timeoutMs`).
   int stop(int timeoutMs = 10000);
   bool running() const { return pid_ > 0; }
+  // -1 once it has ended.
+  pid_t pid() const { return pid_; }
 
  private:
   pid_t pid_ = -1;
@@ -43,7 +46,5 @@ class ChildProcess {
 std::string builtProgram(const std::string& relativePath);
 // The port of a "... listening on ADDRESS:PORT" line; 0 when there is none.
 int listeningPort(const std::string& line);
-// The whole file (a program's log); empty when it cannot be read.
-std::string readFile(const std::string& path);
 
 }  // namespace testenv

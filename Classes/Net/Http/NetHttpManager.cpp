@@ -131,6 +131,7 @@ std::string NetHttpManager::readJsonValue(const HttpResponse& response) {
 void NetHttpManager::doGetServerList(ServerListCallback callback) {
   HttpRequest request;
   request.url = getBaseUrl() + AccountProtocol::kServerInfoPath;
+  request.maxBodyBytes = kMaxReplyBytes;
   Log::autoLog("getServerList:%s", request.url.c_str());
   HttpClient::getInstance()->send(std::move(request), [callback](const HttpResponse& response) {
     const std::string body = NetHttpManager::getInstance()->readJsonValue(response);
@@ -165,6 +166,7 @@ void NetHttpManager::sendForBody(const std::string& path, const std::vector<Quer
   const std::string base = getBaseUrl() + path + "?";
   HttpRequest request;
   request.url = base + buildQuery(params, QueryUse::Request);
+  request.maxBodyBytes = kMaxReplyBytes;
   const std::string logged = base + buildQuery(params, QueryUse::Log);
   Log::autoLog("%s%s", logPrefix, logged.c_str());
   const std::string call = what;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ class NetHttpManager {
   static constexpr const char* kHttpsSetting = "account_https";
   static constexpr const char* kDeviceIdSetting = "device_id";  // default 1100100
   static constexpr const char* kDefaultHost = "127.0.0.1";
+
+  // A longer reply is cut off as a failed transfer (an empty body).
+  static constexpr int64_t kMaxReplyBytes = 1 << 20;
 
   // Shown when login or registration got no reply body at all.
   static constexpr const char* kNetworkTip = "请检查网络连接";

@@ -12,7 +12,7 @@
 #include "engine/base/Console.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/UserDefault.h"
-#include "support/MainLoop.h"
+#include "support/TestEnv.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ TEST(NetHttpManager, UrlsComeFromTheSettingsWithHttpsWhereTheSettingSaysSo) {
     code = status;
     body = text;
   });
-  ASSERT_TRUE(testenv::runMainLoopUntil([&] { return answered; }));
+  ASSERT_TRUE(testenv::runFramesUntil([&] { return answered; }));
   EXPECT_TRUE(log.contains("getServerList:" + http()->getBaseUrl() + "/server/info"));
   EXPECT_EQ(http()->getBaseUrl().rfind("https://127.0.0.1:", 0), 0u);
   EXPECT_EQ(code, 0);
@@ -123,7 +123,7 @@ TEST(NetHttpManager, NoReplyToLoginOrRegisterShowsTheTipAndNoCallback) {
   int callbacks = 0;
   http()->doLogin("player1", "P@ss w&=%", [&](const std::string&) { ++callbacks; });
   http()->doRegister("player1", "P@ss w&=%", [&](const std::string&) { ++callbacks; });
-  ASSERT_TRUE(testenv::runMainLoopUntil([&] { return ui.tips.size() == 2; }));
+  ASSERT_TRUE(testenv::runFramesUntil([&] { return ui.tips.size() == 2; }));
   NetUi::setDelegate(nullptr);
   EXPECT_EQ(callbacks, 0);
   EXPECT_EQ(ui.tips, (std::vector<std::string>{"请检查网络连接", "请检查网络连接"}));

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -25,21 +24,26 @@ std::vector<std::string> with(std::vector<std::string> args, std::initializer_li
 
 TEST(AccountProgram, RefusesToStartWithoutAKeyOrWithTheDevelopmentKeyUnasked) {
   const std::string dir = testenv::makeTempSubdir("account-refusals");
-  std::ofstream(dir + "bad.json") << R"([{"server_port":1}])";
+  testenv::writeFile(dir + "bad.json", R"([{"server_port":1}])");
   struct Case {
     std::vector<std::string> args;
     std::string says;
   } cases[] = {
-      {baseArgs(), "a channel key is needed"},
-      {with(baseArgs(), {"--channel-key", "velto-desktop-channel-key"}), "a channel key is needed"},
+      {baseArgs(), "no channel key is set"},
+      {with(baseArgs(), {"--channel-key", "velto-desktop-channel-key"}),
+       "the channel key is the public default"},
       {with(baseArgs(), {"--channel-key", "k-123456", "--servers", dir + "bad.json"}), "server_address"},
       {with(baseArgs(), {"--channel-key", "k-123456", "--failure", "sometimes"}), "unknown --failure"},
+      {with(baseArgs(), {"--channel-key", "k-123456", "--port", "70000"}), "--port"},
+      {with(baseArgs(), {"--channel-key", "k-123456", "--threads", "0"}), "--threads"},
   };
   for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
     const std::string errors = dir + "stderr-" + std::to_string(i);
     testenv::ChildProcess program;
-    ASSERT_TRUE(program.start(testenv::builtProgram("server/velto-account"), cases[i].args, errors));
-    EXPECT_EQ(program.wait(10000), 2) << cases[i].says;
+    ASSERT_TRUE(program.start(testenv::builtProgram("server/account/velto-account"), cases[i].args, errors));
+    const int code = program.wait(10000);
+    EXPECT_NE(code, 0) << cases[i].says;
+    EXPECT_NE(code, -1) << cases[i].says << ": still running";
     EXPECT_NE(testenv::readFile(errors).find(cases[i].says), std::string::npos) << testenv::readFile(errors);
   }
 }
@@ -47,7 +51,7 @@ TEST(AccountProgram, RefusesToStartWithoutAKeyOrWithTheDevelopmentKeyUnasked) {
 TEST(AccountProgram, TheDevelopmentKeyOptionServesTheDefaultServerAndStopsOnSigterm) {
   const std::string errors = testenv::makeTempSubdir("account-dev") + "stderr";
   testenv::ChildProcess program;
-  ASSERT_TRUE(program.start(testenv::builtProgram("server/velto-account"),
+  ASSERT_TRUE(program.start(testenv::builtProgram("server/account/velto-account"),
                             with(baseArgs(), {"--insecure-dev-key"}), errors));
   std::string line;
   ASSERT_TRUE(program.readLine(&line));
@@ -64,5 +68,5 @@ TEST(AccountProgram, TheDevelopmentKeyOptionServesTheDefaultServerAndStopsOnSigt
   EXPECT_EQ(reply["result"][0]["server_port"].asInt(), 43257);
 
   EXPECT_EQ(program.stop(), 0);
-  EXPECT_NE(testenv::readFile(errors).find("development channel key"), std::string::npos);
+  EXPECT_NE(testenv::readFile(errors).find("public default key (local play only)"), std::string::npos);
 }

@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,7 @@
 #include "engine/network/HttpClient.h"
 #include "server/AccountFixture.h"
 #include "server/ServerFixture.h"
-#include "support/ChildProcess.h"
+#include "support/TestEnv.h"
 
 namespace {
 
@@ -260,22 +259,38 @@ TEST(AccountService, QueryStringsAndBodiesNeverReachTheLog) {
   }
 }
 
-TEST(AccountService, RefusesToStartWithoutAChannelKey) {
+TEST(AccountService, RefusesToStartWithoutAKeyOrWithThePublicOneUnasked) {
   engine::LogCapture log;
-  vserver::AccountConfig config = testAccountConfig();
-  config.channelKey.clear();
-  vserver::AccountService service(config);
-  EXPECT_FALSE(service.start());
-  EXPECT_EQ(service.port(), 0);
-  EXPECT_TRUE(log.contains("no channel key"));
+  struct Case {
+    std::string key;
+    bool insecureDevKey;
+    bool starts;
+    std::string keyUsed;
+  } cases[] = {
+      {"", false, false, ""},
+      {ChannelToken::kDefaultKey, false, false, ""},
+      {"", true, true, ChannelToken::kDefaultKey},
+      {ChannelToken::kDefaultKey, true, true, ChannelToken::kDefaultKey},
+      {"k-own", true, true, "k-own"},
+  };
+  for (const Case& c : cases) {
+    vserver::AccountConfig config = testAccountConfig();
+    config.channelKey = c.key;
+    config.insecureDevKey = c.insecureDevKey;
+    vserver::AccountService service(config);
+    EXPECT_EQ(service.start(), c.starts) << c.key << " " << c.insecureDevKey;
+    EXPECT_EQ(service.port() > 0, c.starts);
+    if (c.starts) EXPECT_EQ(service.config().channelKey, c.keyUsed);
+  }
+  EXPECT_TRUE(log.contains("no channel key is set"));
+  EXPECT_TRUE(log.contains("the channel key is the public default"));
 }
 
 TEST(AccountService, GameServerListsAreReadWhole) {
   const std::string dir = testenv::makeTempSubdir("servers");
   auto write = [&](const std::string& text) {
-    const std::string path = dir + "servers.json";
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-    return path;
+    testenv::writeFile(dir + "servers.json", text);
+    return dir + "servers.json";
   };
   std::vector<vserver::GameServerEntry> servers;
   std::string error;

@@ -38,6 +38,7 @@
 #include "Net/NetSocket/NetUi.h"
 #include "Net/NetSocket/SessionManager.h"
 #include "Platform/GameProxy.h"
+#include "Update/AssetsManager.h"
 #include "View/Widget/UIManager.h"
 #include "engine/core/Director.h"
 #include "engine/network/HttpClient.h"
@@ -115,6 +116,9 @@ void resetGameProcessState() {
   GameLayer::reset();
   engine::Director::getInstance()->reset();
   NetHandlerManager::getInstance()->reset();
+  // Dropping the scene dropped any updater, which cancels its worker; let
+  // it end before the storage it writes into is emptied.
+  EXPECT_TRUE(AssetsManager::waitForWorkers(10000)) << "an update worker did not end";
 
   SceneManager::destroyInstance();
   shellHooks() = ShellHooks{};
