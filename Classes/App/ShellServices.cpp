@@ -4,6 +4,7 @@
 #include "App/SceneManager.h"
 #include "App/ShellHooks.h"
 #include "Platform/KQSDK.h"
+#include "View/UI/UINewBee.h"
 #include "View/Widget/MsgTips.h"
 
 ShellServices* ShellServices::getInstance() {
@@ -16,6 +17,8 @@ void ShellServices::install() {
   LogicHelper::getInstance()->setTipDelegate(getInstance());
   UserPool::getInstance()->setLvUpDelegate(getInstance());
   shellHooks().reportRole = [](const std::string& event) { KQSDK::getInstance()->setKQSeverUserInfo(event); };
+  // The guide hears of first clears from the rules.
+  UINewBee::getInstance();
 }
 
 std::unique_ptr<NetLoadingOverlay> ShellServices::addLoadingOverlay(std::function<void()>) { return nullptr; }

@@ -1,8 +1,9 @@
 // What the lower layers ask of the screens, answered by the shell: the
 // network layer's error tips, loading overlay and way back to the login
-// scene; the rules' refusal tips; the player pool's level-up, and the role
-// report of a level-up to the channel SDK (KQSDK). Installed at start-up
-// (`install`); process-wide singleton. Main thread only.
+// scene; the rules' refusal tips; the player pool's level-up and its role
+// report to the channel SDK (KQSDK); the guide controller's link to the
+// rules. Installed at start-up (`install`); process-wide singleton. Main
+// thread only.
 #pragma once
 
 #include "Data/Pool/UserPool.h"

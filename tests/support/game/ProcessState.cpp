@@ -39,6 +39,7 @@
 #include "Net/NetSocket/SessionManager.h"
 #include "Platform/GameProxy.h"
 #include "Update/AssetsManager.h"
+#include "View/UI/UINewBee.h"
 #include "View/Widget/UIManager.h"
 #include "engine/core/Director.h"
 #include "engine/network/HttpClient.h"
@@ -111,7 +112,9 @@ void resetGameProcessState() {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
 
-  // Scenes and windows before the pools their windows may point into.
+  // Scenes and windows before the pools their windows may point into; the
+  // guide first, it holds widgets of those windows.
+  UINewBee::destroyInstance();
   UIManager::getInstance()->clear();
   GameLayer::reset();
   engine::Director::getInstance()->reset();
