@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -46,6 +47,7 @@
 #include "engine/platform/DeviceClock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
+#include "support/game/HeldSignInProxy.h"
 
 namespace testenv {
 namespace {
@@ -84,9 +86,13 @@ void emptyWritableDirectory() {
   }
 }
 
+// A login screen signs in as it is built: in tests it waits for the test.
+void holdChannelSignIn() { GameProxy::setInstance(std::make_unique<HeldSignInProxy>()); }
+
 // Between two tests: the state the next one expects is the one a fresh
 // process starts with.
 class ResetBetweenTests : public ::testing::EmptyTestEventListener {
+  void OnTestProgramStart(const ::testing::UnitTest&) override { holdChannelSignIn(); }
   void OnTestEnd(const ::testing::TestInfo&) override { resetGameProcessState(); }
 };
 
@@ -106,7 +112,7 @@ void resetGameProcessState() {
   SessionManager::getInstance()->clear();
   // A fresh channel stand-in: it joins its thread; its answers still posted
   // go with the director's reset below.
-  GameProxy::setInstance(nullptr);
+  holdChannelSignIn();
   // Account service calls still out would deliver into the next test.
   for (int i = 0; i < 1000 && engine::network::HttpClient::getInstance()->pendingCount() > 0; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
