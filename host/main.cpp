@@ -4,6 +4,9 @@
 // game's application, runs its launch and then the frame loop, and maps
 // signals to the life cycle: SIGINT/SIGTERM quit, SIGTSTP-free
 // SIGUSR1/SIGUSR2 send the game to the background and back.
+// --account-service and --content-server point the client at a deployment;
+// --auto-login taps the login screen's enter button (AutoLogin) and
+// --quit-in-city ends the run once the main city shows.
 #include <signal.h>
 #include <CLI/CLI.hpp>
 
@@ -14,7 +17,10 @@
 #include <vector>
 
 #include "App/AppDelegate.h"
+#include "AutoLogin.h"
 #include "HostDisplay.h"
+#include "Platform/GameProxy.h"
+#include "ServerAddresses.h"
 #include "engine/base/Console.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"
@@ -65,6 +71,19 @@ int main(int argc, char** argv) {
   cli.add_flag("--window", display.window, "Show the game in a window (mouse = touches; close to quit)");
   cli.add_option("--screenshot", screenshots, "Write frame FRAME as a PNG file: FRAME:PATH (repeatable)");
   cli.add_option("--font", display.font, "TrueType font for texts whose font is missing (default: found)");
+  std::string accountService;
+  std::string contentServer;
+  bool autoLogin = false;
+  bool quitInCity = false;
+  cli.add_option(
+      "--account-service", accountService,
+      "Account service to sign in at and list the game servers, http://HOST:PORT (kept in the settings)");
+  cli.add_option(
+      "--content-server", contentServer,
+      "Content server of the updates and the notice, http://HOST:PORT[/PATH] (kept in the settings)");
+  cli.add_flag("--auto-login", autoLogin, "Tap the login screen's enter button whenever it shows");
+  cli.add_flag("--quit-in-city", quitInCity,
+               "End the run once the main city shows (exit code 1 when the run ends before)");
   CLI11_PARSE(cli, argc, argv);
 
   float width = 0, height = 0;
@@ -88,6 +107,14 @@ int main(int argc, char** argv) {
   if (!display.font.empty() && !engine::FileUtils::exists(display.font)) {
     std::fprintf(stderr, "velto-host: --font %s: no such file\n", display.font.c_str());
     return 2;
+  }
+  for (const auto& [url, use] : {std::make_pair(&accountService, &ServerAddresses::useAccountService),
+                                 std::make_pair(&contentServer, &ServerAddresses::useContentServer)}) {
+    std::string error;
+    if (!url->empty() && !use(*url, &error)) {
+      std::fprintf(stderr, "velto-host: %s\n", error.c_str());
+      return 2;
+    }
   }
   if (syslog || std::getenv("VELTO_SYSLOG")) engine::setSyslogEnabled(true);
   engine::Director::getInstance()->setFrameSize(width, height);
@@ -125,9 +152,21 @@ int main(int argc, char** argv) {
     if (request == 2) app->enterForeground();
     if (shown) shown->beforeFrame(*app);
   };
-  if (shown) options.afterFrame = [&](long long i) { shown->afterFrame(i + 1); };
+  AutoLogin login(autoLogin ? AutoLogin::Enter::Tap : AutoLogin::Enter::Leave);
+  options.afterFrame = [&](long long i) {
+    if (shown) shown->afterFrame(i + 1);
+    if (!autoLogin && !quitInCity) return;
+    login.afterFrame();
+    if (quitInCity && login.inCity()) app->requestQuit();
+  };
   int code = app->run(options);
+  // The channel stand-in's thread ends before the libraries it uses do.
+  GameProxy::shutdown();
   if (shown && shown->failedScreenshots() > 0 && code == 0) code = 1;
+  if (quitInCity && !login.inCity() && code == 0) {
+    std::fprintf(stderr, "velto-host: the run ended before the main city showed\n");
+    code = 1;
+  }
   engine::log("velto-host: %lld frames run, exit code %d", app->getIterationsRun(), code);
   return code;
 }
