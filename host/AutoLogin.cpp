@@ -9,6 +9,7 @@
 #include "Data/Pool/KQPool.h"
 #include "Data/Pool/ServerListPool.h"
 #include "Data/Pool/UserPool.h"
+#include "Net/NetSocket/NetManager.h"
 #include "Platform/DesktopGameProxy.h"
 #include "engine/base/Console.h"
 #include "engine/core/Director.h"
@@ -23,6 +24,10 @@ constexpr const char* kEnterButton = "go_game_button";
 void AutoLogin::afterFrame() {
   if (inCity_) return;
   if (dynamic_cast<MainScene*>(engine::Director::getInstance()->getRunningScene()) != nullptr) {
+    // The login's own requests (the guide's first stage, the clock) are
+    // answered before the city counts as reached.
+    const NetManager* net = NetManager::getInstance();
+    if (net->isRequestInFlight() || net->queuedRequestCount() > 0) return;
     inCity_ = true;
     const std::string line = summary();
     engine::log("velto-host: in the main city: %s", line.c_str());

@@ -2,10 +2,10 @@
 // (--auto-login): whenever the enter button ("go_game_button") comes into
 // view, it taps it through the engine's input API, entering the server the
 // screen chose (the player's last one, else the newest); the sign-in before
-// it is the channel stand-in's own. Once the main city runs it writes one
-// summary line of the login (account, server, the snapshot's heroes, gold,
-// diamonds and energy) to standard output. The host calls it after every
-// frame. Main thread only.
+// it is the channel stand-in's own. Once the main city runs and the login's
+// requests are answered, it writes one summary line of the login (account,
+// server, heroes, gold, diamonds and energy) to standard output. The host
+// calls it after every frame. Main thread only.
 #pragma once
 
 #include <string>

@@ -25,6 +25,7 @@
 #include "Net/NetSocket/NetHandlerManager.h"
 #include "Net/NetSocket/ReplyStatus.h"
 #include "Platform/ChannelEntry.h"
+#include "Platform/VeltoExitCallBack.h"
 #include "Update/UIUpdate.h"
 #include "View/UI/LoginFixture.h"
 #include "View/UI/UINewBee.h"
@@ -243,17 +244,31 @@ TEST_F(LoginScreenTest, ARefusedGameLoginShowsItsTipAndTheEnterScreenAgain) {
   ASSERT_TRUE(world.waitForCity());
 }
 
-TEST_F(LoginScreenTest, ASignOutWhileTheServerListIsOnItsWayNeverReachesTheClosedScreen) {
+TEST_F(LoginScreenTest, ABackPressWhileTheServerListIsOnItsWayNeverReachesTheClosedScreen) {
   world.startAccounts(world.local(), FailureMode::Delay, 1, 800);
   world.launch();
   ASSERT_TRUE(testenv::runFramesUntil([&] { return world.serverListRequests() == 1; }));
-  ChannelEntry::onLogout(UILoginMain::kLogoutParams);  // the SDK signed the player out
+  // The player signs out before the list is there.
+  ASSERT_TRUE(engine::input::tapWidget("Button_back"));
+  ASSERT_TRUE(engine::input::tapWidget("Button_back"));  // a double tap signs out once
   ASSERT_TRUE(testenv::runFramesUntil([&] { return screensOpened() == 2; }));
   ASSERT_TRUE(world.waitForEnterScreen());
   ASSERT_TRUE(testenv::runFramesUntil(
       [&] { return log.contains("the server list came after the login screen closed; dropped"); }));
   EXPECT_EQ(world.serverListRequests(), 2);
   EXPECT_EQ(text("server_name_label"), "1 本地服");
+  EXPECT_EQ(screensOpened(), 2u);
+}
+
+TEST_F(LoginScreenTest, TheBackKeyAsksBeforeLeavingTheGame) {
+  world.startAccounts(world.local());
+  world.launch();
+  engine::input::pressKey(engine::KeyCode::KEY_ESCAPE);
+  ASSERT_TRUE(testenv::runFramesUntil([] { return VeltoExitCallBack::isDialogShown(); }));
+  EXPECT_EQ(text("pin_info_1_label"), VeltoExitCallBack::kExitText);
+  ASSERT_TRUE(engine::input::tapWidget("no_button"));
+  EXPECT_FALSE(VeltoExitCallBack::isDialogShown());
+  EXPECT_FALSE(engine::Director::getInstance()->isEnded());
 }
 
 TEST_F(LoginScreenTest, ASignOutWhileTheGameLoginIsOnItsWayLeavesTheCityUnopened) {
