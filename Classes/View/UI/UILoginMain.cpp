@@ -150,17 +150,22 @@ void UILoginMain::requestServerList() {
   });
 }
 
+void UILoginMain::retryServerList(const char* lastTip) {
+  // Both kinds of failure count against the one budget of repeats.
+  if (serverListRetries_ < kMaxServerListRetries) {
+    ++serverListRetries_;
+    requestServerList();
+  } else {
+    MsgTips::getInstance()->showMsgTips(lastTip);
+  }
+}
+
 void UILoginMain::onFinishGetServerList(int httpStatus, const std::string& body) {
   Log::autoLog("onFinishGetServerList");
   serverListPending_ = false;
   if (httpStatus != 200) {
     Log::autoLog("刷新服务器列表失败, 状态码:%d", httpStatus);
-    if (serverListRetries_ < kMaxServerListRetries) {
-      ++serverListRetries_;
-      requestServerList();
-    } else {
-      MsgTips::getInstance()->showMsgTips(kNetworkErrorTip);
-    }
+    retryServerList(kNetworkErrorTip);
     return;
   }
   rapidjson::Document reply;
@@ -168,12 +173,7 @@ void UILoginMain::onFinishGetServerList(int httpStatus, const std::string& body)
   const int status = reply.HasParseError() ? -1 : ReplyMembers::intMember(reply, "status");
   if (status != 0) {
     Log::autoLog("刷新服务器列表失败,重新连接次数:%d", serverListRetries_);
-    if (serverListRetries_ < kMaxServerListRetries) {
-      ++serverListRetries_;
-      requestServerList();
-    } else {
-      MsgTips::getInstance()->showMsgTips(kServerListErrorTip);
-    }
+    retryServerList(kServerListErrorTip);
     return;
   }
   Log::autoLog("onFinishGetServerList success");

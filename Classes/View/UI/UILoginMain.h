@@ -93,6 +93,8 @@ class UILoginMain : public engine::ui::Widget, public UILoginDelegate, public KQ
  private:
   UILoginMain() = default;
   void requestServerList();
+  // Asks again while repeats are left, otherwise shows `lastTip`.
+  void retryServerList(const char* lastTip);
   // Once per enter screen: click_server.json into the server panel.
   bool loadServerPanel();
   // The game server refused the login: the enter screen comes back.
