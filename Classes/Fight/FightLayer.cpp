@@ -307,6 +307,7 @@ void FightLayer::waitForNextTurn() {
     hero->enableSkillCore(false);
   }
   waitingNextTurn_ = true;
+  betweenWaves_ = true;
   if (uiLayer) uiLayer->showNextButton();
   guideStepSeven(72, 0);
   if (autoFight) {
@@ -355,6 +356,7 @@ void FightLayer::exitScene() {
     addMonsters(checkPointId, turn);
     if (uiLayer) uiLayer->setTurn(turn);
     initHeroPosition();
+    betweenWaves_ = false;
     playEndStory();
   });
 }
@@ -466,7 +468,9 @@ void FightLayer::notificateEnergyPercent(HeroModel* unit, float percent) {
 }
 
 bool FightLayer::onTouchSkillButton(int heroId) {
-  if (finished_) return false;
+  // Between two waves nobody casts: the regeneration that fills a hero's
+  // energy would otherwise start a cast that the run off screen cuts off.
+  if (finished_ || betweenWaves_) return false;
   HeroModel* hero = getHeroByID(heroId);
   if (!hero || !hero->isAlive || hero->isCastingCore) return false;
   bool wasFrozen = hero->isPaused;

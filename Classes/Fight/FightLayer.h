@@ -162,5 +162,6 @@ class FightLayer : public engine::Layer, public FightLayerDelegate {
   BattleOutcome outcome_;
   bool finished_ = false;
   bool waitingNextTurn_ = false;  // a wave was cleared, the next one not started
+  bool betweenWaves_ = false;     // from a cleared wave until the next one is placed
   long seed_ = 0;
 };

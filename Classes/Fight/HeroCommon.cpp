@@ -304,7 +304,7 @@ bool HeroSJ::playSkillCore() {
   stopAllActions();
   stopNextAction();
   if (preCoreSkillAction) preCoreSkillAction->play();
-  if (fightLayerDelegate) fightLayerDelegate->notificateToPause(this);
+  notifyToPause();
   if (!heroAction) return true;
   heroAction->playHeroSkillCore(
       [this](engine::armature::Bone*, const std::string& event, int, int) {
@@ -321,7 +321,7 @@ void HeroSJ::onCastGo() {
   // per pause.
   if (!isCastingCore) return;
   isCastingCore = false;
-  if (fightLayerDelegate) fightLayerDelegate->notificateToResume(this);
+  notifyToResume();
   onSkillCore(getSkillTargetBySkillID(damageData.skillCoreId), nullptr);
 }
 
@@ -330,7 +330,7 @@ void HeroSJ::onCastComplete() {
     // No "go" in the pose: release the battle; the skill applies nothing.
     Log::autoLog("heroName:%s, skill_tx ended without a go event", boneName.c_str());
     isCastingCore = false;
-    if (fightLayerDelegate) fightLayerDelegate->notificateToResume(this);
+    notifyToResume();
   }
   nextAction();
 }

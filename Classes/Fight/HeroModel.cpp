@@ -323,6 +323,7 @@ void HeroModel::startAttack() {
 }
 
 void HeroModel::stand() {
+  releaseCorePause("stand");
   actionState = kActionStand;
   stopWalkAction();
   stopAllActions();
@@ -397,6 +398,7 @@ void HeroModel::walkByWithDoubleRate(int dx, const std::function<void(HeroModel*
 }
 
 void HeroModel::walkBy(int speed, int dx, int dy, const std::function<void(HeroModel*)>& done) {
+  releaseCorePause("walk");
   stopActionByTag(kWalkActionTag);
   actionState = kActionWalk;
   stopNextAction();
@@ -457,6 +459,7 @@ void HeroModel::onWin() {}
 void HeroModel::onLose() { setVisible(false); }
 
 void HeroModel::playActionWithHit(int state, const std::function<void()>& onHit) {
+  releaseCorePause(state == kActionAttack ? "attack" : "skill");
   actionState = state;
   if (!heroAction) return;
   const char* movement = state == kActionAttack ? "attack" : state == kActionSkill1 ? "skill_1" : "skill_2";
@@ -542,6 +545,7 @@ void HeroModel::onCoreSkillComplete() {
 void HeroModel::playBeAttack(const std::function<void(HeroModel*)>& done) {
   Log::autoLog("playBeAttack heroName:%s, %s", boneName.c_str(), isPaused ? "pause" : "resume");
   Log::autoLog("playBeAttack heroName:%s, %s", boneName.c_str(), sideName(heroType));
+  releaseCorePause("be_attack");
   actionState = kActionBeAttack;
   stopNextAction();
   if (heroAction) {
@@ -564,6 +568,7 @@ void HeroModel::playBeAttack() { playBeAttack(nullptr); }
 
 void HeroModel::win() {
   Log::autoLog("heroName:%s, HeroModel::win", boneName.c_str());
+  releaseCorePause("win");
   actionState = kActionWin;
   stopNextAction();
   stopAllActions();
@@ -572,6 +577,7 @@ void HeroModel::win() {
 }
 
 void HeroModel::lose() {
+  releaseCorePause("lose");
   actionState = kActionLose;
   stopNextAction();
   stopAllActions();
@@ -811,8 +817,19 @@ void HeroModel::notifyToPause() {
 
 void HeroModel::notifyToResume() {
   if (!pauseNotified) return;
-  if (fightLayerDelegate) fightLayerDelegate->notificateToResume(this);
+  // Cleared first: the controller's resume may start other units' actions.
   pauseNotified = false;
+  if (fightLayerDelegate) fightLayerDelegate->notificateToResume(this);
+}
+
+void HeroModel::releaseCorePause(const char* interruptedBy) {
+  if (!pauseNotified) return;
+  // The pose that would have released the battle at its "go" is being
+  // replaced: release it now, or the field stays frozen for good. The skill
+  // applies nothing; its energy is already spent.
+  Log::autoLog("heroName:%s, core skill interrupted by %s before its go", boneName.c_str(), interruptedBy);
+  isCastingCore = false;
+  notifyToResume();
 }
 
 // ---------------------------------------------------------------------------
