@@ -6,6 +6,7 @@
 
 #include "App/GlobalFunc.h"
 #include "App/Log.h"
+#include "Data/DB/ConfigNumber.h"
 #include "Data/DB/LevelDB.h"
 #include "Data/DB/LevelResDB.h"
 #include "Data/DB/MonsterDB.h"
@@ -50,7 +51,7 @@ void guideStepSeven(int, int) {}
 }  // namespace
 
 bool HeroSortFunc(const HeroModel* a, const HeroModel* b) {
-  return static_cast<int>(a->attackRange) < static_cast<int>(b->attackRange);
+  return Utils::saturatingInt(a->attackRange) < Utils::saturatingInt(b->attackRange);
 }
 
 bool sortHeroByPosY(const HeroModel* a, const HeroModel* b) { return a->getPositionY() > b->getPositionY(); }
@@ -333,8 +334,8 @@ void FightLayer::goNextTurn() {
 
 void FightLayer::revertHpAndEnergy() {
   for (HeroModel* hero : getAliveHeros()) {
-    int hp = static_cast<int>(FightHelper::getHeroHpRecover(hero->heroId));
-    int energy = static_cast<int>(FightHelper::getHeroEgRecover(hero->heroId));
+    int hp = Utils::saturatingInt(FightHelper::getHeroHpRecover(hero->heroId));
+    int energy = Utils::saturatingInt(FightHelper::getHeroEgRecover(hero->heroId));
     hero->addHp(hp, 0);
     hero->addEnergy(energy);
     hero->runAddEnergyAction(energy);

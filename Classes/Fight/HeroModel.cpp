@@ -12,6 +12,7 @@
 
 #include "App/GlobalFunc.h"
 #include "App/Log.h"
+#include "Data/DB/ConfigNumber.h"
 #include "Data/DB/CoreSkillDB.h"
 #include "Data/DB/HeroDB.h"
 #include "Data/DB/SkillTypeDB.h"
@@ -35,14 +36,6 @@
 namespace {
 
 const char* const kLoopKey = "HeroModel::performLoopAction";
-
-// Truncation toward zero, saturated to the int range (NaN gives 0).
-int truncToInt(double v) {
-  if (std::isnan(v)) return 0;
-  if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
-  return static_cast<int>(v);
-}
 
 const char* sideName(enum_Hero_Type side) { return side == kHeroTypeHero ? "Hero" : "Enermy"; }
 
@@ -103,7 +96,7 @@ void logMaxHp(int heroId, int maxHp) {
 }  // namespace
 
 void HeroModel::setMaxHpFrom(double hp) {
-  maxHp = truncToInt(hp);
+  maxHp = Utils::saturatingInt(hp);
   if (maxHp < 1) {
     Log::autoLog("HeroModel: hero %d has %d hit points in the configuration; using 1", heroId, maxHp);
     maxHp = 1;
@@ -640,11 +633,11 @@ double HeroModel::addEnergyAndCalculateDamage(HeroModel* target, const DamageFn&
   unsigned hitKind = kHitNormal;
   double damage = damageFn(target, &hitKind);
   const int hpBefore = target->curHp;
-  target->addHp(truncToInt(-damage), hitKind);
+  target->addHp(Utils::saturatingInt(-damage), hitKind);
   damageDone += hpBefore - target->curHp;
   if (hitKind > kHitNormal) playCritEffect();
   if (target->isAlive) {
-    target->addEnergy(truncToInt(damage / target->maxHp * 1000.0));
+    target->addEnergy(Utils::saturatingInt(damage / target->maxHp * 1000.0));
     if (energyGain && *energyGain == 0) *energyGain = 100;
   } else {
     if (energyGain) *energyGain += 300;

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "App/Log.h"
+#include "Data/DB/ConfigNumber.h"
 #include "engine/platform/FileUtils.h"
 
 namespace Utils {
@@ -289,9 +290,17 @@ Json::Value DBUtils::run(sqlite3_stmt* stmt, bool firstOnly) {
       const char* name = sqlite3_column_name(stmt, i);
       if (name == nullptr) continue;
       switch (sqlite3_column_type(stmt, i)) {
-        case SQLITE_INTEGER:
-          row[name] = sqlite3_column_int(stmt, i);
+        case SQLITE_INTEGER: {
+          // Rows carry 32-bit integers; a wider value saturates, never wraps.
+          const sqlite3_int64 wide = sqlite3_column_int64(stmt, i);
+          const int narrow = saturatingInt(static_cast<long long>(wide));
+          if (narrow != wide) {
+            Log::autoLog("config column %s holds %lld, beyond the integer range; read as %d", name,
+                         static_cast<long long>(wide), narrow);
+          }
+          row[name] = narrow;
           break;
+        }
         case SQLITE_FLOAT:
           row[name] = sqlite3_column_double(stmt, i);
           break;
