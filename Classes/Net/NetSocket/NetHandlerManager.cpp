@@ -67,12 +67,20 @@ NetHandler* NetHandlerManager::getHandler(const std::string& name) const {
   return it == handlers_.end() ? nullptr : it->second.get();
 }
 
+bool NetHandlerManager::parseReplyText(const char* text, rapidjson::Document* doc) {
+  // Iterative parsing: nesting depth cannot exhaust the worker's stack;
+  // strings must be valid UTF-8 (a reply is shown and stored as text).
+  doc->Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(text);
+  if (!doc->HasParseError()) return true;
+  Log::autoLog("NetHandlerManager: the reply is not valid JSON (%s at offset %zu)",
+               rapidjson::GetParseError_En(doc->GetParseError()), doc->GetErrorOffset());
+  return false;
+}
+
 void NetHandlerManager::activeHanlder(const char* text) {
   auto reply = std::make_unique<PendingReply>();
   rapidjson::Document& doc = reply->document;
-  // Iterative parsing: nesting depth cannot exhaust the worker's stack.
-  if (text != nullptr) doc.Parse<rapidjson::kParseIterativeFlag>(text);
-  const bool usable = text != nullptr && !doc.HasParseError() && doc.IsObject();
+  const bool usable = text != nullptr && parseReplyText(text, &doc) && doc.IsObject();
   rapidjson::Value::ConstMemberIterator action;
   if (usable) action = doc.FindMember("action");
   if (!usable || action == doc.MemberEnd() || !action->value.IsString()) {

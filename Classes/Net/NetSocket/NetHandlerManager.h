@@ -34,6 +34,9 @@ class NetHandlerManager : public engine::Node {
 
   // Worker thread: one call per reply text.
   void activeHanlder(const char* text);
+  // The reply reader: strict JSON with valid UTF-8 strings, any nesting
+  // (iterative). False, logged, when the text is not such JSON.
+  static bool parseReplyText(const char* text, rapidjson::Document* doc);
   // Main thread, once per frame.
   void update(float dt) override;
   // Schedules update on the director's scheduler (again after a director
