@@ -29,9 +29,15 @@ bool AudioEngine::checkFile(const std::string& path, std::string* fullPath) {
 }
 
 void AudioEngine::record(AudioCall::Op op, const std::string& path, unsigned int id) {
+  if (!recording_) return;
   AudioCall call{op, path};
   call.id = id;
   calls_.push_back(std::move(call));
+}
+
+void AudioEngine::setCallRecording(bool on) {
+  recording_ = on;
+  if (!on) calls_.clear();
 }
 
 void AudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
@@ -40,7 +46,7 @@ void AudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
   AudioCall call{AudioCall::Op::PlayMusic, path};
   call.loop = loop;
   call.found = found;
-  calls_.push_back(std::move(call));
+  if (recording_) calls_.push_back(std::move(call));
   if (musicState_ != State::Stopped) backend_->stopMusic();
   musicPath_ = path;
   musicLoop_ = loop;
@@ -78,8 +84,8 @@ unsigned int AudioEngine::playEffect(const std::string& path, bool loop, float p
   bool found = checkFile(path, &full);
   unsigned int id = nextEffectId_++;
   if (nextEffectId_ == 0) nextEffectId_ = 1;
-  AudioCall call{AudioCall::Op::PlayEffect, path, loop, pitch, pan, gain, id, found};
-  calls_.push_back(std::move(call));
+  if (recording_)
+    calls_.push_back(AudioCall{AudioCall::Op::PlayEffect, path, loop, pitch, pan, gain, id, found});
   if (effects_.size() >= kMaxTrackedEffects) {
     auto oldest =
         std::find_if(effects_.begin(), effects_.end(), [](const auto& e) { return !e.second.loop; });
@@ -160,6 +166,7 @@ void AudioEngine::reset() {
   musicVolume_ = effectsVolume_ = 1.f;
   nextEffectId_ = 1;
   calls_.clear();
+  recording_ = false;
   reportedMissing_.clear();
 }
 

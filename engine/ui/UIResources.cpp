@@ -22,7 +22,17 @@ std::set<std::string>& reported() {
   return *names;
 }
 
+// Layouts name a few hundred pictures; a cache that reaches the bound is
+// emptied (sizes are re-read from the headers), so it never grows without
+// end whatever names come by.
+void keepBounded() {
+  if (sizeCache().size() >= kMaxCachedImageSizes) sizeCache().clear();
+  if (reported().size() >= kMaxCachedImageSizes) reported().clear();
+}
+
 }  // namespace
+
+size_t cachedImageSizeCount() { return sizeCache().size(); }
 
 Size imageSize(const std::string& path, const char* who) {
   if (path.empty()) return Size::ZERO;
@@ -36,6 +46,7 @@ Size imageSize(const std::string& path, const char* who) {
   } else if (!Sprite::readImageSize(full, &size)) {
     if (reported().insert(path).second) log("%s: image %s is not a readable PNG or JPEG", who, path.c_str());
   }
+  keepBounded();
   cache.emplace(path, size);
   return size;
 }

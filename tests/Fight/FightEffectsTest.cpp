@@ -23,6 +23,7 @@ class FightEffectsTest : public ::testing::Test {
     ASSERT_TRUE(fightfx::useFixtureDatabase());
     fightfx::writeFixtureArt();
     engine::AudioEngine::getInstance()->reset();
+    engine::AudioEngine::getInstance()->setCallRecording(true);
   }
 
   std::vector<std::string> effectsPlayed() const {

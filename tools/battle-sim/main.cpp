@@ -231,6 +231,7 @@ int main(int argc, char** argv) {
   std::map<int, int> stars;
   std::vector<long> losses, unfinished;
   double totalSeconds = 0, minSeconds = 1e300, maxSecondsSeen = 0;
+  int maxSceneNodes = 0;
   std::vector<UnitTotals> units;  // keyed by (side, wave, hero id) in first-seen order
   for (long seed : seedList) {
     SimBattleResult r = BattleSimulator::run(checkPoint, team, seed, options);
@@ -249,6 +250,7 @@ int main(int argc, char** argv) {
     } else {
       losses.push_back(seed);
     }
+    maxSceneNodes = std::max(maxSceneNodes, r.sceneNodes);
     totalSeconds += r.seconds;
     minSeconds = std::min(minSeconds, r.seconds);
     maxSecondsSeen = std::max(maxSecondsSeen, r.seconds);
@@ -281,6 +283,7 @@ int main(int argc, char** argv) {
     out["seconds"]["mean"] = totalSeconds / n;
     out["seconds"]["min"] = minSeconds;
     out["seconds"]["max"] = maxSecondsSeen;
+    out["max_scene_nodes"] = maxSceneNodes;
     out["loss_seeds"] = Json::Value(Json::arrayValue);
     for (long s : losses) out["loss_seeds"].append(static_cast<Json::Int64>(s));
     out["units"] = Json::Value(Json::arrayValue);
