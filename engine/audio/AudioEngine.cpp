@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Console.h"
+#include "engine/base/ProcessReset.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -169,5 +170,11 @@ void AudioEngine::reset() {
   recording_ = false;
   reportedMissing_.clear();
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const ProcessReset::Registrar kResetAudioEngine("AudioEngine", ProcessReset::Stage::State,
+                                                [] { AudioEngine::getInstance()->reset(); });
+}  // namespace
 
 }  // namespace engine

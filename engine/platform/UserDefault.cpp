@@ -17,6 +17,7 @@
 
 #include "engine/base/Console.h"
 #include "engine/base/JsonText.h"
+#include "engine/base/ProcessReset.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -417,5 +418,11 @@ bool UserDefault::flush() {
   dirty_ = false;
   return true;
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const ProcessReset::Registrar kResetUserDefault("UserDefault", ProcessReset::Stage::Settings,
+                                                [] { UserDefault::getInstance()->setFilePath(""); });
+}  // namespace
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/base/Console.h"
+#include "engine/base/ProcessReset.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/TextMetrics.h"
 #include "engine/platform/FileUtils.h"
@@ -63,6 +64,12 @@ void purgeImageSizes() {
   sizeCache().clear();
   reported().clear();
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const ProcessReset::Registrar kResetUIResources("UIResources", ProcessReset::Stage::State,
+                                                [] { purgeImageSizes(); });
+}  // namespace
 
 }  // namespace ui
 }  // namespace engine

@@ -1,6 +1,5 @@
 // Runs the built headless host as a child process.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <string>
@@ -9,27 +8,13 @@
 
 namespace {
 
-struct Result {
-  int exitCode = -1;
-  std::string output;
-};
-
-Result runHost(const std::string& args, const std::string& environment = "") {
-  std::string cmd = environment + (environment.empty() ? "" : " ") + std::string(VELTO_BINARY_DIR) +
-                    "/host/velto-host " + args + " 2>&1";
-  Result r;
-  FILE* p = ::popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buffer[4096];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) r.output.append(buffer, n);
-  int status = ::pclose(p);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+testenv::ProgramResult runHost(const std::string& args, const std::string& environment = "") {
+  return testenv::runProgram(environment + (environment.empty() ? "" : " ") + std::string(VELTO_BINARY_DIR) +
+                             "/host/velto-host " + args);
 }
 
 TEST(Host, RunsTheGivenFramesAndPrintsTheStartUpLog) {
-  Result r = runHost("--frames 5");
+  testenv::ProgramResult r = runHost("--frames 5");
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find("D/main: velto: creating the application"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("D/velto: *******************Game Start!!!!!!!!!!!"), std::string::npos)
@@ -44,7 +29,7 @@ TEST(Host, ExitsWithAnErrorWhenItsSettingsCannotBeSaved) {
   std::FILE* f = std::fopen(blocker.c_str(), "w");
   ASSERT_NE(f, nullptr);
   std::fclose(f);
-  Result r = runHost("--frames 30", "VELTO_WRITABLE_PATH=" + blocker + "/");
+  testenv::ProgramResult r = runHost("--frames 30", "VELTO_WRITABLE_PATH=" + blocker + "/");
   EXPECT_EQ(r.exitCode, 3) << r.output;
   EXPECT_NE(r.output.find("the settings could not be saved"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("30 frames run, exit code 3"), std::string::npos) << r.output;
@@ -52,13 +37,13 @@ TEST(Host, ExitsWithAnErrorWhenItsSettingsCannotBeSaved) {
 
 TEST(Host, RejectsBadOptions) {
   EXPECT_NE(runHost("--frames -3").exitCode, 0);
-  Result r = runHost("--frames 1 --frame-size 12");
+  testenv::ProgramResult r = runHost("--frames 1 --frame-size 12");
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.output.find("--frame-size"), std::string::npos);
 }
 
 TEST(Host, ScriptedBackgroundAndForegroundKeepTheLoopRunning) {
-  Result r = runHost("--frames 20 --background-at 5 --foreground-at 10");
+  testenv::ProgramResult r = runHost("--frames 20 --background-at 5 --foreground-at 10");
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find("20 frames run"), std::string::npos) << r.output;
 }

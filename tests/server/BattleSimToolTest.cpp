@@ -1,7 +1,6 @@
 // The battle simulator command: a team given hero by hero, a team read from
 // an account of the reference server, and refused arguments.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <string>
@@ -10,27 +9,13 @@
 
 namespace {
 
-struct Result {
-  int exitCode = -1;
-  std::string output;
-};
-
-Result runSim(const std::string& args) {
-  std::string cmd = std::string(VELTO_BINARY_DIR) + "/tools/battle-sim/battle-sim --package " +
-                    testenv::packageDir() + " " + args + " 2>&1";
-  Result r;
-  FILE* p = ::popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buffer[4096];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) r.output.append(buffer, n);
-  int status = ::pclose(p);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+testenv::ProgramResult runSim(const std::string& args) {
+  return testenv::runProgram(std::string(VELTO_BINARY_DIR) + "/tools/battle-sim/battle-sim --package " +
+                             testenv::packageDir() + " " + args);
 }
 
 TEST(BattleSim, ReportsWinRateStarsAndLossSeedsAsJson) {
-  Result r = runSim("-c 1003 --hero 11:1:1:1 -n 3 --json");
+  testenv::ProgramResult r = runSim("-c 1003 --hero 11:1:1:1 -n 3 --json");
   ASSERT_EQ(r.exitCode, 0) << r.output;
   Json::Value report = parseJson(r.output);
   EXPECT_EQ(report["battles"].asInt(), 3);
@@ -42,13 +27,13 @@ TEST(BattleSim, ReportsWinRateStarsAndLossSeedsAsJson) {
 // No battle ends within one game second: each is an unfinished battle,
 // reported with its seed in the output and the exit status, never as a loss.
 TEST(BattleSim, ReportsBattlesThatDoNotEndAsErrorsWithTheirSeeds) {
-  Result text = runSim("-c 1003 --hero 11:1:1:1 -n 2 --first-seed 40 --max-seconds 1");
+  testenv::ProgramResult text = runSim("-c 1003 --hero 11:1:1:1 -n 2 --first-seed 40 --max-seconds 1");
   EXPECT_EQ(text.exitCode, 3) << text.output;
   EXPECT_NE(text.output.find("unfinished 2 (seeds 40 41)"), std::string::npos) << text.output;
   EXPECT_NE(text.output.find("the battle of seed 41 did not end within 1 game seconds"), std::string::npos)
       << text.output;
   EXPECT_NE(text.output.find("losses     none"), std::string::npos) << text.output;
-  Result json = runSim("-c 1003 --hero 11:1:1:1 --seed 7 --max-seconds 1 --json");
+  testenv::ProgramResult json = runSim("-c 1003 --hero 11:1:1:1 --seed 7 --max-seconds 1 --json");
   EXPECT_EQ(json.exitCode, 3);
   Json::Value report = parseJson(json.output.substr(json.output.find('{')));
   EXPECT_EQ(report["unfinished"].asInt(), 1);
@@ -63,7 +48,7 @@ TEST(BattleSim, TakesTheTeamFromAnAccountOfTheReferenceServer) {
     ASSERT_TRUE(service.start());
     ASSERT_EQ(call(service, "user.register", credentials("alice", "secret1"))["status"].asInt(), 0);
   }
-  Result r = runSim("-c 1001 -n 2 --account alice --server-data " + dir);
+  testenv::ProgramResult r = runSim("-c 1001 -n 2 --account alice --server-data " + dir);
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find("2 battles on auto"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("hero        0"), std::string::npos) << r.output;

@@ -1,9 +1,11 @@
 #include "support/TestEnv.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -45,6 +47,18 @@ std::string makeTempSubdir(const std::string& prefix) {
   std::string dir = tempDir() + prefix + "-" + std::to_string(counter++) + "/";
   std::filesystem::create_directories(dir);
   return dir;
+}
+
+ProgramResult runProgram(const std::string& commandLine) {
+  ProgramResult r;
+  FILE* p = ::popen((commandLine + " 2>&1").c_str(), "r");
+  if (!p) return r;
+  char buffer[4096];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) r.output.append(buffer, n);
+  int status = ::pclose(p);
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
 }
 
 }  // namespace testenv

@@ -15,4 +15,12 @@ std::string sourceDir();
 // A new, empty sub-directory of tempDir() with a unique name.
 std::string makeTempSubdir(const std::string& prefix);
 
+// Runs a shell command line to its end; its exit status (-1 when it did not
+// exit normally) and everything it wrote to stdout and stderr.
+struct ProgramResult {
+  int exitCode = -1;
+  std::string output;
+};
+ProgramResult runProgram(const std::string& commandLine);
+
 }  // namespace testenv

@@ -10,6 +10,7 @@
 
 #include "App/Log.h"
 #include "Data/DB/ConfigNumber.h"
+#include "engine/base/ProcessReset.h"
 #include "engine/platform/FileUtils.h"
 
 namespace Utils {
@@ -526,3 +527,11 @@ Json::Value DBUtils::getRows(const char* table, const char* column1, int value1,
 }
 
 }  // namespace Utils
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const engine::ProcessReset::Registrar kResetDBUtils("DBUtils", engine::ProcessReset::Stage::State, [] {
+  Utils::DBUtils::destroyInstance();
+  Utils::DBUtils::setStoragePath("");
+});
+}  // namespace

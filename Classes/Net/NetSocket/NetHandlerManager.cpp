@@ -12,6 +12,7 @@
 #include "Net/NetSocket/RegisterHandler.h"
 #include "Net/NetSocket/ReplyStatus.h"
 #include "Net/NetSocket/SessionManager.h"
+#include "engine/base/ProcessReset.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 
@@ -50,7 +51,12 @@ void NetHandlerManager::reset() {
   scheduleOnEngine();
 }
 
-void NetHandlerManager::registerHandler() { RegisterHandler::registerNetHandler(this); }
+void NetHandlerManager::registerHandler() {
+  RegisterHandler::registerNetHandler(this);
+  // Handlers without the per-frame dispatch would never be called: a
+  // director that was reset since (tests, a restart) has lost the schedule.
+  scheduleOnEngine();
+}
 
 void NetHandlerManager::addHandler(NetHandler* handler) {
   std::unique_ptr<NetHandler> owned(handler);
@@ -199,3 +205,11 @@ bool NetHandlerManager::printErrLog(int status) {
 void NetHandlerManager::clearAllCallbacks() {
   for (auto& entry : handlers_) entry.second->clearCallbacks();
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const engine::ProcessReset::Registrar kResetNetHandlerManager("NetHandlerManager",
+                                                              engine::ProcessReset::Stage::Dispatch, [] {
+                                                                NetHandlerManager::getInstance()->reset();
+                                                              });
+}  // namespace

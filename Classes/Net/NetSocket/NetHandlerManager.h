@@ -24,7 +24,8 @@ class NetHandlerManager : public engine::Node {
  public:
   static NetHandlerManager* getInstance();
 
-  // Registers the handler of every action (RegisterHandler).
+  // Registers the handler of every action (RegisterHandler) and schedules
+  // the dispatch on the engine once per frame.
   void registerHandler();
   // Takes ownership; a handler with an empty name is refused (and deleted).
   // A second handler for a name replaces the first.
