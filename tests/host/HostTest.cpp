@@ -8,13 +8,15 @@
 
 namespace {
 
-testenv::ProgramResult runHost(const std::string& args, const std::string& environment = "") {
-  return testenv::runProgram(environment + (environment.empty() ? "" : " ") + std::string(VELTO_BINARY_DIR) +
+using Result = testenv::CommandResult;
+
+Result runHost(const std::string& args, const std::string& environment = "") {
+  return testenv::runCommand(environment + (environment.empty() ? "" : " ") + std::string(VELTO_BINARY_DIR) +
                              "/host/velto-host " + args);
 }
 
 TEST(Host, RunsTheGivenFramesAndPrintsTheStartUpLog) {
-  testenv::ProgramResult r = runHost("--frames 5");
+  Result r = runHost("--frames 5");
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find("D/main: velto: creating the application"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("D/velto: *******************Game Start!!!!!!!!!!!"), std::string::npos)
@@ -29,7 +31,7 @@ TEST(Host, ExitsWithAnErrorWhenItsSettingsCannotBeSaved) {
   std::FILE* f = std::fopen(blocker.c_str(), "w");
   ASSERT_NE(f, nullptr);
   std::fclose(f);
-  testenv::ProgramResult r = runHost("--frames 30", "VELTO_WRITABLE_PATH=" + blocker + "/");
+  Result r = runHost("--frames 30", "VELTO_WRITABLE_PATH=" + blocker + "/");
   EXPECT_EQ(r.exitCode, 3) << r.output;
   EXPECT_NE(r.output.find("the settings could not be saved"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("30 frames run, exit code 3"), std::string::npos) << r.output;
@@ -37,13 +39,13 @@ TEST(Host, ExitsWithAnErrorWhenItsSettingsCannotBeSaved) {
 
 TEST(Host, RejectsBadOptions) {
   EXPECT_NE(runHost("--frames -3").exitCode, 0);
-  testenv::ProgramResult r = runHost("--frames 1 --frame-size 12");
+  Result r = runHost("--frames 1 --frame-size 12");
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.output.find("--frame-size"), std::string::npos);
 }
 
 TEST(Host, ScriptedBackgroundAndForegroundKeepTheLoopRunning) {
-  testenv::ProgramResult r = runHost("--frames 20 --background-at 5 --foreground-at 10");
+  Result r = runHost("--frames 20 --background-at 5 --foreground-at 10");
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find("20 frames run"), std::string::npos) << r.output;
 }

@@ -9,13 +9,15 @@
 
 namespace {
 
-testenv::ProgramResult runSim(const std::string& args) {
-  return testenv::runProgram(std::string(VELTO_BINARY_DIR) + "/tools/battle-sim/battle-sim --package " +
+using Result = testenv::CommandResult;
+
+Result runSim(const std::string& args) {
+  return testenv::runCommand(std::string(VELTO_BINARY_DIR) + "/tools/battle-sim/battle-sim --package " +
                              testenv::packageDir() + " " + args);
 }
 
 TEST(BattleSim, ReportsWinRateStarsAndLossSeedsAsJson) {
-  testenv::ProgramResult r = runSim("-c 1003 --hero 11:1:1:1 -n 3 --json");
+  Result r = runSim("-c 1003 --hero 11:1:1:1 -n 3 --json");
   ASSERT_EQ(r.exitCode, 0) << r.output;
   Json::Value report = parseJson(r.output);
   EXPECT_EQ(report["battles"].asInt(), 3);
@@ -27,13 +29,13 @@ TEST(BattleSim, ReportsWinRateStarsAndLossSeedsAsJson) {
 // No battle ends within one game second: each is an unfinished battle,
 // reported with its seed in the output and the exit status, never as a loss.
 TEST(BattleSim, ReportsBattlesThatDoNotEndAsErrorsWithTheirSeeds) {
-  testenv::ProgramResult text = runSim("-c 1003 --hero 11:1:1:1 -n 2 --first-seed 40 --max-seconds 1");
+  Result text = runSim("-c 1003 --hero 11:1:1:1 -n 2 --first-seed 40 --max-seconds 1");
   EXPECT_EQ(text.exitCode, 3) << text.output;
   EXPECT_NE(text.output.find("unfinished 2 (seeds 40 41)"), std::string::npos) << text.output;
   EXPECT_NE(text.output.find("the battle of seed 41 did not end within 1 game seconds"), std::string::npos)
       << text.output;
   EXPECT_NE(text.output.find("losses     none"), std::string::npos) << text.output;
-  testenv::ProgramResult json = runSim("-c 1003 --hero 11:1:1:1 --seed 7 --max-seconds 1 --json");
+  Result json = runSim("-c 1003 --hero 11:1:1:1 --seed 7 --max-seconds 1 --json");
   EXPECT_EQ(json.exitCode, 3);
   Json::Value report = parseJson(json.output.substr(json.output.find('{')));
   EXPECT_EQ(report["unfinished"].asInt(), 1);
@@ -48,7 +50,7 @@ TEST(BattleSim, TakesTheTeamFromAnAccountOfTheReferenceServer) {
     ASSERT_TRUE(service.start());
     ASSERT_EQ(call(service, "user.register", credentials("alice", "secret1"))["status"].asInt(), 0);
   }
-  testenv::ProgramResult r = runSim("-c 1001 -n 2 --account alice --server-data " + dir);
+  Result r = runSim("-c 1001 -n 2 --account alice --server-data " + dir);
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find("2 battles on auto"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("hero        0"), std::string::npos) << r.output;
