@@ -7,7 +7,10 @@
 #include <rapidjson/reader.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
+
+#include "engine/base/Utf8.h"
 
 namespace engine {
 namespace json {
@@ -53,9 +56,13 @@ class ValueBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Valu
   bool Int64(int64_t i) { return add(Json::Value(static_cast<Json::Int64>(i))); }
   bool Uint64(uint64_t u) { return add(Json::Value(static_cast<Json::UInt64>(u))); }
   bool Double(double d) { return add(Json::Value(d)); }
-  bool String(const char* s, rapidjson::SizeType n, bool) { return add(Json::Value(s, s + n)); }
+  bool String(const char* s, rapidjson::SizeType n, bool) {
+    if (!wellFormed(s, n)) return false;
+    return add(Json::Value(s, s + n));
+  }
   bool StartObject() { return open(Json::objectValue); }
   bool Key(const char* s, rapidjson::SizeType n, bool) {
+    if (!wellFormed(s, n)) return false;
     key_.assign(s, n);
     if (rejectDupKeys_ && open_.back()->isMember(key_)) {
       duplicate_ = true;
@@ -68,9 +75,19 @@ class ValueBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Valu
   bool EndArray(rapidjson::SizeType) { return close(); }
 
   bool duplicateKey() const { return duplicate_; }
+  bool loneSurrogate() const { return loneSurrogate_; }
   const std::string& key() const { return key_; }
 
  private:
+  // The reader checks the bytes of the text, not what a "\\u" escape
+  // decodes to: a lone low surrogate ("\\udc00") decodes to bytes that are
+  // no UTF-8 (0xED 0xB0..0xBF ...), which is all this looks for.
+  bool wellFormed(const char* s, rapidjson::SizeType n) {
+    if (std::memchr(s, 0xED, n) == nullptr || utf8::isValid(std::string_view(s, n))) return true;
+    loneSurrogate_ = true;
+    return false;
+  }
+
   Json::Value* place(Json::Value v) {
     if (open_.empty()) {
       *root_ = std::move(v);
@@ -96,6 +113,7 @@ class ValueBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Valu
   Json::Value* root_;
   bool rejectDupKeys_;
   bool duplicate_ = false;
+  bool loneSurrogate_ = false;
   std::string key_;
   std::vector<Json::Value*> open_;
 };
@@ -119,8 +137,9 @@ bool parse(std::string_view text, Json::Value* out, std::string* error, const Pa
   rapidjson::ParseResult result = reader.Parse<kFlags>(stream, builder);
   if (!result) {
     if (error) {
-      std::string reason = builder.duplicateKey() ? "repeated key \"" + builder.key() + "\""
-                                                  : rapidjson::GetParseError_En(result.Code());
+      std::string reason = builder.duplicateKey()    ? "repeated key \"" + builder.key() + "\""
+                           : builder.loneSurrogate() ? "a string escapes half of a surrogate pair"
+                                                     : rapidjson::GetParseError_En(result.Code());
       while (!reason.empty() && (reason.back() == '.' || reason.back() == ' ')) reason.pop_back();
       *error = "not valid JSON: " + reason + " at offset " + std::to_string(result.Offset());
     }

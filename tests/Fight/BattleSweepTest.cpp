@@ -4,6 +4,7 @@
 // spread over the test runner's jobs.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ const SweepBlock kBlocks[] = {
     {"CastersOn2008", 2008, kCasters, 1, 32}, {"CastersOn2008More", 2008, kCasters, 33, 32},
     {"CastersOn3004", 3004, kCasters, 1, 32}, {"WeakOn1003", 1003, kWeak, 1, 32},
 };
+
+// Test names and failure messages name the block, not its bytes.
+void PrintTo(const SweepBlock& block, std::ostream* os) { *os << block.name; }
 
 class BattleSweep : public CampaignTest, public ::testing::WithParamInterface<SweepBlock> {};
 

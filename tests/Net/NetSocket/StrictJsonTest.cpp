@@ -52,6 +52,8 @@ const Doc kDocs[] = {
     {"unknown escape", R"(["\x41"])", false},
     {"short unicode escape", R"(["\u12"])", false},
     {"lone high surrogate", R"(["\ud800"])", false},
+    {"lone low surrogate", R"(["\udc00x"])", false},
+    {"lone low surrogate in a key", R"({"\udfff":1})", false},
     {"invalid UTF-8 byte", "[\"\xFF\"]", false},
     {"overlong UTF-8", "[\"\xC0\xAF\"]", false},
     {"truncated UTF-8", "[\"\xE8\x8B\"]", false},
