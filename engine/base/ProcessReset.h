@@ -19,6 +19,7 @@ class ProcessReset {
   // the files the process wrote go before the stores that read them again.
   enum class Stage {
     Transport,  // network workers, queued requests and replies, sessions
+    Guide,      // the new-player guide, which holds widgets of the windows
     Windows,    // windows and overlays above the scenes
     Scenes,     // the director's scenes, schedules and listeners
     Dispatch,   // the reply dispatcher, whose handlers the scenes used

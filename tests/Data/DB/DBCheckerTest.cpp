@@ -119,6 +119,14 @@ TEST(DBChecker, FindsSeededContentFaults) {
        "equipment.attack: number beyond the integer range"},
       {"rate that is no fraction", "UPDATE hero_color_seven SET crit = -1e300 WHERE rowid = 1",
        "hero_color_seven.crit: stat outside between -100 and 100"},
+      {"guide bubble a tour shows that is missing", "DELETE FROM guide_check WHERE id = 37",
+       "guide_check: bubble 37 missing"},
+      {"line of a first-battle story that is missing", "DELETE FROM guide_talk WHERE id = 4",
+       "guide_talk: talk 4 missing"},
+      {"guide hero that does not exist", "UPDATE user_guide SET heros = '6000,4000,3000' WHERE id = 1",
+       "user_guide: guide hero 4 is no hero"},
+      {"guide heroes missing", "UPDATE user_guide SET heros = '6000' WHERE id = 1",
+       "user_guide: row 1 names fewer than three guide heroes"},
   };
   for (const auto& c : cases) {
     auto problems = Utils::DBChecker::checkFile(fixture::packagedCopyWith(c.sql));

@@ -29,7 +29,7 @@ TEST(ProcessReset, RunsEveryRegisteredResetByStageThenName) {
   EXPECT_EQ(calls(), (std::vector<std::string>{"early a", "early b", "late"}));
   // The engine's own singletons registered themselves where they are defined.
   std::vector<std::string> names = ProcessReset::registered();
-  for (const char* expected : {"2:Director", "4:AudioEngine", "6:FileUtils", "7:UserDefault"}) {
+  for (const char* expected : {"3:Director", "5:AudioEngine", "7:FileUtils", "8:UserDefault"}) {
     EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
   }
   EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
