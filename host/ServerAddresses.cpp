@@ -58,12 +58,6 @@ bool parse(const std::string& text, const char* what, Url* out, std::string* err
   return true;
 }
 
-bool saved(engine::UserDefault* settings, std::string* error) {
-  if (settings->flush()) return true;
-  *error = "the settings cannot be saved";
-  return false;
-}
-
 }  // namespace
 
 bool useAccountService(const std::string& text, std::string* error) {
@@ -77,7 +71,7 @@ bool useAccountService(const std::string& text, std::string* error) {
   settings->setStringForKey(NetHttpManager::kHostSetting, url.host);
   settings->setIntegerForKey(NetHttpManager::kPortSetting, url.port);
   settings->setBoolForKey(NetHttpManager::kHttpsSetting, url.scheme == "https");
-  return saved(settings, error);
+  return true;
 }
 
 bool useContentServer(const std::string& text, std::string* error) {
@@ -87,7 +81,7 @@ bool useContentServer(const std::string& text, std::string* error) {
   engine::UserDefault* settings = engine::UserDefault::getInstance();
   settings->setStringForKey(UpdateSettings::kPackageUrlKey, root + "/velto/");
   settings->setStringForKey(UpdateSettings::kNoticeUrlKey, root + "/veltoNotice/Notice.txt");
-  return saved(settings, error);
+  return true;
 }
 
 }  // namespace ServerAddresses

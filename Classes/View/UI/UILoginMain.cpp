@@ -32,6 +32,7 @@
 #include "View/UI/UIServerList.h"
 #include "View/Widget/MsgTips.h"
 #include "View/Widget/WidgetKit.h"
+#include "engine/base/ProcessReset.h"
 #include "engine/base/Ref.h"
 
 namespace {
@@ -49,6 +50,16 @@ VeltoZRUserListener* UILoginMain::getUserListener() {
   static auto* listener = new VeltoZRUserListener(nullptr);  // lives for the process
   return listener;
 }
+
+namespace {
+// Tests put this state back between two tests (engine/base/ProcessReset.h):
+// no login screen is open.
+const engine::ProcessReset::Registrar kResetLoginListener("UILoginMain listener",
+                                                          engine::ProcessReset::Stage::Windows, [] {
+                                                            UILoginMain::getUserListener()->setLoginScreen(
+                                                                nullptr);
+                                                          });
+}  // namespace
 
 UILoginMain* UILoginMain::create() {
   auto* window = new UILoginMain();
