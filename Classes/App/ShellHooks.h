@@ -1,7 +1,8 @@
 // Entry points of pieces that live outside the application shell and are
 // plugged in when they exist: the battle layers, the level-up window, the
-// guide controller and the channel SDK report. An unset hook is skipped
-// (battles get an empty placeholder layer, logged). Main thread only.
+// guide controller and the channel SDK's report and exit. An unset hook is
+// skipped (battles get an empty placeholder layer, logged). A fresh
+// ShellHooks holds every piece that has landed. Main thread only.
 #pragma once
 
 #include <functional>
@@ -27,9 +28,8 @@ struct ShellHooks {
       createPVPFightLayer;
   std::function<engine::Node*()> createGuideFightLayer;
 
-  // FIXME: UIUseLevelAdd::create(oldLevel, newLevel) once the city's
-  // level-up window exists.
-  std::function<engine::Node*(int oldLevel, int newLevel)> createLevelUpWindow;
+  // The level-up window (UIUseLevelAdd).
+  std::function<engine::Node*(int oldLevel, int newLevel)> createLevelUpWindow = createUseLevelAdd;
 
   // FIXME: UINewBee (the guide controller) takes the main city link and the
   // current stage here once it exists.
@@ -38,6 +38,11 @@ struct ShellHooks {
   // FIXME: KQSDK::setKQSeverUserInfo(event) ("levelUp") once the channel SDK
   // bridge exists.
   std::function<void(const std::string& event)> reportRole;
+  // FIXME: GameProxy::Exit with a new VeltoExitCallBack once the channel SDK
+  // bridge exists; the city's and the login screen's exit keys call it.
+  std::function<void()> startChannelExit;
+
+  static engine::Node* createUseLevelAdd(int oldLevel, int newLevel);
 };
 
 ShellHooks& shellHooks();

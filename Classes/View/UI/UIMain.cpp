@@ -1,12 +1,555 @@
 #include "View/UI/UIMain.h"
 
+#include <algorithm>
+
+#include "App/GameLayer.h"
+#include "App/Log.h"
+#include "App/ShellHooks.h"
+#include "Data/DB/GameConfigDB.h"
+#include "Data/Pool/GuideStagePool.h"
+#include "Data/Pool/UserPool.h"
+#include "Logic/LogicHelper.h"
+#include "Net/NetSocket/Actions/AccountActions.h"
+#include "Net/NetSocket/LoginActions.h"
+#include "Sound/SoundManager.h"
+#include "View/UI/CityScreens.h"
+#include "View/UI/UIComboBox.h"
+#include "View/UI/UITop.h"
+#include "View/UI/UIUserInfo.h"
+#include "View/Widget/ParallaxWidget.h"
+#include "View/Widget/UIManager.h"
+#include "View/Widget/WidgetKit.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureData.h"
+#include "engine/core/Action.h"
+#include "engine/core/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/ui/ScrollView.h"
+
+namespace {
+
+constexpr int kAnimationTag = 10;
+constexpr const char* kIdle = "dj";
+constexpr const char* kTap = "jh";
+constexpr int kChatActionTag = 30;
+
+const char* targetName(int target) {
+  static const char* const names[] = {"the campaign map", "the caverns of time", "the city store",
+                                      "the hero trial",   "the arena",           "the equipment raise",
+                                      "the rankings",     "the VIP store",       "the mail",
+                                      "the draws",        "the expedition"};
+  return target >= 0 && target < static_cast<int>(sizeof names / sizeof names[0]) ? names[target]
+                                                                                  : "a screen";
+}
+
+}  // namespace
+
+// --- creation and entering -------------------------------------------------
+
 UIMain* UIMain::create() {
-  auto* window = new UIMain();
-  if (!window->init()) {
-    delete window;
+  auto* city = new UIMain();
+  if (!city->init()) {
+    delete city;
     return nullptr;
   }
-  window->setName("UIMain");
-  window->autorelease();
-  return window;
+  city->setName("UIMain");
+  city->autorelease();
+  return city;
+}
+
+UIMain::~UIMain() {
+  // GameLayer's link must not outlive the city; a fresh layer has none.
+  GameLayer* layer = GameLayer::getInstance();
+  if (layer->getMainDelegate() == this) layer->setMainDelegate(nullptr);
+}
+
+bool UIMain::init() {
+  if (!engine::ui::Widget::init()) return false;
+  if (getNewbeeNumber() != 1) {
+    if (cityScreens().openNotice) {
+      cityScreens().openNotice();
+    } else {
+      Log::autoLog("UIMain: the notice has not landed yet");
+    }
+  }
+  if (!buildCity()) return false;
+  addParts();
+  // FIXME: the guide's city steps at start (UINewBee): OpenNewbee(true);
+  // register the pull, hero and task buttons (getNewbeeEightIcon,
+  // getNewbeeEightHeroBtn, getNewbeeTaskBtn); stage 1 doNewbeeOne(10); stage
+  // 2 step 20 (side menu hidden, scroll area 1.5 x the screen, scrolling
+  // locked, hole over "choujiang_panel_11" at (x - width / 2, y), bubble 1);
+  // stage 8 step 80 (AuthorGuide(11, pull button)).
+  if (getNewbeeNumber() == 2) {
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    comboBox_->setVisible(false);
+    scrollView_->setInnerContainerSize(engine::Size(win.width * 1.5f, win.height));
+    setScrollLocked(true);
+    setBuildingGuideMark("choujiang_panel_11", true);
+  }
+  auto* keys = engine::EventListenerKeyboard::create();
+  keys->onKeyPressed = [this](engine::KeyCode key, engine::Event*) { onKey(static_cast<int>(key)); };
+  engine::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(keys, this);
+  if (UserPool::getInstance()->nickname.empty()) doFirstModifyNick();
+  showVipShop();
+  return true;
+}
+
+void UIMain::onEnter() {
+  engine::ui::Widget::onEnter();
+  setComboBoxVisible(true);
+  scrollView_->jumpToPercentHorizontal(55);
+  // FIXME: also the guide's level-tour marker (UINewBee): 10 and 25 jump to
+  // the right end, 14 and 20 to the left end, then the marker becomes -1.
+  if (getNewbeeNumber() == 2) jumpToRightEnd();
+}
+
+int UIMain::getNewbeeNumber() const { return GuideStagePool::getInstance()->stage + 1; }
+
+bool UIMain::buildCity() {
+  const engine::Size win = engine::Director::getInstance()->getWinSize();
+  setContentSize(win);
+  scrollView_ = engine::ui::ScrollView::create();
+  scrollView_->setName("city_ScrollView");
+  scrollView_->setDirection(engine::ui::ScrollView::Direction::HORIZONTAL);
+  scrollView_->setBounceEnabled(false);
+  scrollView_->setContentSize(win);
+  scrollView_->setInnerContainerSize(engine::Size(win.width * 2, win.height));
+  addChild(scrollView_);
+  parallax_ = ParallaxWidget::create();
+  struct Layer {
+    const char* file;
+    int z;
+    float ratio;
+    engine::Vec2 offset;
+  };
+  const Layer layers[] = {{"city_1.json", -1, 0.4f, engine::Vec2(-256, 0)},
+                          {"city_2.json", 1, 0.6f, engine::Vec2(-200, 0)},
+                          {"city_3.json", 2, 1.0f, engine::Vec2(0, 0)}};
+  std::vector<engine::ui::Widget*> loaded;
+  for (const Layer& l : layers) {
+    engine::ui::Widget* layer = widgetkit::load(l.file);
+    if (layer == nullptr) return false;
+    parallax_->addChild(layer, l.z, engine::Vec2(l.ratio, 1), l.offset);
+    loaded.push_back(layer);
+  }
+  scrollView_->addChild(parallax_);
+  buildings_ = {
+      {"fb_panel_2", "zhanyi", 0, Target::BattleMap},
+      {"shiguang_panel_3", "shiguang", 3, Target::CavernsOfTime},
+      {"shop_panel_4", "shangdian", 1, Target::CityStore},
+      {"shilian_panel_5", "shilian", 5, Target::HeroTrial},
+      {"pvp_panel_6", "jingji", 2, Target::PVP},
+      {"eq_up_panel_7", "qianghua", 4, Target::EqLevelUp},
+      {"rank_panel_8", "paihangbang", 0, Target::Rank},
+      {"vip_shoping_panel_9", "shenmi", 0, Target::VipStore},
+      {"system_maill_panel_10", "youjian", 0, Target::Email},
+      {"choujiang_panel_11", "choujiang", 0, Target::LuckDraw},
+      {"pve_panel_12", "yuanzheng", 7, Target::Pve},
+  };
+  for (Building& b : buildings_) initBuilding(b, b.target == Target::Pve ? loaded[1] : loaded[2]);
+  return true;
+}
+
+// --- buildings ----------------------------------------------------------------
+
+void UIMain::initBuilding(Building& b, engine::Node* layer) {
+  b.panel = widgetkit::find(layer, b.widget, "UIMain");
+  if (b.panel == nullptr) return;
+  auto* cache = engine::armature::ArmatureDataManager::getInstance();
+  const std::string file =
+      std::string("armature/mainCity/") + b.animation + "/" + b.animation + ".ExportJson";
+  if (cache->hasArmatureData(b.animation) || cache->addArmatureFileInfo(file)) {
+    b.armature = engine::armature::Armature::create(b.animation);
+  }
+  if (b.armature != nullptr) {
+    b.armature->setPosition(0, 0);
+    b.panel->addChild(b.armature, 1, kAnimationTag);
+    b.armature->getAnimation()->play(kIdle);
+    Building* self = &b;  // buildings_ is not resized after this
+    b.armature->getAnimation()->setMovementEventCallFunc(
+        [this, self](engine::armature::Armature*, engine::armature::MovementEventType type,
+                     const std::string& id) {
+          if (type == engine::armature::MovementEventType::COMPLETE && id == kTap) onBuildingAnimated(*self);
+        });
+  } else {
+    Log::autoLog("UIMain: building \"%s\" has no animation \"%s\"", b.widget, b.animation);
+  }
+  b.panel->setTouchEnabled(true);
+  Building* self = &b;
+  b.panel->addTouchEventListener(
+      [this, self](engine::Ref*, TouchEventType type) { onTouchBuilding(*self, type); });
+}
+
+UIMain::Building* UIMain::findBuilding(const std::string& name) {
+  for (Building& b : buildings_) {
+    if (name == b.widget) return &b;
+  }
+  return nullptr;
+}
+
+const UIMain::Building* UIMain::findBuilding(const std::string& name) const {
+  return const_cast<UIMain*>(this)->findBuilding(name);
+}
+
+engine::ui::Widget* UIMain::getBuilding(const std::string& name) const {
+  const Building* b = findBuilding(name);
+  return b ? b->panel : nullptr;
+}
+
+engine::armature::Armature* UIMain::getBuildingAnimation(const std::string& name) const {
+  const Building* b = findBuilding(name);
+  return b ? b->armature : nullptr;
+}
+
+void UIMain::setBuildingGuideMark(const std::string& name, bool marked) {
+  if (Building* b = findBuilding(name)) b->guideMarked = marked;
+}
+
+void UIMain::setScrollLocked(bool locked) {
+  scrollLocked_ = locked;
+  scrollView_->setDirection(locked ? engine::ui::ScrollView::Direction::NONE
+                                   : engine::ui::ScrollView::Direction::HORIZONTAL);
+}
+
+void UIMain::jumpToRightEnd() { scrollView_->jumpToRight(); }
+void UIMain::jumpToLeftEnd() { scrollView_->jumpToLeft(); }
+
+void UIMain::onTouchBuilding(Building& b, TouchEventType type) {
+  LogicHelper* logic = LogicHelper::getInstance();
+  if (type == TouchEventType::BEGAN) {
+    // the arena sounds on every touch, the others only when they open
+    if (b.target == Target::PVP || b.function == 0 || logic->isFunctionOpen(b.function, false)) {
+      SoundManager::getInstance()->playBuildingMusic();
+    }
+    return;
+  }
+  if (type != TouchEventType::ENDED || b.opening) return;
+  // a closed function explains itself (its description as a toast)
+  if (b.function != 0 && !logic->isFunctionOpen(b.function, true)) return;
+  if (b.guideMarked) {
+    // FIXME: UINewBee::removeAuthorGuide(building) (and for the campaign at
+    // stage 4 SaveNewbeeStage(4); the arena's step 191; the store's step
+    // 201) once the guide exists.
+    b.guideMarked = false;
+    setScrollLocked(false);
+  }
+  b.opening = true;
+  if (b.armature != nullptr && b.armature->getAnimation()->hasMovement(kTap)) {
+    b.armature->getAnimation()->play(kTap);  // the window opens when it completes
+  } else {
+    onBuildingAnimated(b);
+  }
+}
+
+void UIMain::onBuildingAnimated(Building& b) {
+  if (b.target != Target::LuckDraw) {
+    openTarget(b);
+    return;
+  }
+  // the draws need the server's clock first
+  NetGetSeverDateTime request;
+  Building* self = &b;
+  request.addCallFunc([this, self] { openTarget(*self); }, owner_.guard());
+  request.addFailedCallFunc(
+      [this, self](int, const std::string&) {
+        backToIdle(*self);
+        return false;
+      },
+      owner_.guard());
+  request.doGetServerTime();
+}
+
+void UIMain::openTarget(Building& b) {
+  CityScreens& s = cityScreens();
+  auto make = [](const CityScreens::Factory& f) { return f ? f() : nullptr; };
+  engine::Node* window = nullptr;
+  switch (b.target) {
+    case Target::BattleMap:
+      window = make(s.battleMap);
+      break;
+    case Target::CavernsOfTime:
+      window = make(s.cavernsOfTime);
+      break;
+    case Target::CityStore:
+      window = s.cityStore ? s.cityStore(storeTour_) : nullptr;
+      break;
+    case Target::HeroTrial:
+      window = make(s.heroTrial);
+      break;
+    case Target::PVP:
+      window = make(s.pvp);
+      break;
+    case Target::EqLevelUp:
+      window = make(s.eqLevelUp);
+      break;
+    case Target::Rank:
+      window = make(s.rank);
+      break;
+    case Target::VipStore:
+      window = make(s.vipStore);
+      break;
+    case Target::Email:
+      window = make(s.email);
+      break;
+    case Target::LuckDraw:
+      window = make(s.luckDraw);
+      break;
+    case Target::Pve:
+      window = make(s.pve);
+      break;
+  }
+  if (window == nullptr) {
+    Log::autoLog("UIMain: %s has not landed yet; staying in the city",
+                 targetName(static_cast<int>(b.target)));
+  } else {
+    showTargetWindow(b, window);
+  }
+  backToIdle(b);
+}
+
+void UIMain::showTargetWindow(Building& b, engine::Node* window) {
+  UIManager* windows = UIManager::getInstance();
+  switch (b.target) {
+    case Target::BattleMap:
+      windows->pushUI(window);
+      GameLayer::getInstance()->hideUserHeadInfo();
+      break;
+    case Target::CityStore:
+      storeTour_ = false;
+      windows->pushUI(window, 1);
+      break;
+    case Target::VipStore:
+      windows->pushUI(window, 1);
+      break;
+    case Target::EqLevelUp:
+    case Target::Rank:
+      windows->pushUI(window, 999);
+      break;
+    case Target::Email:
+      windows->showUIWithMask(window, 999, false);
+      break;
+    default:
+      windows->pushUI(window);
+      break;
+  }
+}
+
+void UIMain::backToIdle(Building& b) {
+  b.opening = false;
+  if (b.armature != nullptr) b.armature->getAnimation()->play(kIdle);
+}
+
+void UIMain::showVipShop() {
+  if (Building* vip = findBuilding("vip_shoping_panel_9")) {
+    if (vip->panel) vip->panel->setVisible(LogicHelper::getInstance()->isFunctionOpen(6, false));
+  }
+}
+
+// --- parts and the delegate ---------------------------------------------------
+
+void UIMain::addParts() {
+  UIManager* windows = UIManager::getInstance();
+  userInfo_ = UIUserInfo::create();
+  top_ = UITop::create();
+  comboBox_ = UIComboBox::create();
+  if (userInfo_) windows->showUI(userInfo_.get(), 1);
+  if (top_) windows->showUI(top_.get(), 999);
+  if (comboBox_) {
+    // FIXME: the guide's steps on the pull button (81, 211) and on the hero
+    // and task buttons (83, 213) once UINewBee exists.
+    windows->showUI(comboBox_.get(), 999);
+  }
+  auto& makeChat = cityScreens().chatWindow;
+  chat_ = makeChat ? makeChat() : nullptr;
+  if (auto* chat = dynamic_cast<CityChatWindow*>(chat_.get())) {
+    chat_->setPosition(kChatHiddenX, 0);
+    chat->addTouchShowEventCallFunc([this](engine::Ref* s, TouchEventType t) { onTouchShowChatWin(s, t); });
+    windows->showUI(chat_.get(), 999);
+  } else {
+    if (chat_) Log::autoLog("UIMain: the chat window does not implement CityChatWindow; not shown");
+    chat_ = nullptr;
+    Log::autoLog("UIMain: the chat window has not landed yet");
+  }
+}
+
+void UIMain::setHeadInfoVisible(bool visible) {
+  if (userInfo_) userInfo_->setVisible(visible);
+}
+void UIMain::setTopInfoVisible(bool visible) {
+  if (top_) top_->setVisible(visible);
+}
+void UIMain::setComboBoxVisible(bool visible) {
+  if (comboBox_) comboBox_->setVisible(visible);
+}
+void UIMain::setComboBoxStretch(bool stretchOut) {
+  if (!comboBox_) return;
+  if (stretchOut) {
+    comboBox_->openNow();
+  } else {
+    comboBox_->closeNow();
+  }
+}
+void UIMain::refreshUserGold() {
+  if (top_) top_->refreshGold();
+}
+void UIMain::refreshUserCoin() {
+  if (top_) top_->refreshCoin();
+}
+void UIMain::refreshUserEnergy() {
+  if (top_) top_->doRefreshStrength();
+}
+void UIMain::refreshUserHeadInfo() {
+  if (userInfo_) userInfo_->refresh();
+}
+
+// --- chat -----------------------------------------------------------------------
+
+void UIMain::setChatWinVisible(bool visible) {
+  if (!chat_) return;
+  if (!visible) {
+    chat_->setVisible(false);
+  } else if (UIManager::getInstance()->getStackSize() == 2) {
+    chat_->setVisible(true);
+  }
+}
+
+void UIMain::onTouchShowChatWin(engine::Ref*, TouchEventType type) {
+  auto* chat = dynamic_cast<CityChatWindow*>(chat_.get());
+  if (type != TouchEventType::ENDED || chat == nullptr) return;
+  SoundManager::getInstance()->playClickMusic();
+  chat_->stopActionByTag(kChatActionTag);
+  engine::Action* slide = nullptr;
+  if (chat_->getPositionX() == kChatHiddenX) {
+    chatOut_ = true;
+    slide = engine::Sequence::create(engine::MoveTo::create(0.3f, engine::Vec2(0, 0)),
+                                     engine::CallFunc::create([chat] { chat->chatWinVisible(1, true); }));
+  } else {
+    chatOut_ = false;
+    slide = engine::MoveTo::create(0.3f, engine::Vec2(kChatHiddenX, 0));
+    chat->chatWinVisible(1, false);
+  }
+  slide->setTag(kChatActionTag);
+  chat_->runAction(slide);
+}
+
+// --- guide ------------------------------------------------------------------------
+
+void UIMain::InitNewbeeLv(int level) {
+  // FIXME: each level's tour step through UINewBee once it exists: 3 step
+  // 150 and 5 step 140 on the head info, 12 step 120 on the top bar's gold
+  // button, 10 the arena's hole at (x - width, y) with bubble 21, 14 step
+  // 160 on the caverns, 20 AuthorGuide(30) on the equipment raise, 25 the
+  // trial's hole at (x - width, y) with bubble 32.
+  switch (level) {
+    case 10:
+      jumpToRightEnd();
+      setScrollLocked(true);
+      setBuildingGuideMark("pvp_panel_6", true);
+      break;
+    case 14:
+      jumpToLeftEnd();
+      setScrollLocked(true);
+      setBuildingGuideMark("shiguang_panel_3", true);
+      break;
+    case 20:
+      jumpToLeftEnd();
+      setScrollLocked(true);
+      setBuildingGuideMark("eq_up_panel_7", true);
+      break;
+    case 25:
+      jumpToRightEnd();
+      setScrollLocked(true);
+      setBuildingGuideMark("shilian_panel_5", true);
+      break;
+    default:
+      break;
+  }
+}
+
+void UIMain::InitNewbeeThree() {
+  const engine::Size win = engine::Director::getInstance()->getWinSize();
+  scrollView_->setInnerContainerSize(engine::Size(win.width * 2, win.height));
+  jumpToLeftEnd();
+  setComboBoxVisible(true);
+  setBuildingGuideMark("fb_panel_2", true);
+  // FIXME: UINewBee AuthorGuide(6, "fb_panel_2") and SaveNewbeeStage(3)
+  // once the guide exists.
+}
+
+void UIMain::NewbeeLevel2() {
+  jumpToRightEnd();
+  setScrollLocked(true);
+  setBuildingGuideMark("shop_panel_4", true);
+  // FIXME: UINewBee AddMask over "shop_panel_4" at (x - width, y) and
+  // bubble 25 with the hand on it, once the guide exists.
+}
+
+void UIMain::NewbeeLevelId(int levelId) {
+  // FIXME: UINewBee::getNewbeeLevelId(1 / 2) once the guide exists; the
+  // same game_config values.
+  if (levelId == GameConfigDB::getIntValue("newbee_levelId_one", 0)) {
+    GameLayer::getInstance()->goMainLayer();
+    // FIXME: UINewBee step 210 (AuthorGuide(18, pull button)) once the guide
+    // exists.
+  } else if (levelId == GameConfigDB::getIntValue("newbee_levelId_tow", 0)) {
+    storeTour_ = true;
+    // FIXME: UINewBee step 220 on the campaign map's return button once the
+    // guide exists.
+  }
+}
+
+// --- first nickname -------------------------------------------------------------------
+
+void UIMain::doFirstModifyNick() {
+  triedNicks_.clear();
+  sendFirstNick();
+}
+
+void UIMain::sendFirstNick() {
+  std::string nick = LogicHelper::getInstance()->getRandomNick();
+  // The names are drawn from a generator seeded by the clock's second: a
+  // retry within the same second would draw the same taken name again.
+  if (nick.empty() || std::find(triedNicks_.begin(), triedNicks_.end(), nick) != triedNicks_.end()) {
+    nick += std::to_string(triedNicks_.size() + 1);
+  }
+  triedNicks_.push_back(nick);
+  NetModifyName request;
+  // The pool takes the name even when the city went meanwhile: the server
+  // has it now.
+  request.addCallFunc([nick] {
+    UserPool::getInstance()->nickname = nick;
+    GameLayer::getInstance()->refreshUserHeadInfo();
+  });
+  request.addFailedCallFunc(
+      [this](int status, const std::string&) {
+        // only a taken or refused name is worth another try; everything
+        // else (status 5 back to the login scene) takes the standard way
+        if (status != 7 && status != 10) return false;
+        if (static_cast<int>(triedNicks_.size()) >= kFirstNickAttempts) {
+          Log::autoLog("UIMain: no free nickname after %d tries; the player keeps none for now",
+                       static_cast<int>(triedNicks_.size()));
+          return true;
+        }
+        sendFirstNick();
+        return true;
+      },
+      owner_.guard());
+  request.doMofifyName(nick);
+}
+
+// --- exit key -------------------------------------------------------------------------
+
+void UIMain::onKey(int key) {
+  const auto code = static_cast<engine::KeyCode>(key);
+  if (code != engine::KeyCode::KEY_BACK && code != engine::KeyCode::KEY_ESCAPE &&
+      code != engine::KeyCode::KEY_BACKSPACE && code != engine::KeyCode::KEY_RETURN) {
+    return;
+  }
+  if (exitBlocked_) return;
+  if (shellHooks().startChannelExit) {
+    shellHooks().startChannelExit();
+  } else {
+    Log::autoLog("UIMain: no channel SDK exit; the key is ignored");
+  }
 }

@@ -1,0 +1,6 @@
+#include "View/UI/CityScreens.h"
+
+CityScreens& cityScreens() {
+  static CityScreens screens;
+  return screens;
+}

@@ -1,0 +1,161 @@
+#include "View/UI/UIComboBox.h"
+
+#include <string>
+
+#include "App/GameLayer.h"
+#include "App/Log.h"
+#include "Sound/SoundManager.h"
+#include "View/UI/CityScreens.h"
+#include "View/Widget/UIManager.h"
+#include "View/Widget/UIMask.h"
+#include "View/Widget/WidgetKit.h"
+#include "engine/core/Action.h"
+#include "engine/core/ActionEase.h"
+
+namespace {
+constexpr const char* kLayout = "city_right.json";
+constexpr int kMenuActionTag = 20;
+}  // namespace
+
+UIComboBox* UIComboBox::create() {
+  auto* box = new UIComboBox();
+  if (!box->init()) {
+    delete box;
+    return nullptr;
+  }
+  box->autorelease();
+  return box;
+}
+
+bool UIComboBox::init() {
+  if (!engine::ui::Widget::init()) return false;
+  setName("UIComboBox");
+  mask_ = UIMask::createBlank();
+  mask_->setVisible(false);
+  mask_->setTouchCallFunc([this](UIMask*, engine::Touch*, engine::Event*) { close(); });
+  addChild(mask_, 0);
+  root_ = widgetkit::load(kLayout);
+  if (root_ == nullptr) return false;
+  root_->setTouchEnabled(false);
+  addChild(root_, 1);
+  setContentSize(root_->getContentSize());
+  menu_ = widgetkit::find(root_, "city_right_bg_panel", "UIComboBox");
+  pullButton_ = widgetkit::find(root_, "right_button_down", "UIComboBox");
+  if (pullButton_) {
+    pullButton_->addTouchEventListener([this](engine::Ref* s, TouchEventType t) { onTouchPull(s, t); });
+  }
+  for (int i = 0; i < 5; ++i) {
+    buttons_[i] = widgetkit::find(root_, "city_right_" + std::to_string(i + 1) + "_button", "UIComboBox");
+    if (buttons_[i]) {
+      const int number = i + 1;
+      buttons_[i]->addTouchEventListener(
+          [this, number](engine::Ref*, TouchEventType t) { onTouchButton(number, t); });
+    }
+  }
+  // starts closed
+  open_ = true;
+  closeNow();
+  return true;
+}
+
+engine::ui::Widget* UIComboBox::getButton(int number) const {
+  return number >= 1 && number <= 5 ? buttons_[number - 1] : nullptr;
+}
+
+void UIComboBox::open() {
+  if (open_ || menu_ == nullptr) return;
+  if (pullButton_) pullButton_->setHighlighted(false);
+  if (!UIManager::getInstance()->isUICacheEmpty()) mask_->setVisible(true);
+  menu_->stopActionByTag(kMenuActionTag);
+  auto* scale = engine::EaseElasticOut::create(engine::ScaleTo::create(0.6f, 1.0f, 1.0f), 0.6f);
+  auto* action = engine::Sequence::create(scale, engine::CallFunc::create([this] { open_ = true; }));
+  action->setTag(kMenuActionTag);
+  menu_->runAction(action);
+}
+
+void UIComboBox::close() {
+  if (!open_ || menu_ == nullptr) return;
+  if (pullButton_) pullButton_->setHighlighted(true);
+  menu_->stopActionByTag(kMenuActionTag);
+  auto* action =
+      engine::Sequence::create(engine::ScaleTo::create(0.1f, 1.0f, 0.0f), engine::CallFunc::create([this] {
+                                 mask_->setVisible(false);
+                                 open_ = false;
+                               }));
+  action->setTag(kMenuActionTag);
+  menu_->runAction(action);
+}
+
+void UIComboBox::openNow() {
+  if (menu_ == nullptr) return;
+  menu_->stopActionByTag(kMenuActionTag);
+  if (pullButton_) pullButton_->setHighlighted(false);
+  mask_->setVisible(!UIManager::getInstance()->isUICacheEmpty());
+  menu_->setScale(1.0f, 1.0f);
+  open_ = true;
+}
+
+void UIComboBox::closeNow() {
+  if (menu_ == nullptr) return;
+  menu_->stopActionByTag(kMenuActionTag);
+  if (pullButton_) pullButton_->setHighlighted(true);
+  menu_->setScale(1.0f, 0.0f);
+  mask_->setVisible(false);
+  open_ = false;
+}
+
+void UIComboBox::onTouchPull(engine::Ref*, TouchEventType type) {
+  if (type != TouchEventType::ENDED) return;
+  SoundManager::getInstance()->playClickMusic();
+  if (open_) {
+    close();
+    return;
+  }
+  if (onPull_) onPull_();
+  open();
+}
+
+void UIComboBox::pushWindow(engine::Node* window, const char* what) {
+  if (window == nullptr) {
+    Log::autoLog("UIComboBox: %s has not landed yet; staying in the city", what);
+    return;
+  }
+  closeNow();
+  UIManager::getInstance()->pushUI(window, 1, true);
+  GameLayer::getInstance()->hideUserHeadInfo();
+}
+
+void UIComboBox::onTouchButton(int number, TouchEventType type) {
+  if (type != TouchEventType::ENDED || !open_) return;
+  SoundManager::getInstance()->playClickMusic();
+  if (onButton_) onButton_(number);
+  CityScreens& screens = cityScreens();
+  auto make = [](const CityScreens::Factory& f) { return f ? f() : nullptr; };
+  switch (number) {
+    case 1:
+      pushWindow(make(screens.hero), "the hero list");
+      break;
+    case 2:
+      pushWindow(make(screens.bag), "the bag");
+      break;
+    case 3:
+      pushWindow(make(screens.combine), "crafting");
+      break;
+    case 4:
+      if (screens.openTask) {
+        screens.openTask();
+      } else {
+        Log::autoLog("UIComboBox: the task window has not landed yet; staying in the city");
+      }
+      break;
+    case 5:
+      if (screens.openActivity) {
+        screens.openActivity();
+      } else {
+        Log::autoLog("UIComboBox: the daily activities have not landed yet; staying in the city");
+      }
+      break;
+    default:
+      break;
+  }
+}
