@@ -58,10 +58,12 @@ inline Json::Value credentials(const std::string& user, const std::string& passw
 }
 
 // Points the game's network client at `server` on loopback, with every reply
-// handler registered and `ui` receiving tips and the loading overlay.
+// handler registered, the dispatcher running in the engine's frames (again
+// after a director reset) and `ui` receiving tips and the loading overlay.
 inline void connectClient(const vserver::GameServer& server, NetUiDelegate* ui) {
   NetUi::setDelegate(ui);
   NetHandlerManager::getInstance()->registerHandler();
+  NetHandlerManager::getInstance()->scheduleOnEngine();
   NetManager::getInstance()->setServerHost("127.0.0.1");
   NetManager::getInstance()->setServerPort(server.port());
 }

@@ -10,6 +10,7 @@
 #include "App/GameLayer.h"
 #include "App/LS.h"
 #include "App/SceneManager.h"
+#include "App/ShellHooks.h"
 #include "App/TimeDefault.h"
 #include "Data/DB/DBUtils.h"
 #include "Data/Pool/ActivityPool.h"
@@ -34,6 +35,7 @@
 #include "Net/NetSocket/NetMask.h"
 #include "Net/NetSocket/NetUi.h"
 #include "Net/NetSocket/SessionManager.h"
+#include "View/UI/CityScreens.h"
 #include "View/Widget/UIManager.h"
 #include "engine/core/Director.h"
 #include "engine/platform/DeviceClock.h"
@@ -105,6 +107,8 @@ void resetGameProcessState() {
   NetHandlerManager::getInstance()->reset();
 
   SceneManager::destroyInstance();
+  shellHooks() = ShellHooks{};
+  cityScreens() = CityScreens{};
   destroyPools();
   FormationFactory::destroyInstance();
   TimeDefault::destroyInstance();
