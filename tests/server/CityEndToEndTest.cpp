@@ -372,9 +372,17 @@ TEST_F(CityTest, ExitKeysStartTheChannelExitUnlessBlocked) {
     engine::input::pressKey(key);
   }
   EXPECT_EQ(exits, 4);
+  SceneManager::getInstance()->goGuideFightScene();
+  frames(1);
+  engine::input::pressKey(engine::KeyCode::KEY_BACK);
+  EXPECT_EQ(exits, 4) << "not the city's key while a battle runs";
+  SceneManager::getInstance()->goMainScene();
+  frames(1);
+  engine::input::pressKey(engine::KeyCode::KEY_BACK);
+  EXPECT_EQ(exits, 5);
   main->setExitBlocked(true);
   engine::input::pressKey(engine::KeyCode::KEY_BACK);
-  EXPECT_EQ(exits, 4);
+  EXPECT_EQ(exits, 5);
 }
 
 // A chat window stand-in: the city slides it in and out by its handle.

@@ -87,9 +87,8 @@ bool UIMain::init() {
     setScrollLocked(true);
     setBuildingGuideMark("choujiang_panel_11", true);
   }
-  auto* keys = engine::EventListenerKeyboard::create();
-  keys->onKeyPressed = [this](engine::KeyCode key, engine::Event*) { onKey(static_cast<int>(key)); };
-  engine::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(keys, this);
+  keyListener_ = engine::EventListenerKeyboard::create();
+  keyListener_->onKeyPressed = [this](engine::KeyCode key, engine::Event*) { onKey(static_cast<int>(key)); };
   if (UserPool::getInstance()->nickname.empty()) doFirstModifyNick();
   showVipShop();
   return true;
@@ -97,11 +96,17 @@ bool UIMain::init() {
 
 void UIMain::onEnter() {
   engine::ui::Widget::onEnter();
+  engine::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(keyListener_.get(), this);
   setComboBoxVisible(true);
   scrollView_->jumpToPercentHorizontal(55);
   // FIXME: also the guide's level-tour marker (UINewBee): 10 and 25 jump to
   // the right end, 14 and 20 to the left end, then the marker becomes -1.
   if (getNewbeeNumber() == 2) jumpToRightEnd();
+}
+
+void UIMain::onExit() {
+  engine::EventDispatcher::getInstance()->removeEventListener(keyListener_.get());
+  engine::ui::Widget::onExit();
 }
 
 int UIMain::getNewbeeNumber() const { return GuideStagePool::getInstance()->stage + 1; }

@@ -20,6 +20,7 @@
 #include "engine/ui/Widget.h"
 
 namespace engine {
+class EventListenerKeyboard;
 namespace armature {
 class Armature;
 }
@@ -41,6 +42,8 @@ class UIMain : public engine::ui::Widget, public UIMainDelegate {
   // Shows the side menu and scrolls to 55 % of the city (or where the guide
   // needs it).
   void onEnter() override;
+  // Keys are heard only while the city is entered.
+  void onExit() override;
 
   // --- UIMainDelegate
   void setHeadInfoVisible(bool visible) override;
@@ -146,5 +149,6 @@ class UIMain : public engine::ui::Widget, public UIMainDelegate {
   bool exitBlocked_ = false;
   bool storeTour_ = false;  // the guide's store tour waits for the store building
   std::vector<std::string> triedNicks_;
+  engine::RefPtr<engine::EventListenerKeyboard> keyListener_;
   NetCallbackOwner owner_;
 };
