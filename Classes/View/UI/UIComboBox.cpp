@@ -34,11 +34,9 @@ bool UIComboBox::init() {
   mask_->setVisible(false);
   mask_->setTouchCallFunc([this](UIMask*, engine::Touch*, engine::Event*) { close(); });
   addChild(mask_, 0);
-  root_ = widgetkit::load(kLayout);
+  root_ = widgetkit::loadInto(this, kLayout, 1);
   if (root_ == nullptr) return false;
   root_->setTouchEnabled(false);
-  addChild(root_, 1);
-  setContentSize(root_->getContentSize());
   menu_ = widgetkit::find(root_, "city_right_bg_panel", "UIComboBox");
   pullButton_ = widgetkit::find(root_, "right_button_down", "UIComboBox");
   if (pullButton_) {
@@ -131,6 +129,13 @@ void UIComboBox::onTouchButton(int number, TouchEventType type) {
   if (onButton_) onButton_(number);
   CityScreens& screens = cityScreens();
   auto make = [](const CityScreens::Factory& f) { return f ? f() : nullptr; };
+  auto open = [](const CityScreens::Opener& opener, const char* what) {
+    if (opener) {
+      opener();
+    } else {
+      Log::autoLog("UIComboBox: %s has not landed yet; staying in the city", what);
+    }
+  };
   switch (number) {
     case 1:
       pushWindow(make(screens.hero), "the hero list");
@@ -142,18 +147,10 @@ void UIComboBox::onTouchButton(int number, TouchEventType type) {
       pushWindow(make(screens.combine), "crafting");
       break;
     case 4:
-      if (screens.openTask) {
-        screens.openTask();
-      } else {
-        Log::autoLog("UIComboBox: the task window has not landed yet; staying in the city");
-      }
+      open(screens.openTask, "the task window");
       break;
     case 5:
-      if (screens.openActivity) {
-        screens.openActivity();
-      } else {
-        Log::autoLog("UIComboBox: the daily activities have not landed yet; staying in the city");
-      }
+      open(screens.openActivity, "the daily activities");
       break;
     default:
       break;

@@ -28,11 +28,9 @@ UIEnergyTime* UIEnergyTime::create(std::function<int()> countdown) {
 bool UIEnergyTime::init() {
   if (!engine::ui::Widget::init()) return false;
   setName("UIEnergyTime");
-  root_ = widgetkit::load(kLayout);
+  root_ = widgetkit::loadInto(this, kLayout);
   if (root_ == nullptr) return false;
   root_->setTouchEnabled(false);
-  addChild(root_);
-  setContentSize(root_->getContentSize());
   nowCount_ = widgetkit::find(root_, "now_energy_count_label", "UIEnergyTime");
   limitCount_ = widgetkit::find(root_, "limit_energy_count_label", "UIEnergyTime");
   nowTime_ = widgetkit::find(root_, "now_time_label", "UIEnergyTime");

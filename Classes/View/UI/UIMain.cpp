@@ -33,15 +33,6 @@ constexpr const char* kIdle = "dj";
 constexpr const char* kTap = "jh";
 constexpr int kChatActionTag = 30;
 
-const char* targetName(int target) {
-  static const char* const names[] = {"the campaign map", "the caverns of time", "the city store",
-                                      "the hero trial",   "the arena",           "the equipment raise",
-                                      "the rankings",     "the VIP store",       "the mail",
-                                      "the draws",        "the expedition"};
-  return target >= 0 && target < static_cast<int>(sizeof names / sizeof names[0]) ? names[target]
-                                                                                  : "a screen";
-}
-
 }  // namespace
 
 // --- creation and entering -------------------------------------------------
@@ -139,18 +130,25 @@ bool UIMain::buildCity() {
     loaded.push_back(layer);
   }
   scrollView_->addChild(parallax_);
+  using P = Placement;
   buildings_ = {
-      {"fb_panel_2", "zhanyi", 0, Target::BattleMap},
-      {"shiguang_panel_3", "shiguang", 3, Target::CavernsOfTime},
-      {"shop_panel_4", "shangdian", 1, Target::CityStore},
-      {"shilian_panel_5", "shilian", 5, Target::HeroTrial},
-      {"pvp_panel_6", "jingji", 2, Target::PVP},
-      {"eq_up_panel_7", "qianghua", 4, Target::EqLevelUp},
-      {"rank_panel_8", "paihangbang", 0, Target::Rank},
-      {"vip_shoping_panel_9", "shenmi", 0, Target::VipStore},
-      {"system_maill_panel_10", "youjian", 0, Target::Email},
-      {"choujiang_panel_11", "choujiang", 0, Target::LuckDraw},
-      {"pve_panel_12", "yuanzheng", 7, Target::Pve},
+      {"fb_panel_2", "zhanyi", 0, Target::BattleMap, "the campaign map", &CityScreens::battleMap, P::Pushed,
+       1},
+      {"shiguang_panel_3", "shiguang", 3, Target::Other, "the caverns of time", &CityScreens::cavernsOfTime,
+       P::Pushed, 1},
+      {"shop_panel_4", "shangdian", 1, Target::CityStore, "the city store", nullptr, P::Pushed, 1},
+      {"shilian_panel_5", "shilian", 5, Target::Other, "the hero trial", &CityScreens::heroTrial, P::Pushed,
+       1},
+      {"pvp_panel_6", "jingji", 2, Target::PVP, "the arena", &CityScreens::pvp, P::Pushed, 1},
+      {"eq_up_panel_7", "qianghua", 4, Target::Other, "the equipment raise", &CityScreens::eqLevelUp,
+       P::Pushed, 999},
+      {"rank_panel_8", "paihangbang", 0, Target::Other, "the rankings", &CityScreens::rank, P::Pushed, 999},
+      {"vip_shoping_panel_9", "shenmi", 0, Target::Other, "the VIP store", &CityScreens::vipStore, P::Pushed,
+       1},
+      {"system_maill_panel_10", "youjian", 0, Target::Other, "the mail", &CityScreens::email, P::OnMask, 999},
+      {"choujiang_panel_11", "choujiang", 0, Target::LuckDraw, "the draws", &CityScreens::luckDraw, P::Pushed,
+       1},
+      {"pve_panel_12", "yuanzheng", 7, Target::Pve, "the expedition", &CityScreens::pve, P::Pushed, 1},
   };
   for (Building& b : buildings_) initBuilding(b, b.target == Target::Pve ? loaded[1] : loaded[2]);
   return true;
@@ -266,78 +264,27 @@ void UIMain::onBuildingAnimated(Building& b) {
 }
 
 void UIMain::openTarget(Building& b) {
-  CityScreens& s = cityScreens();
-  auto make = [](const CityScreens::Factory& f) { return f ? f() : nullptr; };
+  CityScreens& screens = cityScreens();
   engine::Node* window = nullptr;
-  switch (b.target) {
-    case Target::BattleMap:
-      window = make(s.battleMap);
-      break;
-    case Target::CavernsOfTime:
-      window = make(s.cavernsOfTime);
-      break;
-    case Target::CityStore:
-      window = s.cityStore ? s.cityStore(storeTour_) : nullptr;
-      break;
-    case Target::HeroTrial:
-      window = make(s.heroTrial);
-      break;
-    case Target::PVP:
-      window = make(s.pvp);
-      break;
-    case Target::EqLevelUp:
-      window = make(s.eqLevelUp);
-      break;
-    case Target::Rank:
-      window = make(s.rank);
-      break;
-    case Target::VipStore:
-      window = make(s.vipStore);
-      break;
-    case Target::Email:
-      window = make(s.email);
-      break;
-    case Target::LuckDraw:
-      window = make(s.luckDraw);
-      break;
-    case Target::Pve:
-      window = make(s.pve);
-      break;
+  if (b.target == Target::CityStore) {
+    if (screens.cityStore) window = screens.cityStore(storeTour_);
+  } else if (const CityScreens::Factory& make = screens.*b.factory) {
+    window = make();
   }
   if (window == nullptr) {
-    Log::autoLog("UIMain: %s has not landed yet; staying in the city",
-                 targetName(static_cast<int>(b.target)));
-  } else {
-    showTargetWindow(b, window);
+    Log::autoLog("UIMain: %s has not landed yet; staying in the city", b.what);
+    backToIdle(b);
+    return;
   }
-  backToIdle(b);
-}
-
-void UIMain::showTargetWindow(Building& b, engine::Node* window) {
   UIManager* windows = UIManager::getInstance();
-  switch (b.target) {
-    case Target::BattleMap:
-      windows->pushUI(window);
-      GameLayer::getInstance()->hideUserHeadInfo();
-      break;
-    case Target::CityStore:
-      storeTour_ = false;
-      windows->pushUI(window, 1);
-      break;
-    case Target::VipStore:
-      windows->pushUI(window, 1);
-      break;
-    case Target::EqLevelUp:
-    case Target::Rank:
-      windows->pushUI(window, 999);
-      break;
-    case Target::Email:
-      windows->showUIWithMask(window, 999, false);
-      break;
-    default:
-      windows->pushUI(window);
-      break;
+  if (b.placement == Placement::OnMask) {
+    windows->showUIWithMask(window, b.z, false);
+  } else {
+    windows->pushUI(window, b.z);
   }
+  if (b.target == Target::BattleMap) GameLayer::getInstance()->hideUserHeadInfo();
+  if (b.target == Target::CityStore) storeTour_ = false;
+  backToIdle(b);
 }
 
 void UIMain::backToIdle(Building& b) {

@@ -16,6 +16,7 @@
 
 #include "App/GameLayerDelegates.h"
 #include "Net/NetSocket/NetHandler.h"
+#include "View/UI/CityScreens.h"
 #include "engine/base/Ref.h"
 #include "engine/ui/Widget.h"
 
@@ -98,24 +99,18 @@ class UIMain : public engine::ui::Widget, public UIMainDelegate {
   bool isExitBlocked() const { return exitBlocked_; }
 
  private:
-  enum class Target {
-    BattleMap,
-    CavernsOfTime,
-    CityStore,
-    HeroTrial,
-    PVP,
-    EqLevelUp,
-    Rank,
-    VipStore,
-    Email,
-    LuckDraw,
-    Pve
-  };
+  // What a building needs besides opening its window.
+  enum class Target { Other, BattleMap, CityStore, PVP, LuckDraw, Pve };
+  enum class Placement { Pushed, OnMask };
   struct Building {
     const char* widget;
     const char* animation;
     int function;  // function_limit_level id; 0 for none
     Target target;
+    const char* what;                            // for the log
+    CityScreens::Factory CityScreens::*factory;  // null for the city store
+    Placement placement;
+    int z;
     engine::ui::Widget* panel = nullptr;
     engine::armature::Armature* armature = nullptr;
     bool opening = false;      // "jh" playing or the draws' time request out
@@ -129,7 +124,6 @@ class UIMain : public engine::ui::Widget, public UIMainDelegate {
   void onTouchBuilding(Building& building, TouchEventType type);
   void onBuildingAnimated(Building& building);
   void openTarget(Building& building);
-  void showTargetWindow(Building& building, engine::Node* window);
   void backToIdle(Building& building);
   void addParts();
   void sendFirstNick();

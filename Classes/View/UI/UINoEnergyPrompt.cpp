@@ -18,10 +18,8 @@ UINoEnergyPrompt* UINoEnergyPrompt::create() {
 bool UINoEnergyPrompt::init() {
   if (!engine::ui::Widget::init()) return false;
   setName("UINoEnergyPrompt");
-  Widget* root = widgetkit::load("diamond_no.json");
+  Widget* root = widgetkit::loadInto(this, "diamond_no.json");
   if (root == nullptr) return false;
-  addChild(root);
-  setContentSize(root->getContentSize());
   widgetkit::setText(widgetkit::find(root, "pin_info_1_label", "UINoEnergyPrompt"),
                      LogicHelper::getInstance()->getSystemPromp(80));
   if (Widget* yes = widgetkit::find(root, "yes_button", "UINoEnergyPrompt")) {

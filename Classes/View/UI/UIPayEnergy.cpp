@@ -33,10 +33,8 @@ UIPayEnergy* UIPayEnergy::create() {
 bool UIPayEnergy::init() {
   if (!engine::ui::Widget::init()) return false;
   setName("UIPayEnergy");
-  root_ = widgetkit::load(kLayout);
+  root_ = widgetkit::loadInto(this, kLayout);
   if (root_ == nullptr) return false;
-  addChild(root_);
-  setContentSize(root_->getContentSize());
   yesButton_ = widgetkit::find(root_, "yes_button", "UIPayEnergy");
   costLabel_ = widgetkit::find(root_, "diamond_count_label", "UIPayEnergy");
   leftLabel_ = widgetkit::find(root_, "gold_count_label", "UIPayEnergy");

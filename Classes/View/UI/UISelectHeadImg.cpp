@@ -46,10 +46,8 @@ std::vector<int> UISelectHeadImg::heroHeads() {
 bool UISelectHeadImg::init() {
   if (!engine::ui::Widget::init()) return false;
   setName("UISelectHeadImg");
-  root_ = widgetkit::load(kLayout);
+  root_ = widgetkit::loadInto(this, kLayout);
   if (root_ == nullptr) return false;
-  addChild(root_);
-  setContentSize(root_->getContentSize());
   layoutHeads();
   return true;
 }

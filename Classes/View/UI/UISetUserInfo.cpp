@@ -33,10 +33,8 @@ UISetUserInfo* UISetUserInfo::create() {
 bool UISetUserInfo::init() {
   if (!engine::ui::Widget::init()) return false;
   setName("UISetUserInfo");
-  root_ = widgetkit::load(kLayout);
+  root_ = widgetkit::loadInto(this, kLayout);
   if (root_ == nullptr) return false;
-  addChild(root_);
-  setContentSize(root_->getContentSize());
   headPanel_ = widgetkit::find(root_, "head_panel", "UISetUserInfo");
   changeNameButton_ = widgetkit::find(root_, "change_name_button", "UISetUserInfo");
   openVoiceButton_ = widgetkit::find(root_, "open_voice_button_0", "UISetUserInfo");

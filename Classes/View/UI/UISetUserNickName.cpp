@@ -28,10 +28,8 @@ UISetUserNickName* UISetUserNickName::create(std::function<void()> onChanged) {
 bool UISetUserNickName::init() {
   if (!engine::ui::Widget::init()) return false;
   setName("UISetUserNickName");
-  root_ = widgetkit::load(kLayout);
+  root_ = widgetkit::loadInto(this, kLayout);
   if (root_ == nullptr) return false;
-  addChild(root_);
-  setContentSize(root_->getContentSize());
   field_ = widgetkit::find(root_, "Text_Field", "UISetUserNickName");
   yesButton_ = widgetkit::find(root_, "yes_button", "UISetUserNickName");
   if (Widget* random = widgetkit::find(root_, "change_name_button", "UISetUserNickName")) {

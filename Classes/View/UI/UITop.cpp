@@ -50,11 +50,9 @@ UITop* UITop::create() {
 bool UITop::init() {
   if (!engine::ui::Widget::init()) return false;
   setName("UITop");
-  root_ = widgetkit::load(kLayout);
+  root_ = widgetkit::loadInto(this, kLayout);
   if (root_ == nullptr) return false;
   root_->setTouchEnabled(false);
-  addChild(root_);
-  setContentSize(root_->getContentSize());
   goldButton_ = widgetkit::find(root_, "gold_Button", "UITop");
   foodButton_ = widgetkit::find(root_, "food_Button", "UITop");
   goldLabel_ = widgetkit::find(root_, "gold_label", "UITop");

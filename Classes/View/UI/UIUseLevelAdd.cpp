@@ -37,10 +37,8 @@ int UIUseLevelAdd::energyBefore(int energyNow, int oldLevel, int newLevel) {
 bool UIUseLevelAdd::init() {
   if (!engine::ui::Widget::init()) return false;
   setName("UIUseLevelAdd");
-  Widget* root = widgetkit::load(kLayout);
+  Widget* root = widgetkit::loadInto(this, kLayout);
   if (root == nullptr) return false;
-  addChild(root);
-  setContentSize(root->getContentSize());
   const UserLvDB before(oldLevel_);
   const UserLvDB after(newLevel_);
   const int energy = UserPool::getInstance()->energy;

@@ -31,11 +31,9 @@ UIUserInfo* UIUserInfo::create() {
 bool UIUserInfo::init() {
   if (!engine::ui::Widget::init()) return false;
   setName("UIUserInfo");
-  root_ = widgetkit::load(kLayout);
+  root_ = widgetkit::loadInto(this, kLayout);
   if (root_ == nullptr) return false;
   root_->setTouchEnabled(false);
-  addChild(root_);
-  setContentSize(root_->getContentSize());
   headPanel_ = widgetkit::find(root_, "head_panel", "UIUserInfo");
   touchPanel_ = widgetkit::find(root_, "touch_panel", "UIUserInfo");
   signInButton_ = widgetkit::find(root_, "login_icon_button", "UIUserInfo");
