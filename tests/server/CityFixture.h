@@ -23,7 +23,9 @@
 #include "Net/NetSocket/LoginActions.h"
 #include "Net/NetSocket/NetHandlerManager.h"
 #include "Net/NetSocket/NetManager.h"
+#include "Net/support/ScriptedPeer.h"
 #include "ServerFixture.h"
+#include "Update/UpdateSettings.h"
 #include "View/UI/UIMain.h"
 #include "core/GameServer.h"
 #include "core/GameService.h"
@@ -32,6 +34,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DeviceClock.h"
+#include "engine/platform/UserDefault.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
@@ -86,6 +89,10 @@ class CityTest : public ::testing::Test {
     NetUi::setDelegate(&ui);
     NetManager::getInstance()->setServerHost("127.0.0.1");
     NetManager::getInstance()->setServerPort(server->port());
+    // the city's notice from a content server nobody runs: refused at once
+    engine::UserDefault::getInstance()->setStringForKey(
+        UpdateSettings::kNoticeUrlKey,
+        "http://127.0.0.1:" + std::to_string(ScriptedPeer::unusedPort()) + "/veltoNotice/Notice.txt");
     ASSERT_EQ(call(*service, "user.register", credentials("alice", "secret1"))["status"].asInt(), 0);
     // past the staged guide, with a name: the tests that need otherwise say so
     edit([](Json::Value& s) {

@@ -71,9 +71,6 @@ struct CityScreens {
   // FIXME: UIPayGold::create + showSelf once the gold exchange exists.
   Opener openPayGold;
 
-  // City start. FIXME: Notice::create + CheckUpdateNotice (shown only when
-  // the text is new) once the notice exists.
-  Opener openNotice;
   // The chat window (implements CityChatWindow). FIXME: UIChatWin::create
   // once the chat window exists.
   Factory chatWindow;

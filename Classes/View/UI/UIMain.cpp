@@ -12,6 +12,7 @@
 #include "Net/NetSocket/Actions/AccountActions.h"
 #include "Net/NetSocket/LoginActions.h"
 #include "Sound/SoundManager.h"
+#include "Update/Notice.h"
 #include "View/UI/CityScreens.h"
 #include "View/UI/UIComboBox.h"
 #include "View/UI/UITop.h"
@@ -56,13 +57,7 @@ UIMain::~UIMain() {
 
 bool UIMain::init() {
   if (!engine::ui::Widget::init()) return false;
-  if (getNewbeeNumber() != 1) {
-    if (cityScreens().openNotice) {
-      cityScreens().openNotice();
-    } else {
-      Log::autoLog("UIMain: the notice has not landed yet");
-    }
-  }
+  if (getNewbeeNumber() != 1) Notice::showIfChanged();
   if (!buildCity()) return false;
   addParts();
   // FIXME: the guide's city steps at start (UINewBee): OpenNewbee(true);
