@@ -300,11 +300,11 @@ TEST_F(CityTest, ABattleRewardThatRaisesTwoLevelsShowsTheLevelUpWindowOnce) {
     level["count"] = 0;
   });
   ASSERT_NE(enterCity(), nullptr);
-  // 8 sweeps of 6 energy, each worth 6 + 6 experience: 30 + 96, levels 1 -> 3
+  // 15 sweeps of 6 energy, each rewarding 6 experience: 30 + 90, levels 1 -> 3
   bool done = false;
   NetEndBattle sweep;
   sweep.addCallFunc([&] { done = true; });
-  sweep.doEndBattle(1001, {6}, true, 3, 8);
+  sweep.doEndBattle(1001, {6}, true, 3, 15);
   ASSERT_TRUE(waitFor([&] { return done; }));
   ASSERT_EQ(state()["user_level"].asInt(), 3);
   pass(1);
@@ -323,10 +323,10 @@ TEST_F(CityTest, ABattleRewardThatRaisesTwoLevelsShowsTheLevelUpWindowOnce) {
   EXPECT_EQ(window->getParent()->getParent()->getLocalZOrder(), 1000);
   EXPECT_EQ(textIn(window, "old_level_label"), "1");
   EXPECT_EQ(textIn(window, "new_level_label"), "3");
-  const int energy = state()["energy"].asInt();  // 200 - 48 + 10 + 10
-  EXPECT_EQ(energy, 172);
-  EXPECT_EQ(textIn(window, "new_energy_label"), "172");
-  EXPECT_EQ(textIn(window, "old_energy_label"), "152") << "the add_energy of levels 2 and 3 only";
+  const int energy = state()["energy"].asInt();  // 200 - 90 + 10 + 10
+  EXPECT_EQ(energy, 130);
+  EXPECT_EQ(textIn(window, "new_energy_label"), "130");
+  EXPECT_EQ(textIn(window, "old_energy_label"), "110") << "the add_energy of levels 2 and 3 only";
   EXPECT_EQ(textIn(window, "old_energy_limit_label"), "60");
   EXPECT_EQ(textIn(window, "new_energy_limit_label"), "64");
   EXPECT_EQ(textIn(window, "new_hero_level_label"), "13");
