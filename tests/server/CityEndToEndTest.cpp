@@ -3,6 +3,8 @@
 // menu, played through the input API.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "App/GameLayer.h"
 #include "App/ShellHooks.h"
 #include "CityFixture.h"
@@ -321,6 +323,17 @@ TEST_F(CityBuildings, TheCityLayersScrollAtTheirOwnSpeed) {
   ASSERT_LT(moved, -50);
   EXPECT_NEAR(worldX("rank_panel_8") - near0, moved, 0.5f);
   EXPECT_NEAR(worldX("pve_panel_12") - mid0, moved * 0.6f, 0.5f);
+  // the city and its parts lie where their layouts put them on the screen
+  auto screenAt = [](const char* name) {
+    return engine::input::findWidget(name)->convertToWorldSpace(engine::Vec2(0, 0));
+  };
+  for (auto [name, x, y] : {std::tuple<const char*, float, float>{"gold_Button", 456, 578},
+                            {"touch_panel", 6, 500},
+                            {"right_button_down", 956, 536},
+                            {"city_ScrollView", 0, 0}}) {
+    EXPECT_FLOAT_EQ(screenAt(name).x, x) << name;
+    EXPECT_FLOAT_EQ(screenAt(name).y, y) << name;
+  }
   for (const char* b : {"fb_panel_2", "pve_panel_12", "shop_panel_4"}) {
     ASSERT_NE(main->getBuildingAnimation(b), nullptr) << b;
     EXPECT_EQ(main->getBuildingAnimation(b)->getTag(), 10);

@@ -6,6 +6,7 @@
 #include "App/Log.h"
 #include "Sound/SoundManager.h"
 #include "View/UI/CityScreens.h"
+#include "View/UI/UINewBee.h"
 #include "View/Widget/UIManager.h"
 #include "View/Widget/UIMask.h"
 #include "View/Widget/WidgetKit.h"
@@ -50,6 +51,10 @@ bool UIComboBox::init() {
           [this, number](engine::Ref*, TouchEventType t) { onTouchButton(number, t); });
     }
   }
+  UINewBee* guide = UINewBee::getInstance();
+  guide->getNewbeeEightIcon(pullButton_);
+  guide->getNewbeeEightHeroBtn(buttons_[0]);
+  guide->getNewbeeTaskBtn(buttons_[3]);
   // starts closed
   open_ = true;
   closeNow();
@@ -109,7 +114,8 @@ void UIComboBox::onTouchPull(engine::Ref*, TouchEventType type) {
     close();
     return;
   }
-  if (onPull_) onPull_();
+  UINewBee::getInstance()->doNewbeeEight(81, pullButton_);
+  UINewBee::getInstance()->doNewbeeTask(211, pullButton_);
   open();
 }
 
@@ -126,7 +132,8 @@ void UIComboBox::pushWindow(engine::Node* window, const char* what) {
 void UIComboBox::onTouchButton(int number, TouchEventType type) {
   if (type != TouchEventType::ENDED || !open_) return;
   SoundManager::getInstance()->playClickMusic();
-  if (onButton_) onButton_(number);
+  if (number == 1) UINewBee::getInstance()->doNewbeeEight(83, buttons_[0]);
+  if (number == 4) UINewBee::getInstance()->doNewbeeTask(213, buttons_[3]);
   CityScreens& screens = cityScreens();
   auto make = [](const CityScreens::Factory& f) { return f ? f() : nullptr; };
   auto open = [](const CityScreens::Opener& opener, const char* what) {

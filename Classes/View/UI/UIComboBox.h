@@ -2,10 +2,9 @@
 // and closes the menu panel, which scales vertically; its five buttons open
 // the heroes, the bag, crafting, tasks and the daily activities. While open
 // over another window an invisible mask closes it on a touch elsewhere.
-// Created by UIMain and shown on GameLayer at z-order 999. Main thread only.
+// Takes the guide's side-menu steps. Created by UIMain and shown on
+// GameLayer at z-order 999. Main thread only.
 #pragma once
-
-#include <functional>
 
 #include "engine/ui/Widget.h"
 
@@ -25,12 +24,6 @@ class UIComboBox : public engine::ui::Widget {
   void closeNow();
   bool isOpen() const { return open_; }
 
-  // Run before the pull button opens the menu (the guide's steps).
-  void setOnPull(std::function<void()> callback) { onPull_ = std::move(callback); }
-  // Run when a menu button is pressed, with its number 1-5, before it opens
-  // its window (the guide's steps).
-  void setOnButton(std::function<void(int)> callback) { onButton_ = std::move(callback); }
-
   engine::ui::Widget* getPullButton() const { return pullButton_; }
   engine::ui::Widget* getButton(int number) const;
   engine::ui::Widget* getMenuPanel() const { return menu_; }
@@ -46,6 +39,4 @@ class UIComboBox : public engine::ui::Widget {
   engine::ui::Widget* buttons_[5] = {};
   UIMask* mask_ = nullptr;
   bool open_ = false;
-  std::function<void()> onPull_;
-  std::function<void(int)> onButton_;
 };

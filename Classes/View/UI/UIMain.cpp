@@ -5,8 +5,7 @@
 #include "App/GameLayer.h"
 #include "App/Log.h"
 #include "App/ShellHooks.h"
-#include "Data/DB/GameConfigDB.h"
-#include "Data/Pool/GuideStagePool.h"
+#include "Data/DB/GuideCheckDB.h"
 #include "Data/Pool/UserPool.h"
 #include "Logic/LogicHelper.h"
 #include "Net/NetSocket/Actions/AccountActions.h"
@@ -15,6 +14,7 @@
 #include "Update/Notice.h"
 #include "View/UI/CityScreens.h"
 #include "View/UI/UIComboBox.h"
+#include "View/UI/UINewBee.h"
 #include "View/UI/UITop.h"
 #include "View/UI/UIUserInfo.h"
 #include "View/Widget/ParallaxWidget.h"
@@ -60,19 +60,7 @@ bool UIMain::init() {
   if (getNewbeeNumber() != 1) Notice::showIfChanged();
   if (!buildCity()) return false;
   addParts();
-  // FIXME: the guide's city steps at start (UINewBee): OpenNewbee(true);
-  // register the pull, hero and task buttons (getNewbeeEightIcon,
-  // getNewbeeEightHeroBtn, getNewbeeTaskBtn); stage 1 doNewbeeOne(10); stage
-  // 2 step 20 (side menu hidden, scroll area 1.5 x the screen, scrolling
-  // locked, hole over "choujiang_panel_11" at (x - width / 2, y), bubble 1);
-  // stage 8 step 80 (AuthorGuide(11, pull button)).
-  if (getNewbeeNumber() == 2) {
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
-    comboBox_->setVisible(false);
-    scrollView_->setInnerContainerSize(engine::Size(win.width * 1.5f, win.height));
-    setScrollLocked(true);
-    setBuildingGuideMark("choujiang_panel_11", true);
-  }
+  runGuideAtStart();
   keyListener_ = engine::EventListenerKeyboard::create();
   keyListener_->onKeyPressed = [this](engine::KeyCode key, engine::Event*) { onKey(static_cast<int>(key)); };
   if (UserPool::getInstance()->nickname.empty()) doFirstModifyNick();
@@ -83,11 +71,19 @@ bool UIMain::init() {
 void UIMain::onEnter() {
   engine::ui::Widget::onEnter();
   engine::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(keyListener_.get(), this);
-  setComboBoxVisible(true);
+  // the draw-hall tour (stage 2) keeps the side menu away until stage 3
+  if (getNewbeeNumber() != 2) setComboBoxVisible(true);
   scrollView_->jumpToPercentHorizontal(55);
-  // FIXME: also the guide's level-tour marker (UINewBee): 10 and 25 jump to
-  // the right end, 14 and 20 to the left end, then the marker becomes -1.
-  if (getNewbeeNumber() == 2) jumpToRightEnd();
+  // where the guide's stage or level tour needs the city
+  UINewBee* guide = UINewBee::getInstance();
+  const int marker = guide->getNewbeeLv();
+  if (getNewbeeNumber() == 2 || marker == 10 || marker == 25) {
+    jumpToRightEnd();
+  } else if (marker == 14 || marker == 20) {
+    jumpToLeftEnd();
+  }
+  if (marker == 10 || marker == 25 || marker == 14 || marker == 20)
+    guide->setNewbeeLv(UINewBee::kLevelTourScrolled);
 }
 
 void UIMain::onExit() {
@@ -95,10 +91,11 @@ void UIMain::onExit() {
   engine::ui::Widget::onExit();
 }
 
-int UIMain::getNewbeeNumber() const { return GuideStagePool::getInstance()->stage + 1; }
+int UIMain::getNewbeeNumber() const { return UINewBee::getInstance()->getNewbeeStage(); }
 
 bool UIMain::buildCity() {
   const engine::Size win = engine::Director::getInstance()->getWinSize();
+  setAnchorPoint(engine::Vec2(0, 0));
   setContentSize(win);
   scrollView_ = engine::ui::ScrollView::create();
   scrollView_->setName("city_ScrollView");
@@ -226,11 +223,13 @@ void UIMain::onTouchBuilding(Building& b, TouchEventType type) {
   // a closed function explains itself (its description as a toast)
   if (b.function != 0 && !logic->isFunctionOpen(b.function, true)) return;
   if (b.guideMarked) {
-    // FIXME: UINewBee::removeAuthorGuide(building) (and for the campaign at
-    // stage 4 SaveNewbeeStage(4); the arena's step 191; the store's step
-    // 201) once the guide exists.
     b.guideMarked = false;
     setScrollLocked(false);
+  }
+  if (b.target == Target::BattleMap && UINewBee::getInstance()->getNewbeeStage() == 4) {
+    setScrollLocked(false);
+    UINewBee::getInstance()->removeAuthorGuide(b.panel);
+    UINewBee::getInstance()->SaveNewbeeStage(4);
   }
   b.opening = true;
   if (b.armature != nullptr && b.armature->getAnimation()->hasMovement(kTap)) {
@@ -268,6 +267,7 @@ void UIMain::openTarget(Building& b) {
   }
   if (window == nullptr) {
     Log::autoLog("UIMain: %s has not landed yet; staying in the city", b.what);
+    releaseGuide(b);
     backToIdle(b);
     return;
   }
@@ -279,7 +279,28 @@ void UIMain::openTarget(Building& b) {
   }
   if (b.target == Target::BattleMap) GameLayer::getInstance()->hideUserHeadInfo();
   if (b.target == Target::CityStore) storeTour_ = false;
+  releaseGuide(b);
   backToIdle(b);
+}
+
+void UIMain::releaseGuide(Building& b) {
+  // the step that ends a building's tour, run once its window is open (the
+  // arena's next step points into its window)
+  struct Release {
+    const char* widget;
+    void (UINewBee::*step)(int, engine::ui::Widget*);
+    int code;
+  };
+  static const Release releases[] = {
+      {"shiguang_panel_3", &UINewBee::doNewbeeSixteen, 161},
+      {"shop_panel_4", &UINewBee::doNewbeeNormailStore, 201},
+      {"shilian_panel_5", &UINewBee::doNewbeeEighteen, 181},
+      {"pvp_panel_6", &UINewBee::doNewbeePvp, 191},
+      {"eq_up_panel_7", &UINewBee::doNewbeeEleven, 111},
+  };
+  for (const Release& r : releases) {
+    if (std::string(r.widget) == b.widget) (UINewBee::getInstance()->*r.step)(r.code, b.panel);
+  }
 }
 
 void UIMain::backToIdle(Building& b) {
@@ -302,11 +323,7 @@ void UIMain::addParts() {
   comboBox_ = UIComboBox::create();
   if (userInfo_) windows->showUI(userInfo_.get(), 1);
   if (top_) windows->showUI(top_.get(), 999);
-  if (comboBox_) {
-    // FIXME: the guide's steps on the pull button (81, 211) and on the hero
-    // and task buttons (83, 213) once UINewBee exists.
-    windows->showUI(comboBox_.get(), 999);
-  }
+  if (comboBox_) windows->showUI(comboBox_.get(), 999);
   auto& makeChat = cityScreens().chatWindow;
   chat_ = makeChat ? makeChat() : nullptr;
   if (auto* chat = dynamic_cast<CityChatWindow*>(chat_.get())) {
@@ -382,32 +399,56 @@ void UIMain::onTouchShowChatWin(engine::Ref*, TouchEventType type) {
 
 // --- guide ------------------------------------------------------------------------
 
+void UIMain::runGuideAtStart() {
+  UINewBee* guide = UINewBee::getInstance();
+  guide->OpenNewbee(true);
+  guide->doNewbeeOne(10, nullptr);
+  // step 10 saves stage 1: a new player goes on to the draw hall at once
+  if (guide->getNewbeeStage() == 2) {
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    setComboBoxVisible(false);
+    scrollView_->setInnerContainerSize(engine::Size(win.width * 1.5f, win.height));
+    setScrollLocked(true);
+    setBuildingGuideMark("choujiang_panel_11", true);
+    guide->doNewbeeOne(20, getBuilding("choujiang_panel_11"));
+  }
+  if (guide->getNewbeeStage() == 8 && comboBox_) guide->doNewbeeEight(80, comboBox_->getPullButton());
+}
+
 void UIMain::InitNewbeeLv(int level) {
-  // FIXME: each level's tour step through UINewBee once it exists: 3 step
-  // 150 and 5 step 140 on the head info, 12 step 120 on the top bar's gold
-  // button, 10 the arena's hole at (x - width, y) with bubble 21, 14 step
-  // 160 on the caverns, 20 AuthorGuide(30) on the equipment raise, 25 the
-  // trial's hole at (x - width, y) with bubble 32.
-  switch (level) {
-    case 10:
+  UINewBee* guide = UINewBee::getInstance();
+  // a tour of a building: the city stands still under its hole
+  auto building = [this](const char* name, bool rightEnd) {
+    if (rightEnd) {
       jumpToRightEnd();
-      setScrollLocked(true);
-      setBuildingGuideMark("pvp_panel_6", true);
+    } else {
+      jumpToLeftEnd();
+    }
+    setScrollLocked(true);
+    setBuildingGuideMark(name, true);
+    return getBuilding(name);
+  };
+  switch (level) {
+    case 3:
+      if (userInfo_) guide->doNewbeeFifteen(150, userInfo_->getSignInButton());
+      break;
+    case 5:
+      if (userInfo_) guide->doNewbeeFourteen(140, userInfo_->getTouchPanel());
+      break;
+    case 10:
+      guide->doNewbeePvp(190, building("pvp_panel_6", true));
+      break;
+    case 12:
+      if (top_) guide->doNewbeeTwelve(120, top_->getGoldButton());
       break;
     case 14:
-      jumpToLeftEnd();
-      setScrollLocked(true);
-      setBuildingGuideMark("shiguang_panel_3", true);
+      guide->doNewbeeSixteen(160, building("shiguang_panel_3", false));
       break;
     case 20:
-      jumpToLeftEnd();
-      setScrollLocked(true);
-      setBuildingGuideMark("eq_up_panel_7", true);
+      guide->doNewbeeEleven(110, building("eq_up_panel_7", false));
       break;
     case 25:
-      jumpToRightEnd();
-      setScrollLocked(true);
-      setBuildingGuideMark("shilian_panel_5", true);
+      guide->doNewbeeEighteen(180, building("shilian_panel_5", true));
       break;
     default:
       break;
@@ -419,30 +460,25 @@ void UIMain::InitNewbeeThree() {
   scrollView_->setInnerContainerSize(engine::Size(win.width * 2, win.height));
   jumpToLeftEnd();
   setComboBoxVisible(true);
-  setBuildingGuideMark("fb_panel_2", true);
-  // FIXME: UINewBee AuthorGuide(6, "fb_panel_2") and SaveNewbeeStage(3)
-  // once the guide exists.
+  UINewBee::getInstance()->AuthorGuide(kBubbleCampaignBuilding, getBuilding("fb_panel_2"));
+  UINewBee::getInstance()->SaveNewbeeStage(3);
 }
 
 void UIMain::NewbeeLevel2() {
   jumpToRightEnd();
   setScrollLocked(true);
   setBuildingGuideMark("shop_panel_4", true);
-  // FIXME: UINewBee AddMask over "shop_panel_4" at (x - width, y) and
-  // bubble 25 with the hand on it, once the guide exists.
+  UINewBee::getInstance()->doNewbeeNormailStore(200, getBuilding("shop_panel_4"));
 }
 
 void UIMain::NewbeeLevelId(int levelId) {
-  // FIXME: UINewBee::getNewbeeLevelId(1 / 2) once the guide exists; the
-  // same game_config values.
-  if (levelId == GameConfigDB::getIntValue("newbee_levelId_one", 0)) {
+  UINewBee* guide = UINewBee::getInstance();
+  if (levelId == guide->getNewbeeLevelId(1)) {
     GameLayer::getInstance()->goMainLayer();
-    // FIXME: UINewBee step 210 (AuthorGuide(18, pull button)) once the guide
-    // exists.
-  } else if (levelId == GameConfigDB::getIntValue("newbee_levelId_tow", 0)) {
+    guide->doNewbeeTask(210, nullptr);
+  } else if (levelId == guide->getNewbeeLevelId(2)) {
+    // the map's return button leads back here (step 221, NewbeeLevel2)
     storeTour_ = true;
-    // FIXME: UINewBee step 220 on the campaign map's return button once the
-    // guide exists.
   }
 }
 

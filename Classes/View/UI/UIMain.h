@@ -126,6 +126,8 @@ class UIMain : public engine::ui::Widget, public UIMainDelegate {
   void openTarget(Building& building);
   void backToIdle(Building& building);
   void addParts();
+  void runGuideAtStart();
+  void releaseGuide(Building& building);
   void sendFirstNick();
   void onKey(int key);
   void jumpToRightEnd();

@@ -7,6 +7,7 @@
 #include "Data/Pool/JsonHelper.h"
 #include "Data/Pool/UserPool.h"
 #include "Sound/SoundManager.h"
+#include "View/UI/UINewBee.h"
 #include "View/UI/UISelectHeadImg.h"
 #include "View/UI/UISetUserNickName.h"
 #include "View/Widget/TouchHead.h"
@@ -71,6 +72,7 @@ bool UISetUserInfo::init() {
     closeMusic();
   }
   refresh();
+  UINewBee::getInstance()->doNewbeeFourteen(142, changeNameButton_);
   return true;
 }
 
@@ -123,6 +125,7 @@ std::function<void()> UISetUserInfo::refresher() {
 void UISetUserInfo::onTouchChangeName(engine::Ref*, TouchEventType type) {
   if (type != TouchEventType::ENDED) return;
   SoundManager::getInstance()->playClickMusic();
+  UINewBee::getInstance()->doNewbeeFourteen(143, changeNameButton_);
   UIManager::getInstance()->showUIWithMask(UISetUserNickName::create(refresher()), 999, true);
 }
 

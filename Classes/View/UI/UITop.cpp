@@ -14,6 +14,7 @@
 #include "Sound/SoundManager.h"
 #include "View/UI/CityScreens.h"
 #include "View/UI/UIEnergyTime.h"
+#include "View/UI/UINewBee.h"
 #include "View/UI/UINoEnergyPrompt.h"
 #include "View/UI/UIPayEnergy.h"
 #include "View/Widget/UIManager.h"
@@ -180,6 +181,7 @@ void UITop::requestRefresh() {
 void UITop::onTouchGold(engine::Ref*, TouchEventType type) {
   if (type != TouchEventType::ENDED) return;
   SoundManager::getInstance()->playClickMusic();
+  UINewBee::getInstance()->doNewbeeTwelve(121, goldButton_);
   if (!LogicHelper::getInstance()->isFunctionOpen(8, true)) return;
   auto& open = cityScreens().openPayGold;
   if (!open) {

@@ -43,11 +43,6 @@ class UITop : public engine::ui::Widget {
   // its buy_energy row).
   static int energyAllowance();
 
-  // Guide marks of the top bar's two guided buttons (the gold exchange at
-  // level 12, the energy purchase).
-  bool guideGold = false;
-  bool guideEnergy = false;
-
   engine::ui::Widget* getGoldButton() const { return goldButton_; }
 
  private:

@@ -8,6 +8,7 @@
 #include "Net/NetSocket/LoginActions.h"
 #include "Sound/SoundManager.h"
 #include "View/UI/CityScreens.h"
+#include "View/UI/UINewBee.h"
 #include "View/UI/UISetUserInfo.h"
 #include "View/Widget/TouchHead.h"
 #include "View/Widget/UIManager.h"
@@ -77,6 +78,8 @@ void UIUserInfo::refresh() {
 void UIUserInfo::onTouchHead(engine::Ref*, TouchEventType type) {
   if (type != TouchEventType::ENDED) return;
   SoundManager::getInstance()->playClickMusic();
+  // the guide's hole goes before the window's own step (142) needs it gone
+  UINewBee::getInstance()->doNewbeeFourteen(141, touchPanel_);
   UIManager::getInstance()->showUIWithMask(UISetUserInfo::create(), 999, true);
 }
 
@@ -91,15 +94,16 @@ void UIUserInfo::onTouchSignIn(engine::Ref*, TouchEventType type) {
   };
   NetGetSeverDateTime request;
   request.addCallFunc(
-      [release] {
+      [this, release] {
         release();
         auto& create = cityScreens().signIn;
         engine::Node* window = create ? create() : nullptr;
         if (window == nullptr) {
           Log::autoLog("UIUserInfo: the sign-in window has not landed yet; staying in the city");
-          return;
+        } else {
+          UIManager::getInstance()->showUIWithMask(window, 999, true);
         }
-        UIManager::getInstance()->showUIWithMask(window, 999, true);
+        UINewBee::getInstance()->doNewbeeFifteen(151, signInButton_);
       },
       owner_.guard());
   request.addFailedCallFunc(

@@ -36,6 +36,7 @@ engine::ui::Widget* loadInto(engine::ui::Widget* owner, const std::string& file,
   engine::ui::Widget* root = load(file);
   if (root == nullptr || owner == nullptr) return root;
   owner->addChild(root, z);
+  owner->setAnchorPoint(engine::Vec2(0, 0));
   owner->setContentSize(root->getContentSize());
   return root;
 }
