@@ -10,6 +10,7 @@
 #include "Logic/LogicHelper.h"
 #include "Net/NetSocket/Actions/AccountActions.h"
 #include "Net/NetSocket/LoginActions.h"
+#include "Net/NetSocket/ReplyStatus.h"
 #include "Sound/SoundManager.h"
 #include "Update/Notice.h"
 #include "View/UI/CityScreens.h"
@@ -508,7 +509,7 @@ void UIMain::sendFirstNick() {
       [this](int status, const std::string&) {
         // only a taken or refused name is worth another try; everything
         // else (status 5 back to the login scene) takes the standard way
-        if (status != 7 && status != 10) return false;
+        if (status != ReplyStatus::kBadNickname && status != ReplyStatus::kNicknameTaken) return false;
         if (static_cast<int>(triedNicks_.size()) >= kFirstNickAttempts) {
           Log::autoLog("UIMain: no free nickname after %d tries; the player keeps none for now",
                        static_cast<int>(triedNicks_.size()));

@@ -89,7 +89,7 @@ class UIMain : public engine::ui::Widget, public UIMainDelegate {
   static constexpr float kChatHiddenX = -708;
 
   // --- first nickname: a random one is sent until one is free; only the
-  // name-taken and malformed-name refusals (7, 10) try again.
+  // malformed-name and name-taken refusals try again.
   void doFirstModifyNick();
   static constexpr int kFirstNickAttempts = 5;
 
