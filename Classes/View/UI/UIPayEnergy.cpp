@@ -82,22 +82,24 @@ void UIPayEnergy::onTouchYes(engine::Ref*, TouchEventType type) {
   busy_ = true;
   if (yesButton_) yesButton_->setEnabled(false);
   NetBuyEnergy request;
-  request.addCallFunc(
-      [this] {
-        busy_ = false;
-        if (yesButton_) yesButton_->setEnabled(true);
-        GameLayer::getInstance()->refreshUserEnergyUI();
-        GameLayer::getInstance()->refreshUserCoinUI();
-        refresh();
-      },
-      owner_.guard());
+  // The city's bars follow the purchase even when this window was closed
+  // meanwhile; only the window's own part waits for the window.
+  std::weak_ptr<const void> guard = owner_.guard();
+  request.addCallFunc([this, guard] {
+    GameLayer::getInstance()->refreshUserEnergyUI();
+    GameLayer::getInstance()->refreshUserCoinUI();
+    if (guard.expired()) return;
+    busy_ = false;
+    if (yesButton_) yesButton_->setEnabled(true);
+    refresh();
+  });
   request.addFailedCallFunc(
       [this](int, const std::string&) {
         busy_ = false;
         if (yesButton_) yesButton_->setEnabled(true);
         return false;  // the standard tip
       },
-      owner_.guard());
+      guard);
   request.doBuyEnergy();
 }
 
