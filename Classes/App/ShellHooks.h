@@ -28,8 +28,8 @@ struct ShellHooks {
   // The level-up window (UIUseLevelAdd).
   std::function<engine::Node*(int oldLevel, int newLevel)> createLevelUpWindow = createUseLevelAdd;
 
-  // FIXME: KQSDK::setKQSeverUserInfo(event) ("levelUp") once the channel SDK
-  // bridge exists.
+  // The role report to the channel SDK ("levelUp"): KQSDK, plugged in by
+  // ShellServices::install.
   std::function<void(const std::string& event)> reportRole;
   // FIXME: GameProxy::Exit with a new VeltoExitCallBack once the channel SDK
   // bridge exists; the city's and the login screen's exit keys call it.
