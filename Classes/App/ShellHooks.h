@@ -1,6 +1,6 @@
 // Entry points of pieces that live outside the application shell and are
 // plugged in when they exist: the expedition and arena battle layers, the
-// level-up window and the channel SDK's report and exit. An unset hook is
+// level-up window and the channel SDK's report. An unset hook is
 // skipped (battles get an empty placeholder layer, logged). A fresh
 // ShellHooks holds every piece that has landed. Main thread only.
 #pragma once
@@ -31,9 +31,6 @@ struct ShellHooks {
   // The role report to the channel SDK ("levelUp"): KQSDK, plugged in by
   // ShellServices::install.
   std::function<void(const std::string& event)> reportRole;
-  // FIXME: GameProxy::Exit with a new VeltoExitCallBack once the channel SDK
-  // bridge exists; the city's and the login screen's exit keys call it.
-  std::function<void()> startChannelExit;
 
   static engine::Node* createUseLevelAdd(int oldLevel, int newLevel);
 };

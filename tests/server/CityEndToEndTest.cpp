@@ -6,11 +6,11 @@
 #include <tuple>
 
 #include "App/GameLayer.h"
-#include "App/ShellHooks.h"
 #include "CityFixture.h"
 #include "Data/Pool/UserPool.h"
 #include "Net/NetSocket/Actions/AccountActions.h"
 #include "Net/NetSocket/Actions/ShopActions.h"
+#include "Platform/VeltoExitCallBack.h"
 #include "View/UI/CityScreens.h"
 #include "View/UI/UIComboBox.h"
 #include "View/UI/UIEnergyTime.h"
@@ -375,27 +375,42 @@ TEST_F(CityTest, TheSideMenuOpensClosesAndPushesItsWindows) {
   EXPECT_FALSE(menu->isOpen());
 }
 
-TEST_F(CityTest, ExitKeysStartTheChannelExitUnlessBlocked) {
-  int exits = 0;
-  shellHooks().startChannelExit = [&exits] { ++exits; };
+TEST_F(CityTest, ExitKeysAskWhetherToLeaveUnlessBlocked) {
   UIMain* main = enterCity();
   ASSERT_NE(main, nullptr);
+  // The desktop channel has no dialog of its own: the game asks, once the
+  // channel has answered the key.
+  auto askAndStay = [&] {
+    if (!waitFor([] { return VeltoExitCallBack::isDialogShown(); }, 3000)) return false;
+    const bool asked = sceneShows(VeltoExitCallBack::kExitText);
+    engine::input::tapWidget("no_button");
+    frames(1);
+    return asked && !VeltoExitCallBack::isDialogShown();
+  };
+  // Nothing reaches the channel: no answer, no dialog.
+  auto ignored = [&] {
+    const size_t answers = log.count("exit: on");
+    frames(30);
+    return log.count("exit: on") == answers && !VeltoExitCallBack::isDialogShown();
+  };
+  engine::input::pressKey(engine::KeyCode::KEY_MENU);
+  EXPECT_TRUE(ignored());
   for (auto key : {engine::KeyCode::KEY_BACK, engine::KeyCode::KEY_ESCAPE, engine::KeyCode::KEY_BACKSPACE,
-                   engine::KeyCode::KEY_RETURN, engine::KeyCode::KEY_MENU}) {
+                   engine::KeyCode::KEY_RETURN}) {
     engine::input::pressKey(key);
+    EXPECT_TRUE(askAndStay()) << static_cast<int>(key);
   }
-  EXPECT_EQ(exits, 4);
   SceneManager::getInstance()->goGuideFightScene();
   frames(1);
   engine::input::pressKey(engine::KeyCode::KEY_BACK);
-  EXPECT_EQ(exits, 4) << "not the city's key while a battle runs";
+  EXPECT_TRUE(ignored()) << "not the city's key while a battle runs";
   SceneManager::getInstance()->goMainScene();
   frames(1);
   engine::input::pressKey(engine::KeyCode::KEY_BACK);
-  EXPECT_EQ(exits, 5);
+  EXPECT_TRUE(askAndStay());
   main->setExitBlocked(true);
   engine::input::pressKey(engine::KeyCode::KEY_BACK);
-  EXPECT_EQ(exits, 5);
+  EXPECT_TRUE(ignored());
 }
 
 // A chat window stand-in: the city slides it in and out by its handle.

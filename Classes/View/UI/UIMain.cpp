@@ -4,13 +4,13 @@
 
 #include "App/GameLayer.h"
 #include "App/Log.h"
-#include "App/ShellHooks.h"
 #include "Data/DB/GuideCheckDB.h"
 #include "Data/Pool/UserPool.h"
 #include "Logic/LogicHelper.h"
 #include "Net/NetSocket/Actions/AccountActions.h"
 #include "Net/NetSocket/LoginActions.h"
 #include "Net/NetSocket/ReplyStatus.h"
+#include "Platform/VeltoExitCallBack.h"
 #include "Sound/SoundManager.h"
 #include "Update/Notice.h"
 #include "View/UI/CityScreens.h"
@@ -25,7 +25,6 @@
 #include "engine/armature/ArmatureData.h"
 #include "engine/core/Action.h"
 #include "engine/core/Director.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/ui/ScrollView.h"
 
 namespace {
@@ -62,8 +61,7 @@ bool UIMain::init() {
   if (!buildCity()) return false;
   addParts();
   runGuideAtStart();
-  keyListener_ = engine::EventListenerKeyboard::create();
-  keyListener_->onKeyPressed = [this](engine::KeyCode key, engine::Event*) { onKey(static_cast<int>(key)); };
+  VeltoExitCallBack::registerExitKeys(this, [this] { return exitBlocked_; });
   if (UserPool::getInstance()->nickname.empty()) doFirstModifyNick();
   showVipShop();
   return true;
@@ -71,7 +69,6 @@ bool UIMain::init() {
 
 void UIMain::onEnter() {
   engine::ui::Widget::onEnter();
-  engine::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(keyListener_.get(), this);
   // the draw-hall tour (stage 2) keeps the side menu away until stage 3
   if (getNewbeeNumber() != 2) setComboBoxVisible(true);
   scrollView_->jumpToPercentHorizontal(55);
@@ -85,11 +82,6 @@ void UIMain::onEnter() {
   }
   if (marker == 10 || marker == 25 || marker == 14 || marker == 20)
     guide->setNewbeeLv(UINewBee::kLevelTourScrolled);
-}
-
-void UIMain::onExit() {
-  engine::EventDispatcher::getInstance()->removeEventListener(keyListener_.get());
-  engine::ui::Widget::onExit();
 }
 
 int UIMain::getNewbeeNumber() const { return UINewBee::getInstance()->getNewbeeStage(); }
@@ -520,20 +512,4 @@ void UIMain::sendFirstNick() {
       },
       owner_.guard());
   request.doMofifyName(nick);
-}
-
-// --- exit key -------------------------------------------------------------------------
-
-void UIMain::onKey(int key) {
-  const auto code = static_cast<engine::KeyCode>(key);
-  if (code != engine::KeyCode::KEY_BACK && code != engine::KeyCode::KEY_ESCAPE &&
-      code != engine::KeyCode::KEY_BACKSPACE && code != engine::KeyCode::KEY_RETURN) {
-    return;
-  }
-  if (exitBlocked_) return;
-  if (shellHooks().startChannelExit) {
-    shellHooks().startChannelExit();
-  } else {
-    Log::autoLog("UIMain: no channel SDK exit; the key is ignored");
-  }
 }

@@ -8,7 +8,7 @@
 // thread only.
 //
 // Sections: creation and entering, buildings, parts and the delegate, chat,
-// guide, first nickname, exit key.
+// guide, first nickname.
 #pragma once
 
 #include <string>
@@ -21,7 +21,6 @@
 #include "engine/ui/Widget.h"
 
 namespace engine {
-class EventListenerKeyboard;
 namespace armature {
 class Armature;
 }
@@ -43,8 +42,6 @@ class UIMain : public engine::ui::Widget, public UIMainDelegate {
   // Shows the side menu and scrolls to 55 % of the city (or where the guide
   // needs it).
   void onEnter() override;
-  // Keys are heard only while the city is entered.
-  void onExit() override;
 
   // --- UIMainDelegate
   void setHeadInfoVisible(bool visible) override;
@@ -93,8 +90,8 @@ class UIMain : public engine::ui::Widget, public UIMainDelegate {
   void doFirstModifyNick();
   static constexpr int kFirstNickAttempts = 5;
 
-  // --- exit key: back, escape, backspace and return start the channel
-  // SDK's exit unless blocked.
+  // --- exit keys: back, escape, backspace and return start the channel
+  // SDK's exit (VeltoExitCallBack) while the city is shown, unless blocked.
   void setExitBlocked(bool blocked) { exitBlocked_ = blocked; }
   bool isExitBlocked() const { return exitBlocked_; }
 
@@ -129,7 +126,6 @@ class UIMain : public engine::ui::Widget, public UIMainDelegate {
   void runGuideAtStart();
   void releaseGuide(Building& building);
   void sendFirstNick();
-  void onKey(int key);
   void jumpToRightEnd();
   void jumpToLeftEnd();
 
@@ -145,6 +141,5 @@ class UIMain : public engine::ui::Widget, public UIMainDelegate {
   bool exitBlocked_ = false;
   bool storeTour_ = false;  // the guide's store tour waits for the store building
   std::vector<std::string> triedNicks_;
-  engine::RefPtr<engine::EventListenerKeyboard> keyListener_;
   NetCallbackOwner owner_;
 };
