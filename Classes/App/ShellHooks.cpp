@@ -1,6 +1,7 @@
 #include "App/ShellHooks.h"
 
 #include "View/UI/UIUseLevelAdd.h"
+#include "engine/base/ProcessReset.h"
 
 engine::Node* ShellHooks::createUseLevelAdd(int oldLevel, int newLevel) {
   return UIUseLevelAdd::create(oldLevel, newLevel);
@@ -10,3 +11,9 @@ ShellHooks& shellHooks() {
   static ShellHooks hooks;
   return hooks;
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const engine::ProcessReset::Registrar kResetShellHooks("ShellHooks", engine::ProcessReset::Stage::State,
+                                                       [] { shellHooks() = ShellHooks{}; });
+}  // namespace

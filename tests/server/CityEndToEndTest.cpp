@@ -227,6 +227,7 @@ TEST_F(CityBuildings, AClosedBuildingExplainsItselfAndAnOpenOnePushesItsScreen) 
   EXPECT_EQ(UIManager::getInstance()->getStackSize(), 1u);
 
   auto* audio = engine::AudioEngine::getInstance();
+  audio->setCallRecording(true);
   audio->clearCallLog();
   ASSERT_TRUE(engine::input::tapWidget("pvp_panel_6"));
   ASSERT_FALSE(audio->getCallLog().empty());

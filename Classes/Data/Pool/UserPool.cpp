@@ -1,5 +1,6 @@
 #include "Data/Pool/UserPool.h"
 
+#include "engine/base/ProcessReset.h"
 #include "engine/platform/DeviceClock.h"
 
 namespace {
@@ -42,3 +43,9 @@ int64_t UserPool::getEnergyDueMicros() const {
   }
   return energyReportedAt_ + static_cast<int64_t>(energyReportedSeconds_) * 1000000;
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const engine::ProcessReset::Registrar kResetUserPool("UserPool", engine::ProcessReset::Stage::State,
+                                                     [] { UserPool::destroyInstance(); });
+}  // namespace
