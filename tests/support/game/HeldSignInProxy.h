@@ -2,9 +2,9 @@
 // and Logout are only recorded, so a test that shows the login screen
 // without an account service neither talks to one nor ends the game on a
 // failed sign-in; the test answers through ChannelEntry when it wants an
-// answer. The game suites install one before their first test and again
-// after every test's reset (HeldSignInProxy.cpp); tests of the sign-in
-// itself install a DesktopGameProxy. Main thread only.
+// answer. Every suite that links the game installs one before its first
+// test and again after every test's reset (HeldSignInProxy.cpp); tests of
+// the sign-in itself install a DesktopGameProxy. Main thread only.
 #pragma once
 
 #include <string>
