@@ -64,13 +64,8 @@ FightLayer* FightLayer::create(int checkPointId, const std::vector<int>& heroIds
 }
 
 FightLayer* FightLayer::create(int checkPointId, const std::vector<int>& heroIds, long seed) {
-  auto* layer = new FightLayer();
-  if (!layer->init(checkPointId, heroIds, seed)) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
-  return layer;
+  return engine::finishCreate(new FightLayer(),
+                              [&](FightLayer* layer) { return layer->init(checkPointId, heroIds, seed); });
 }
 
 bool FightLayer::init(int checkPointIdIn, const std::vector<int>& heroIdsIn, long seed) {

@@ -26,10 +26,8 @@ bool covers(const Node* node, const Vec2& point) {
 ClippingNode* ClippingNode::create() { return create(nullptr); }
 
 ClippingNode* ClippingNode::create(Node* stencil) {
-  auto* node = new ClippingNode();
-  node->init();
-  node->setStencil(stencil);
-  node->autorelease();
+  ClippingNode* node = finishCreate(new ClippingNode(), &ClippingNode::init);
+  if (node) node->setStencil(stencil);
   return node;
 }
 

@@ -37,12 +37,7 @@ std::vector<Vec2> rectCorners(const Vec2& o, const Vec2& d) { return {o, Vec2(d.
 
 }  // namespace
 
-DrawNode* DrawNode::create() {
-  auto* node = new DrawNode();
-  node->init();
-  node->autorelease();
-  return node;
-}
+DrawNode* DrawNode::create() { return finishCreate(new DrawNode(), &DrawNode::init); }
 
 void DrawNode::drawDot(const Vec2& position, float radius, const Color4F& color) {
   DrawPrimitive p{DrawPrimitive::Kind::Dot, {position}};

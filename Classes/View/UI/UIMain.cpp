@@ -1,12 +1,7 @@
 #include "View/UI/UIMain.h"
 
 UIMain* UIMain::create() {
-  auto* window = new UIMain();
-  if (!window->init()) {
-    delete window;
-    return nullptr;
-  }
-  window->setName("UIMain");
-  window->autorelease();
+  UIMain* window = engine::finishCreate(new UIMain(), &UIMain::init);
+  if (window) window->setName("UIMain");
   return window;
 }
