@@ -1,30 +1,17 @@
 // Runs the built headless host as a child process.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
 
+#include "support/Program.h"
 #include "support/TestEnv.h"
 
 namespace {
 
-struct Result {
-  int exitCode = -1;
-  std::string output;
-};
+using Result = testenv::ProgramResult;
 
-Result runHost(const std::string& args) {
-  std::string cmd = std::string(VELTO_BINARY_DIR) + "/host/velto-host " + args + " 2>&1";
-  Result r;
-  FILE* p = ::popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buffer[4096];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) r.output.append(buffer, n);
-  int status = ::pclose(p);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+Result runHost(const std::string& args, const testenv::ProgramOptions& options = {}) {
+  return testenv::runProgram(testenv::builtProgram("host/velto-host"), args, options);
 }
 
 TEST(Host, RunsTheGivenFramesAndPrintsTheStartUpLog) {

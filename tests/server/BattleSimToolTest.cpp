@@ -1,32 +1,19 @@
 // The battle simulator command: a team given hero by hero, a team read from
 // an account of the reference server, and refused arguments.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
 
 #include "ServerFixture.h"
+#include "support/Program.h"
 
 namespace {
 
-struct Result {
-  int exitCode = -1;
-  std::string output;
-};
+using Result = testenv::ProgramResult;
 
 Result runSim(const std::string& args) {
-  std::string cmd = std::string(VELTO_BINARY_DIR) + "/tools/battle-sim/battle-sim --package " +
-                    testenv::packageDir() + " " + args + " 2>&1";
-  Result r;
-  FILE* p = ::popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buffer[4096];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) r.output.append(buffer, n);
-  int status = ::pclose(p);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  return testenv::runProgram(testenv::builtProgram("tools/battle-sim/battle-sim"),
+                             "--package " + testenv::packageDir() + " " + args);
 }
 
 TEST(BattleSim, ReportsWinRateStarsAndLossSeedsAsJson) {

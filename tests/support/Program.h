@@ -1,0 +1,40 @@
+// Runs a program of this build as a child process and collects what it
+// prints (standard output and error together) and its exit code, on a bounded
+// wall clock. Used by the tests of the programs (host, battle simulator,
+// checker); any thread.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testenv {
+
+struct ProgramResult {
+  int exitCode = -1;  // -1 when the program was killed or could not start
+  bool timedOut = false;
+  std::string output;  // standard output and standard error, interleaved
+};
+
+struct ProgramOptions {
+  // Variables set (or replaced) in the child's environment, then variables
+  // removed from it; the rest is inherited.
+  std::vector<std::pair<std::string, std::string>> setEnv;
+  std::vector<std::string> unsetEnv;
+  std::string workingDir;       // empty: the test's own
+  double timeoutSeconds = 120;  // then the child is killed
+};
+
+// Runs `program` with `args` (no shell: every argument reaches it as is).
+ProgramResult runProgram(const std::string& program, const std::vector<std::string>& args,
+                         const ProgramOptions& options = {});
+// The same with the arguments given as one line split at white space (no
+// quoting), for short command lines in tests.
+ProgramResult runProgram(const std::string& program, const std::string& argLine,
+                         const ProgramOptions& options = {});
+
+// Path of a program built by this build, from its place under the build
+// folder ("host/velto-host", "tools/battle-sim/battle-sim").
+std::string builtProgram(const std::string& relativePath);
+
+}  // namespace testenv
