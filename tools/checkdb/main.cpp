@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "Data/DB/DBChecker.h"
+#include "checkdb/DBChecker.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Validates a configuration database (the packaged \"common/velto\")."};

@@ -1,4 +1,4 @@
-#include "Data/DB/DBChecker.h"
+#include "checkdb/DBChecker.h"
 
 #include <sqlite3.h>
 
