@@ -1,5 +1,7 @@
 #include "engine/base/JsonFields.h"
 
+#include <json/value.h>
+
 #include <cmath>
 #include <limits>
 
@@ -101,6 +103,23 @@ bool FieldReader::pair(const Json::Value& obj, const char* key, const std::strin
   *b = static_cast<float>(v[1].asDouble());
   if (given) *given = true;
   return true;
+}
+
+bool FieldReader::choiceIndex(const Json::Value& obj, const char* key, const std::string& path,
+                              const char* const* names, size_t count, int* index) {
+  if (!obj.isObject() || !obj.isMember(key)) return true;
+  const Json::Value& v = obj[key];
+  if (v.isString()) {
+    for (size_t i = 0; i < count; ++i) {
+      if (v.asString() == names[i]) {
+        *index = static_cast<int>(i);
+        return true;
+      }
+    }
+  }
+  std::string all;
+  for (size_t i = 0; i < count; ++i) all += std::string(i == 0 ? "" : ", ") + "\"" + names[i] + "\"";
+  return fail(path, quoted(key) + " must be one of " + all);
 }
 
 }  // namespace json

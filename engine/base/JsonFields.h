@@ -5,10 +5,13 @@
 // between threads.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 
-#include <json/value.h>
+namespace Json {
+class Value;
+}
 
 namespace engine {
 namespace json {
@@ -52,19 +55,12 @@ class FieldReader {
   template <class E, size_t N>
   bool choice(const Json::Value& obj, const char* key, const std::string& path,
               const std::pair<const char*, E> (&options)[N], E* out) {
-    if (!obj.isObject() || !obj.isMember(key)) return true;
-    const Json::Value& v = obj[key];
-    if (v.isString()) {
-      for (const auto& o : options) {
-        if (v.asString() == o.first) {
-          *out = o.second;
-          return true;
-        }
-      }
-    }
-    std::string all;
-    for (const auto& o : options) all += std::string(all.empty() ? "" : ", ") + "\"" + o.first + "\"";
-    return fail(path, quoted(key) + " must be one of " + all);
+    const char* names[N];
+    for (size_t i = 0; i < N; ++i) names[i] = options[i].first;
+    int index = -1;
+    if (!choiceIndex(obj, key, path, names, N, &index)) return false;
+    if (index >= 0) *out = options[index].second;
+    return true;
   }
 
   // Whether `v` is a finite number that a float holds (a JSON boolean is not
@@ -74,6 +70,9 @@ class FieldReader {
   static std::string quoted(const char* key);
 
  private:
+  // The index in `names` of the value at `key`; -1 when the key is absent.
+  bool choiceIndex(const Json::Value& obj, const char* key, const std::string& path, const char* const* names,
+                   size_t count, int* index);
   // Absent optional keys pass; absent required keys fail.
   bool present(const Json::Value& obj, const char* key, const std::string& path, Presence presence, bool* ok);
 
