@@ -56,15 +56,25 @@ sqlite3_stmt* PlayerStore::prepare(const char* sql) {
   return s;
 }
 
-bool PlayerStore::open(const std::string& dir) {
+bool PlayerStore::open(const std::string& dir, Access access) {
   if (dir.empty()) {
     Log::autoLog("PlayerStore: no data directory given");
     return false;
   }
-  ::mkdir(dir.c_str(), 0700);
   const std::string path = dir + "/" + kFileName;
-  if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                      nullptr) != SQLITE_OK) {
+  const bool readOnly = access == Access::ReadOnly;
+  if (readOnly) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+      Log::autoLog("PlayerStore: no server data %s", path.c_str());
+      return false;
+    }
+  } else {
+    ::mkdir(dir.c_str(), 0700);
+  }
+  const int flags =
+      (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) | SQLITE_OPEN_FULLMUTEX;
+  if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
     Log::autoLog("PlayerStore: cannot open %s: %s", path.c_str(),
                  db_ ? sqlite3_errmsg(db_) : "out of memory");
     sqlite3_close(db_);
@@ -72,6 +82,7 @@ bool PlayerStore::open(const std::string& dir) {
     return false;
   }
   sqlite3_busy_timeout(db_, 5000);
+  if (readOnly) return true;  // the server that writes it set it up
   const bool ok = exec("PRAGMA journal_mode=WAL") && exec("PRAGMA synchronous=NORMAL") &&
                   exec("PRAGMA foreign_keys=ON") &&
                   exec(

@@ -31,9 +31,12 @@ class PlayerStore {
   PlayerStore(const PlayerStore&) = delete;
   PlayerStore& operator=(const PlayerStore&) = delete;
 
-  // Opens (creating when needed) "<dir>/velto-server.db". False, logged, on
+  // Opens "<dir>/velto-server.db": for the server, creating the folder and
+  // the file when needed; read-only (for tools that look at a server's data),
+  // creating nothing and failing when either is missing. False, logged, on
   // failure.
-  bool open(const std::string& dir);
+  enum class Access { ReadWrite, ReadOnly };
+  bool open(const std::string& dir, Access access = Access::ReadWrite);
   bool isOpen() const { return db_ != nullptr; }
 
   bool begin();

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -130,6 +131,36 @@ ProgramResult runProgram(const std::string& program, const std::string& argLine,
   std::istringstream in(argLine);
   for (std::string word; in >> word;) args.push_back(word);
   return runProgram(program, args, options);
+}
+
+std::vector<std::vector<std::string>> readmeExamples(const std::string& program) {
+  std::vector<std::vector<std::string>> examples;
+  std::ifstream in(std::string(VELTO_SOURCE_DIR) + "/README.md");
+  std::string line, command;
+  while (std::getline(in, line)) {
+    if (command.empty() && line.rfind("    ", 0) != 0) continue;  // not a code line
+    command += line;
+    if (!command.empty() && command.back() == '\\') {
+      command.pop_back();
+      command += ' ';
+      continue;
+    }
+    std::istringstream words(command);
+    command.clear();
+    std::string first;
+    words >> first;
+    const bool runsIt = first == program || (first.size() > program.size() + 1 &&
+                                             first.compare(first.size() - program.size() - 1,
+                                                           std::string::npos, "/" + program) == 0);
+    if (!runsIt) continue;
+    std::vector<std::string> args;
+    for (std::string word; words >> word;) {
+      if (word[0] == '#') break;  // a comment follows the command
+      args.push_back(word);
+    }
+    examples.push_back(args);
+  }
+  return examples;
 }
 
 std::string builtProgram(const std::string& relativePath) {

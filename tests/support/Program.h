@@ -33,6 +33,13 @@ ProgramResult runProgram(const std::string& program, const std::vector<std::stri
 ProgramResult runProgram(const std::string& program, const std::string& argLine,
                          const ProgramOptions& options = {});
 
+// The example command lines of the README that run `program`: indented code
+// lines starting with its name (or ending a path in /<program>), lines
+// ending in "\" joined with the next. Each comes back as its arguments, the
+// program itself left out. The README's examples are what users copy, so
+// tests run them.
+std::vector<std::vector<std::string>> readmeExamples(const std::string& program);
+
 // Path of a program built by this build, from its place under the build
 // folder ("host/velto-host", "tools/battle-sim/battle-sim").
 std::string builtProgram(const std::string& relativePath);
