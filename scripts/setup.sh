@@ -8,7 +8,7 @@ PACKAGES=(
   libsqlite3-dev sqlite3 zlib1g-dev libjsoncpp-dev rapidjson-dev
   libcurl4-openssl-dev libminizip-dev libssl-dev libasio-dev
   libcpp-httplib-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
-  clang-format git
+  clang-format git python3
 )
 
 missing=()

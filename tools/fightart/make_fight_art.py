@@ -14,12 +14,18 @@ committed; run this script again after changing a description):
   armature/fight/common_*/, underatk_*/          shared effects
   armature/dh_*/                                 HUD effects
 
-Usage: tools/fightart/make_fight_art.py [output root, default content/velto]
+Usage: tools/fightart/make_fight_art.py [--check] [ROOT]
+  ROOT     the content folder written into (default content/velto)
+  --check  write nothing; exit 1 when a file under ROOT differs from what
+           the descriptions give (or is missing)
 """
+import argparse
+import filecmp
 import json
 import os
 import struct
 import sys
+import tempfile
 import zlib
 
 # --- descriptions -----------------------------------------------------------
@@ -158,32 +164,78 @@ def png(width, height, rgba):
             chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
-def write_json(root, rel, doc):
+def write_json(root, rel, doc, written):
     path = os.path.join(root, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
         json.dump(doc, f, ensure_ascii=False, indent=1)
         f.write("\n")
+    written.append(rel)
 
 
-def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-        os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "velto")
+def generate(root):
+    """Writes every file under root/armature; returns their paths below it."""
     arm = os.path.join(root, "armature")
+    written = []
     for bone, d in HEROES.items():
-        write_json(arm, f"fight/{bone}/{bone}.ExportJson", unit_file(bone, d))
+        write_json(arm, f"fight/{bone}/{bone}.ExportJson", unit_file(bone, d), written)
         tx = f"{bone}_tx"
-        write_json(arm, f"fight/{tx}/{tx}.ExportJson", effect_file(tx, [("skill_tx", 50, False, [24])]))
+        write_json(arm, f"fight/{tx}/{tx}.ExportJson", effect_file(tx, [("skill_tx", 50, False, [24])]), written)
         for suffix in d.get("hit_fx", []):
             name = bone + suffix
-            write_json(arm, f"fight/{name}/{name}.ExportJson", effect_file(name, [(name, 24, False, [])]))
+            write_json(arm, f"fight/{name}/{name}.ExportJson", effect_file(name, [(name, 24, False, [])]),
+                       written)
         for action in d.get("bullet", []):
-            with open(os.path.join(arm, "fight", f"{bone}_{action}_zd.png"), "wb") as f:
+            rel = f"fight/{bone}_{action}_zd.png"
+            os.makedirs(os.path.join(arm, "fight"), exist_ok=True)
+            with open(os.path.join(arm, rel), "wb") as f:
                 f.write(png(24, 8, (255, 220, 80, 255)))
+            written.append(rel)
     for rel, movements in EFFECTS.items():
         name = rel.split("/")[-1]
-        write_json(arm, f"{rel}/{name}.ExportJson", effect_file(name, movements))
+        write_json(arm, f"{rel}/{name}.ExportJson", effect_file(name, movements), written)
+    return [os.path.join("armature", rel) for rel in written]
+
+
+def check(root):
+    """The files under root that differ from what generate() writes."""
+    with tempfile.TemporaryDirectory() as fresh:
+        stale = []
+        for rel in generate(fresh):
+            theirs = os.path.join(root, rel)
+            if not os.path.isfile(theirs) or not filecmp.cmp(os.path.join(fresh, rel), theirs, shallow=False):
+                stale.append(rel)
+        return stale
+
+
+def main(argv=None):
+    default_root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                                 "content", "velto"))
+    parser = argparse.ArgumentParser(
+        prog="make_fight_art.py",
+        description="Writes the battle animations and bullet images of the sample content into "
+                    "ROOT/armature from the descriptions in this script.")
+    parser.add_argument("root", nargs="?", default=default_root, metavar="ROOT",
+                        help="content folder to write into (default: %(default)s)")
+    parser.add_argument("--check", action="store_true",
+                        help="write nothing; exit 1 when a file under ROOT differs from the descriptions")
+    args = parser.parse_args(argv)
+    if args.check:
+        if not os.path.isdir(args.root):
+            parser.error(f"no content folder {args.root}")
+        stale = check(args.root)
+        for rel in stale:
+            print(f"make_fight_art.py: {os.path.join(args.root, rel)} differs from its description")
+        if stale:
+            print(f"make_fight_art.py: {len(stale)} file(s) out of date; run tools/fightart/make_fight_art.py")
+            return 1
+        return 0
+    if os.path.exists(args.root) and not os.path.isdir(args.root):
+        parser.error(f"{args.root} is not a folder")
+    written = generate(args.root)
+    print(f"make_fight_art.py: {len(written)} files written under {os.path.join(args.root, 'armature')}")
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
