@@ -34,6 +34,7 @@
 #include "Net/NetSocket/NetMask.h"
 #include "Net/NetSocket/NetUi.h"
 #include "Net/NetSocket/SessionManager.h"
+#include "View/Widget/MsgTips.h"
 #include "View/Widget/UIManager.h"
 #include "engine/core/Director.h"
 #include "engine/platform/DeviceClock.h"
@@ -100,6 +101,7 @@ void resetGameProcessState() {
 
   // Scenes and windows before the pools their windows may point into.
   UIManager::getInstance()->clear();
+  MsgTips::getInstance()->clear();
   GameLayer::reset();
   engine::Director::getInstance()->reset();
   NetHandlerManager::getInstance()->reset();
