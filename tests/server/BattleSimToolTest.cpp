@@ -180,20 +180,16 @@ TEST(BattleSim, ASeedAloneReplaysExactlyOneBattle) {
   EXPECT_EQ(parseJson(r.output)["battles"].asInt(), 1);
 }
 
-// The README's examples, as written, from a folder where build/release is
-// this build (so its paths hold), without $VELTO_PACKAGE_DIR (the package is
-// found from the program), and with a reference server data folder holding
-// the account the example names. Only the number of battles is capped, to
-// keep the suite quick.
+// The README's examples, as written, from the repository root, without
+// $VELTO_PACKAGE_DIR (the package is found from the program), and with a
+// reference server data folder holding the account the example names. Only
+// the number of battles is capped, to keep the suite quick.
 TEST(BattleSim, TheReadmeExamplesRun) {
   const auto examples = testenv::readmeExamples("battle-sim");
   ASSERT_GE(examples.size(), 3u);
-  const std::string root = testenv::makeTempSubdir("readme");
-  fs::create_directories(root + "build");
-  fs::create_symlink(VELTO_BINARY_DIR, root + "build/release");
   const std::string serverData = serverDataWithAccount("alice", {1, 3, 43});
   testenv::ProgramOptions options;
-  options.workingDir = root;
+  options.workingDir = testenv::readmeRoot();
   options.unsetEnv = {"VELTO_PACKAGE_DIR"};
   for (std::vector<std::string> args : examples) {
     std::string shown = "battle-sim";

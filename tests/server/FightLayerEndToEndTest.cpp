@@ -5,6 +5,9 @@
 // answered.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "Data/DB/RewardDB.h"
 #include "Data/Pool/HeroPool.h"
 #include "Data/Pool/LevelPool.h"
@@ -87,6 +90,20 @@ class FightLayerEndToEnd : public campaignfx::CampaignTest {
     ASSERT_TRUE(service->store().saveState(account(), s));
   }
 
+  // Frames run until `done` holds; false when `seconds` of wall clock pass
+  // first. For what the server answers: a reply comes in its own time, not
+  // after a number of frames.
+  template <typename Pred>
+  static bool waitFor(Pred done, double seconds = 10) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > until) return false;
+      step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+
   template <typename R, typename F>
   int send(R& request, F build) {
     bool done = false;
@@ -97,7 +114,7 @@ class FightLayerEndToEnd : public campaignfx::CampaignTest {
       return true;
     });
     build(request);
-    EXPECT_GT(runUntil([&] { return done || failed >= 0; }, 10000), 0) << request.getName();
+    EXPECT_TRUE(waitFor([&] { return done || failed >= 0; })) << request.getName();
     return done ? 0 : failed;
   }
 
@@ -112,15 +129,15 @@ class FightLayerEndToEnd : public campaignfx::CampaignTest {
     *layerOut = layer;
     if (!layer) return nullptr;
     layer->setAutoFight(true);
+    // The battle plays frame by frame; its report then waits for the server.
+    EXPECT_GT(runToEnd(layer), 0);
     FightResult* result = nullptr;
-    runUntil(
-        [&] {
-          for (engine::Node* child : layer->getChildren()) {
-            if ((result = dynamic_cast<FightResult*>(child))) return true;
-          }
-          return false;
-        },
-        60 * 400);
+    EXPECT_TRUE(waitFor([&] {
+      for (engine::Node* child : layer->getChildren()) {
+        if ((result = dynamic_cast<FightResult*>(child))) return true;
+      }
+      return false;
+    }));
     return result;
   }
 

@@ -1,5 +1,7 @@
 #include "support/Program.h"
 
+#include "support/TestEnv.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -9,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -161,6 +164,18 @@ std::vector<std::vector<std::string>> readmeExamples(const std::string& program)
     examples.push_back(args);
   }
   return examples;
+}
+
+std::string readmeRoot() {
+  const std::string root = makeTempSubdir("readme");
+  std::error_code ec;
+  std::filesystem::create_directories(root + "build", ec);
+  std::filesystem::create_directory_symlink(VELTO_BINARY_DIR, root + "build/release", ec);
+  for (const char* folder : {"Classes", "content"}) {
+    std::filesystem::create_directory_symlink(std::string(VELTO_SOURCE_DIR) + "/" + folder, root + folder,
+                                              ec);
+  }
+  return root;
 }
 
 std::string builtProgram(const std::string& relativePath) {

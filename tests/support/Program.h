@@ -39,6 +39,10 @@ ProgramResult runProgram(const std::string& program, const std::string& argLine,
 // program itself left out. The README's examples are what users copy, so
 // tests run them.
 std::vector<std::vector<std::string>> readmeExamples(const std::string& program);
+// A fresh folder laid out like the repository root after scripts/run.sh, for
+// running those examples as written: build/release is this build, and the
+// source folders (Classes/, content/) are the sources'.
+std::string readmeRoot();
 
 // Path of a program built by this build, from its place under the build
 // folder ("host/velto-host", "tools/battle-sim/battle-sim").

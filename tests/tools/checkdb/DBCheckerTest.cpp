@@ -217,17 +217,12 @@ TEST(Checkdb, ExitStatusTellsSoundFromFaultyFromBadArguments) {
   }
 }
 
-// The README's example, as written, from a folder where build/release is
-// this build.
+// The README's example, as written, from the repository root.
 TEST(Checkdb, TheReadmeExamplesRun) {
   const auto examples = testenv::readmeExamples("checkdb");
   ASSERT_FALSE(examples.empty());
-  const std::string root = testenv::makeTempSubdir("readme");
-  std::filesystem::create_directories(root + "build");
-  std::filesystem::create_symlink(VELTO_BINARY_DIR, root + "build/release");
-  std::filesystem::create_symlink(testenv::sourceDir() + "/Classes", root + "Classes");
   testenv::ProgramOptions options;
-  options.workingDir = root;
+  options.workingDir = testenv::readmeRoot();
   for (const auto& args : examples) {
     auto r = testenv::runProgram(testenv::builtProgram("tools/checkdb/checkdb"), args, options);
     EXPECT_EQ(r.exitCode, 0) << r.output;
