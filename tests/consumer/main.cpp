@@ -27,9 +27,10 @@ int main() {
   parent->release();
 
   std::vector<uint8_t> frame;
-  Frame::buildRequest("{\"action\":\"user.login\"}", Frame::kDefaultRequestKey, Frame::kDefaultCheckMask, &frame);
+  Frame::buildRequest("{\"action\":\"user.login\"}", Frame::kDefaultRequestKey, Frame::kDefaultCheckMask,
+                      &frame);
 
-  std::printf("consumer: velto %s, hero 1 is %s, %zu child, %zu-byte frame\n", GlobalFunc::getGameVersion().c_str(),
-              hero.getName().c_str(), children, frame.size());
+  std::printf("consumer: velto %s, hero 1 is %s, %zu child, %zu-byte frame\n",
+              GlobalFunc::getGameVersion().c_str(), hero.getName().c_str(), children, frame.size());
   return children == 1 && !frame.empty() ? 0 : 1;
 }
