@@ -9,6 +9,7 @@ find_package(RapidJSON REQUIRED CONFIG)
 find_package(CLI11 REQUIRED CONFIG)
 pkg_check_modules(JSONCPP REQUIRED IMPORTED_TARGET jsoncpp)
 pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
+pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
 find_program(SQLITE3_CLI sqlite3 REQUIRED)
 
 # Header-only libraries get their own interface targets so that their

@@ -35,6 +35,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   config.dataDir = dir;
   config.configDb = std::string(VELTO_FUZZ_PACKAGE_DIR) + "/velto/common/velto";
   config.passwordIterations = 1;
+  config.insecureDevKey = true;  // local, throw-away data
   g_service = new vserver::GameService(config);
   if (!g_service->start()) std::abort();
   g_service->handle(R"({"action":"user.register","username":"fuzzer","password":"secret1"})");

@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libsqlite3-dev sqlite3 zlib1g-dev libjsoncpp-dev rapidjson-dev
-  libcurl4-openssl-dev libminizip-dev libssl-dev libasio-dev
+  libcurl4-openssl-dev libminizip-dev libssl-dev libasio-dev libutf8proc-dev
   libcpp-httplib-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   clang-format git python3
 )

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/Console.h"
+#include "engine/base/Utf8.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -80,7 +81,7 @@ bool Label::initWithFont(FontKind kind, const std::string& font, float size, con
   return true;
 }
 
-int Label::getStringLength() const { return static_cast<int>(decodeUtf8(text_).size()); }
+int Label::getStringLength() const { return static_cast<int>(utf8::length(text_)); }
 
 int Label::getStringNumLines() const { return lines_; }
 

@@ -1,5 +1,5 @@
 // How the headless engine measures text, shared by Label and the UI text
-// widgets so both agree: UTF-8 decoding, the TrueType advance (half the font
+// widgets so both agree: the TrueType advance (half the font
 // size per ASCII character, the full size otherwise) and line breaking.
 // Stateless; safe from any thread.
 #pragma once
@@ -10,9 +10,6 @@
 #include <vector>
 
 namespace engine {
-
-// Code points of UTF-8 text; an invalid byte counts as one U+FFFD.
-std::vector<uint32_t> decodeUtf8(const std::string& text);
 
 // Advance of one character of TrueType text at `fontSize`.
 inline float trueTypeAdvance(uint32_t codepoint, float fontSize) {

@@ -3,6 +3,7 @@
 // set. The text colour is the node colour.
 #pragma once
 
+#include "engine/base/Utf8.h"
 #include "engine/core/Label.h"
 #include "engine/ui/Widget.h"
 
@@ -21,7 +22,7 @@ class Text : public Widget {
   virtual void setString(const std::string& text);
   const std::string& getString() const { return text_; }
   // Characters (UTF-8 code points).
-  size_t getStringLength() const { return utf8Length(text_); }
+  size_t getStringLength() const { return utf8::length(text_); }
   void setFontName(const std::string& font) { font_ = font; }
   const std::string& getFontName() const { return font_; }
   void setFontSize(float size);
@@ -61,7 +62,7 @@ class TextBMFont : public Widget {
   bool init() override;
   void setString(const std::string& text);
   const std::string& getString() const { return text_; }
-  size_t getStringLength() const { return utf8Length(text_); }
+  size_t getStringLength() const { return utf8::length(text_); }
   void setFntFile(const std::string& file);
   const std::string& getFntFile() const { return fnt_; }
   Size getVirtualRendererSize() const override;

@@ -1,25 +1,10 @@
 #include "engine/ui/TextField.h"
 
+#include "engine/base/Utf8.h"
 #include "engine/input/Touch.h"
 
 namespace engine {
 namespace ui {
-namespace {
-
-// Byte length of the first `chars` UTF-8 characters.
-size_t prefixBytes(const std::string& text, size_t chars) {
-  size_t seen = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-      if (seen == chars) return i;
-      ++seen;
-    }
-  }
-  return text.size();
-}
-
-}  // namespace
-
 TextField*& TextField::attached() {
   static TextField* field = nullptr;
   return field;
@@ -49,7 +34,7 @@ TextField::~TextField() {
 
 std::string TextField::clip(const std::string& text) const {
   if (!maxLengthEnabled_ || maxLength_ <= 0) return text;
-  return text.substr(0, prefixBytes(text, static_cast<size_t>(maxLength_)));
+  return text.substr(0, utf8::prefixBytes(text, static_cast<size_t>(maxLength_)));
 }
 
 void TextField::setString(const std::string& text) { text_ = clip(text); }
@@ -58,7 +43,7 @@ std::string TextField::getDisplayedText() const {
   if (text_.empty()) return placeholder_;
   if (!password_) return text_;
   std::string out;
-  for (size_t i = 0, n = utf8Length(text_); i < n; ++i) out += passwordStyle_;
+  for (size_t i = 0, n = utf8::length(text_); i < n; ++i) out += passwordStyle_;
   return out;
 }
 
@@ -96,11 +81,11 @@ void TextField::detachWithIME() {
 size_t TextField::insertText(const std::string& text) {
   size_t cut = text.find('\n');
   std::string typed = cut == std::string::npos ? text : text.substr(0, cut);
-  size_t before = utf8Length(text_);
+  size_t before = utf8::length(text_);
   if (!typed.empty()) {
     text_ = clip(text_ + typed);
   }
-  size_t accepted = utf8Length(text_) - before;
+  size_t accepted = utf8::length(text_) - before;
   if (accepted > 0) report(EventType::INSERT_TEXT);
   if (cut != std::string::npos) detachWithIME();
   return accepted;
@@ -108,8 +93,8 @@ size_t TextField::insertText(const std::string& text) {
 
 void TextField::deleteBackward() {
   if (text_.empty()) return;
-  size_t n = utf8Length(text_);
-  text_.resize(prefixBytes(text_, n - 1));
+  size_t n = utf8::length(text_);
+  text_.resize(utf8::prefixBytes(text_, n - 1));
   report(EventType::DELETE_BACKWARD);
 }
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "engine/base/Utf8.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ class TextField : public Widget {
 
   void setString(const std::string& text);
   const std::string& getString() const { return text_; }
-  size_t getStringLength() const { return utf8Length(text_); }
+  size_t getStringLength() const { return utf8::length(text_); }
   // What the field shows: the placeholder when empty, bullets in password mode.
   std::string getDisplayedText() const;
   void setPlaceHolder(const std::string& text) { placeholder_ = text; }

@@ -271,11 +271,5 @@ Widget* Helper::seekWidgetByTag(Widget* root, int tag) {
       root, [tag](Widget* w) { return w->getTag() == tag; }, 0);
 }
 
-size_t utf8Length(const std::string& text) {
-  size_t n = 0;
-  for (unsigned char c : text) n += (c & 0xC0) != 0x80;
-  return n;
-}
-
 }  // namespace ui
 }  // namespace engine

@@ -132,8 +132,5 @@ struct Helper {
   static Widget* seekWidgetByName(Node* root, const std::string& name);
 };
 
-// Number of UTF-8 characters (code points) in `text`.
-size_t utf8Length(const std::string& text);
-
 }  // namespace ui
 }  // namespace engine

@@ -1,10 +1,16 @@
 // The reference server's TCP listener: one exchange per connection (read one
-// request frame, answer one reply frame, close), any number of connections
-// at once on a few I/O threads. A frame whose length or check word is wrong
-// closes the connection without reaching the service; a connection idle
-// longer than the time-out is closed.
+// request frame, answer one reply frame, close), many connections at once on
+// a few I/O threads, which also apply play actions; logins go to their own
+// workers and bounded queue. What a hostile peer can make it hold is
+// bounded: request bytes are buffered only as they arrive, against one
+// budget shared by all connections; connections beyond the cap are closed
+// at once; a frame whose length, key or check word is wrong, and a
+// connection idle longer than the time-out, are closed without a reply.
+// Out of file descriptors, it backs off and sheds new connections through a
+// descriptor kept in reserve instead of spinning.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "core/GameService.h"
@@ -27,6 +33,11 @@ class GameServer {
   void stop();
   // Blocks until stop() is called from elsewhere (or a signal stops it).
   void wait();
+
+  // Request bytes held right now across all connections.
+  size_t bufferedBytes() const;
+  // Connections open right now.
+  int openConnections() const;
 
  private:
   struct Impl;

@@ -1,5 +1,7 @@
 // The core actions: socket registration, password login, channel login and
-// the server clock, plus the starting state of a new account.
+// the server clock, plus the starting state of a new account. The password
+// work of a login runs outside every lock; only the account and session
+// rows are written as the one writer.
 #include <json/value.h>
 
 #include <cstdlib>
@@ -7,53 +9,31 @@
 #include <string>
 
 #include "App/Log.h"
-#include "Data/DB/DBUtils.h"
-#include "Data/DB/ItemDB.h"
 #include "Net/NetSocket/ChannelToken.h"
+#include "Net/NetSocket/ReplyStatus.h"
 #include "core/GameService.h"
+#include "engine/base/Utf8.h"
+#include "rules/RuleContext.h"
 
 namespace vserver {
 
 namespace {
 
-// User names: 3 to 20 characters (UTF-8 code points), no control characters.
+using rules::intOf;
+using rules::textOf;
+
+// Account names of the channel namespace: "channel:<channel>:<user id>".
+constexpr const char* kChannelPrefix = "channel:";
+
+// User names: 3 to 20 characters of storable text. ':' separates the
+// account namespaces (channel accounts) and is reserved, so a registration
+// can never take the name of a channel account.
 bool isValidUserName(const std::string& name) {
-  size_t chars = 0;
-  for (unsigned char c : name) {
-    if (c < 0x20 || c == 0x7F) return false;
-    if ((c & 0xC0) != 0x80) ++chars;
-  }
-  return chars >= 3 && chars <= 20;
+  const long chars = engine::utf8::storableLength(name);
+  return chars >= 3 && chars <= 20 && name.find(':') == std::string::npos;
 }
 
 bool isValidPassword(const std::string& password) { return password.size() >= 6 && password.size() <= 64; }
-
-std::string configText(const char* key, const std::string& def) {
-  Utils::DBUtils* db = Utils::DBUtils::getInstance();
-  if (db == nullptr) return def;
-  Json::Value row = db->queryRow("select value from game_config where key = ?", {key});
-  return row.isObject() && row["value"].isString() ? row["value"].asString() : def;
-}
-
-int configInt(const char* key, int def) {
-  const std::string text = configText(key, std::string());
-  if (text.empty()) return def;
-  char* end = nullptr;
-  long v = std::strtol(text.c_str(), &end, 10);
-  return end && *end == '\0' ? static_cast<int>(v) : def;
-}
-
-Json::Value rowsOf(const std::string& sql, std::initializer_list<Utils::SqlArg> args) {
-  Utils::DBUtils* db = Utils::DBUtils::getInstance();
-  if (db == nullptr) return Json::Value(Json::arrayValue);
-  Json::Value rows = db->queryRows(sql, args);
-  return rows.isArray() ? rows : Json::Value(Json::arrayValue);
-}
-
-int intColumn(const Json::Value& row, const char* column, int def = 0) {
-  const Json::Value& v = row[column];
-  return v.isInt() ? v.asInt() : def;
-}
 
 // "a,b,c" → integers; "id:count" pairs when `pairs`.
 std::vector<std::pair<int, int>> parseList(const std::string& text, bool pairs) {
@@ -71,19 +51,9 @@ std::vector<std::pair<int, int>> parseList(const std::string& text, bool pairs) 
   return out;
 }
 
-// Bag catalogue of a starting item: "equipment" for an equipment, otherwise
-// the catalogue of its item kind (a supply when the item has no row).
-const char* catalogueOf(int itemId) {
-  Utils::DBUtils* db = Utils::DBUtils::getInstance();
-  if (!db) return ItemDB::getCatalogueName(ItemDB::SUPPLY);
-  if (db->queryRow("select id from equipment where id = ?", {itemId}).isObject()) {
-    return ItemDB::getCatalogueName(ItemDB::EQUIPMENT);
-  }
-  Json::Value row = db->queryRow("select type from item where item_id = ?", {itemId});
-  return ItemDB::getCatalogueName(row.isObject() ? intColumn(row, "type", ItemDB::SUPPLY) : ItemDB::SUPPLY);
-}
-
-Json::Value newHero(int heroId) {
+// A starting hero: level 1, star 1, colour 1, with the skills of the slots
+// colour 1 opens at level 1, nothing worn.
+Json::Value startingHero(const rules::ConfigTables& cfg, int heroId) {
   Json::Value hero(Json::objectValue);
   hero["id"] = heroId;
   hero["level"] = 1;
@@ -91,13 +61,11 @@ Json::Value newHero(int heroId) {
   hero["star"] = 1;
   hero["color"] = 1;
   hero["skills"] = Json::Value(Json::objectValue);
-  // Skills of the slots open at colour 1, at level 1.
   for (const Json::Value& skill :
-       rowsOf("select s.id from skill s join skill_level l on l.skill_sequence = s.sequence and "
-              "l.skill_level = 1"
-              " where s.hero_id = ? and l.open_hero_color <= 1 order by s.sequence",
-              {heroId})) {
-    const int id = intColumn(skill, "id");
+       cfg.rows("SELECT s.id FROM skill s JOIN skill_level l ON l.skill_sequence = s.sequence AND "
+                "l.skill_level = 1 WHERE s.hero_id = ? AND l.open_hero_color <= 1 ORDER BY s.sequence",
+                {heroId})) {
+    const int id = intOf(skill, "id");
     Json::Value entry(Json::objectValue);
     entry["id"] = id;
     entry["level"] = 1;
@@ -109,115 +77,106 @@ Json::Value newHero(int heroId) {
   return hero;
 }
 
-Json::Value storeSection(int storeType) {
-  Json::Value store(Json::objectValue);
-  Json::Value rows = rowsOf(
-      "select id, refresh_group from normal_store where store_type = ? and refresh_group ="
-      " (select min(refresh_group) from normal_store where store_type = ?) order by id",
-      {storeType, storeType});
-  store["refresh_group"] = rows.empty() ? 0 : intColumn(rows[0], "refresh_group");
-  store["buy_ids"] = Json::Value(Json::arrayValue);
-  store["store_ids"] = Json::Value(Json::arrayValue);
-  for (const Json::Value& row : rows) store["store_ids"].append(intColumn(row, "id"));
-  return store;
+int firstTask(const rules::ConfigTables& cfg, const char* table) {
+  return intOf(cfg.row(std::string("SELECT MIN(id) AS id FROM ") + table), "id", 0);
 }
 
-int firstTask(const char* table) {
-  Json::Value rows = rowsOf(std::string("select min(id) as id from ") + table, {});
-  return rows.empty() ? 0 : intColumn(rows[0], "id", 0);
-}
-
-// The account's state and a new session, into the reply. A new account
-// starts from the starting state; an existing one whose state cannot be
-// read is refused rather than reset.
-void answerLogin(ActionContext& c, ActionReply& r, int64_t accountId, bool isNew) {
+// Opens a session for the account (its state loaded, or the starting state
+// for a new one) and answers the login snapshot. Inside the writer's
+// transaction.
+bool openSession(ActionContext& c, int64_t accountId, bool isNew) {
   if (isNew) {
-    c.state = c.service.newPlayerState();
-  } else if (!c.store.loadState(accountId, &c.state)) {
-    c.state = Json::Value();
-    r.status = kError;
-    r.message = "player state unavailable";
-    return;
+    c.me = c.service.newPlayerState();
+    if (!c.store.saveState(accountId, c.me)) {
+      c.refuse(ReplyStatus::kRefused, "cannot create the player");
+      return false;
+    }
+  } else if (!c.store.loadState(accountId, &c.me)) {
+    c.refuse(ReplyStatus::kRefused, "player state unavailable");
+    return false;
   }
-  c.accountId = accountId;
-  const std::string session = c.store.createSession(accountId, c.now);
+  c.userId = accountId;
+  const std::string session = c.store.createSession(accountId, c.now, GameService::kSessionIdleSeconds);
   if (session.empty()) {
-    r.status = kError;
-    r.message = "cannot open a session";
-    return;
+    c.refuse(ReplyStatus::kRefused, "cannot open a session");
+    return false;
   }
-  r.result = GameService::loginSnapshot(c.state, session);
+  c.result = GameService::loginSnapshot(c.me, session);
+  return true;
 }
 
-void registerUser(ActionContext& c, ActionReply& r) {
-  const std::string username = c.stringParam("username");
-  const std::string password = c.stringParam("password");
+void registerUser(ActionContext& c) {
+  const std::string username = textOf(c.req, "username");
+  const std::string password = textOf(c.req, "password");
   if (!isValidUserName(username) || !isValidPassword(password)) {
-    r.status = kBadName;
-    r.message = "user name or password of a wrong length";
-    return;
+    return c.refuse(ReplyStatus::kBadName, "user name or password malformed or of a wrong length");
   }
   Account existing;
-  if (c.store.findAccount(username, &existing)) {
-    r.status = kBadName;
-    r.message = "user name taken";
-    return;
-  }
+  if (c.store.findAccount(username, &existing)) return c.refuse(ReplyStatus::kBadName, "user name taken");
   PasswordHash hash;
-  if (!hashPassword(password, c.config.passwordIterations, &hash)) {
-    r.status = kError;
-    r.message = "cannot store the password";
-    return;
+  if (!hashPassword(password, c.service.config().passwordIterations, &hash)) {
+    return c.refuse(ReplyStatus::kRefused, "cannot store the password");
   }
-  const int64_t id = c.store.createAccount(username, &hash, c.now);
-  if (id < 0) {
-    r.status = kBadName;
-    r.message = "user name taken";
-    return;
-  }
-  c.accountId = id;
-  c.state = c.service.newPlayerState();
+  const Json::Value state = c.service.newPlayerState();
+  int64_t id = -1;
+  const bool ok = c.service.write(c.store, [&] {
+    id = c.store.createAccount(username, &hash, c.now);
+    return id >= 0 && c.store.saveState(id, state);
+  });
+  if (!ok) return c.refuse(ReplyStatus::kBadName, "user name taken");
   Log::autoLog("GameService: account %lld registered", static_cast<long long>(id));
 }
 
-void loginUser(ActionContext& c, ActionReply& r) {
+void loginUser(ActionContext& c) {
   Account account;
-  if (!c.store.findAccount(c.stringParam("username"), &account) || !account.hasPassword ||
-      !verifyPassword(c.stringParam("password"), account.password)) {
-    r.status = kBadCredentials;
-    r.message = "wrong user name or password";
-    return;
+  const bool known = c.store.findAccount(textOf(c.req, "username"), &account);
+  if (!c.service.checkPassword(known ? &account : nullptr, textOf(c.req, "password"))) {
+    return c.refuse(ReplyStatus::kBadCredentials, "wrong user name or password");
   }
-  answerLogin(c, r, account.id, false);
+  if (!c.service.write(c.store, [&] { return openSession(c, account.id, false); }) && !c.refused()) {
+    c.refuse(ReplyStatus::kRefused, "storage failure");
+  }
 }
 
-void checkChannelLogin(ActionContext& c, ActionReply& r) {
-  const std::string userId = c.stringParam("userId");
-  const std::string channel = c.stringParam("channel");
-  const std::string productCode = c.stringParam("productCode");
+void checkChannelLogin(ActionContext& c) {
+  const std::string userId = textOf(c.req, "userId");
+  const std::string channel = textOf(c.req, "channel");
+  const std::string productCode = textOf(c.req, "productCode");
   const ChannelToken::Check check =
-      ChannelToken::verify(c.config.channelKey, c.stringParam("token"), userId, channel, productCode, c.now,
-                           c.config.tokenMaxAgeSeconds);
-  if (userId.empty() || check != ChannelToken::Check::Valid) {
-    Log::autoLog("GameService: channel login refused (%s)", ChannelToken::checkName(check));
-    r.status = kBadCredentials;
-    r.message = "channel token refused";
-    return;
+      ChannelToken::verify(c.service.config().channelKey, textOf(c.req, "token"), userId, channel,
+                           productCode, c.now, c.service.config().tokenMaxAgeSeconds);
+  // The channel name holds no ':', so "channel:<channel>:<user id>" names
+  // one channel user only.
+  const bool namesOk = engine::utf8::storableLength(userId) > 0 &&
+                       engine::utf8::storableLength(channel) > 0 && channel.find(':') == std::string::npos;
+  if (!namesOk || check != ChannelToken::Check::Valid) {
+    Log::autoLog("GameService: channel login refused (%s)",
+                 namesOk ? ChannelToken::checkName(check) : "malformed user id or channel");
+    return c.refuse(ReplyStatus::kBadCredentials, "channel token refused");
   }
-  // Channel users have their own account names; they never have a password.
-  const std::string name = "channel:" + channel + ":" + userId;
-  Account account;
-  const bool known = c.store.findAccount(name, &account);
-  const int64_t id = known ? account.id : c.store.createAccount(name, nullptr, c.now);
-  if (id < 0) {
-    r.status = kError;
-    r.message = "cannot create the account";
-    return;
-  }
-  answerLogin(c, r, id, !known);
+  const std::string name = kChannelPrefix + channel + ":" + userId;
+  const bool committed = c.service.write(c.store, [&] {
+    Account account;
+    const bool known = c.store.findAccount(name, &account);
+    if (known && account.hasPassword) {
+      // Only an account made by a channel login is handed to a channel user.
+      Log::autoLog(
+          "GameService: account %lld holds a channel user's name but has a password; not handed over",
+          static_cast<long long>(account.id));
+      c.refuse(ReplyStatus::kBadCredentials, "channel account unavailable");
+      return false;
+    }
+    const int64_t id = known ? account.id : c.store.createAccount(name, nullptr, c.now);
+    if (id < 0) {
+      c.refuse(ReplyStatus::kRefused, "cannot create the account");
+      return false;
+    }
+    return openSession(c, id, !known);
+  });
+  if (!committed && !c.refused()) c.refuse(ReplyStatus::kRefused, "storage failure");
 }
 
-void serverDateTime(ActionContext& c, ActionReply& r) { r.result["server_datetime"] = formatDateTime(c.now); }
+void serverDateTime(ActionContext& c) { c.result["server_datetime"] = formatDateTime(c.now); }
 
 }  // namespace
 
@@ -229,14 +188,15 @@ void GameService::registerCoreActions() {
 }
 
 Json::Value GameService::newPlayerState() const {
+  const rules::ConfigTables& cfg = configTables_;
   Json::Value s(Json::objectValue);
-  s["user_level"] = configInt("new_user_level", 1);
-  s["user_exp"] = configInt("new_user_exp", 0);
-  s["golds"] = configInt("new_user_golds", 0);
-  s["diamond"] = configInt("new_user_diamond", 0);
-  s["energy"] = configInt("new_user_energy", 0);
-  s["vip_level"] = configInt("new_user_vip_level", 0);
-  s["skill_point"] = configInt("new_user_skill_point", 0);
+  s["user_level"] = cfg.configInt("new_user_level", 1);
+  s["user_exp"] = cfg.configInt("new_user_exp", 0);
+  s["golds"] = cfg.configInt("new_user_golds", 0);
+  s["diamond"] = cfg.configInt("new_user_diamond", 0);
+  s["energy"] = cfg.configInt("new_user_energy", 0);
+  s["vip_level"] = cfg.configInt("new_user_vip_level", 0);
+  s["skill_point"] = cfg.configInt("new_user_skill_point", 0);
   s["skill_point_remain_seconds"] = 0;
   s["energy_remain_seconds"] = 0;
   s["buy_golds_count"] = 0;
@@ -251,9 +211,9 @@ Json::Value GameService::newPlayerState() const {
   s["login_reward_days"] = Json::Value(Json::arrayValue);
 
   Json::Value heros(Json::objectValue);
-  for (const auto& [heroId, unused] : parseList(configText("new_user_heroes", ""), false)) {
+  for (const auto& [heroId, unused] : parseList(cfg.config("new_user_heroes", ""), false)) {
     (void)unused;
-    heros[std::to_string(heroId)] = newHero(heroId);
+    heros[std::to_string(heroId)] = startingHero(cfg, heroId);
   }
   s["heros"] = heros;
 
@@ -262,11 +222,14 @@ Json::Value GameService::newPlayerState() const {
        {"equipment", "equipment_broken", "hero_broken", "page", "page_broken", "supply"}) {
     package[section] = Json::Value(Json::objectValue);
   }
-  for (const auto& [itemId, count] : parseList(configText("new_user_items", ""), true)) {
+  for (const auto& [itemId, count] : parseList(cfg.config("new_user_items", ""), true)) {
+    // an item without a row of its own is a supply
+    std::string catalog = rules::catalogOf(cfg, itemId);
+    if (catalog.empty()) catalog = "supply";
     Json::Value entry(Json::objectValue);
     entry["id"] = itemId;
     entry["count"] = count;
-    package[catalogueOf(itemId)][std::to_string(itemId)] = entry;
+    package[catalog][std::to_string(itemId)] = entry;
   }
   s["package"] = package;
 
@@ -279,38 +242,22 @@ Json::Value GameService::newPlayerState() const {
   Json::Value tasks(Json::objectValue);
   tasks["check_point"] = Json::Value(Json::objectValue);
   Json::Value levelTask =
-      rowsOf("select id, check_point_count from task_check_point_reward order by id limit 1", {});
-  if (!levelTask.empty()) {
+      cfg.row("SELECT id, check_point_count FROM task_check_point_reward ORDER BY id LIMIT 1");
+  if (levelTask.isObject()) {
     Json::Value normal(Json::objectValue);
-    normal["check_point_id"] = intColumn(levelTask[0], "id", -1);
+    normal["check_point_id"] = intOf(levelTask, "id", -1);
     normal["done_count"] = 0;
     normal["get_reward"] = false;
-    normal["max_count"] = intColumn(levelTask[0], "check_point_count");
+    normal["max_count"] = intOf(levelTask, "check_point_count");
     tasks["check_point"]["normal"] = normal;
   }
-  tasks["hero_color"] = firstTask("task_hero_color");
-  tasks["hero_count"] = firstTask("task_hero_count");
-  tasks["user_level"] = firstTask("task_user_level");
+  tasks["hero_color"] = firstTask(cfg, "task_hero_color");
+  tasks["hero_count"] = firstTask(cfg, "task_hero_count");
+  tasks["user_level"] = firstTask(cfg, "task_user_level");
   s["task_rewards"] = tasks;
 
-  // Daily activities by their number in the daily_reward table.
-  static const std::pair<int, const char*> activities[] = {
-      {0, "normal"}, {1, "hard"},          {2, "time_walker"},       {3, "trial"},
-      {4, "pve"},    {5, "upgrade_skill"}, {6, "upgrade_equipment"}, {7, "draw"},
-      {9, "pvp"},    {10, "buy_golds"},    {12, "gift_energy"},
-  };
   Json::Value daily(Json::objectValue);
-  for (const auto& [number, key] : activities) {
-    Json::Value rows = rowsOf("select count from daily_reward where action = ?", {number});
-    if (rows.empty()) continue;
-    Json::Value a(Json::objectValue);
-    a["action_name"] = key;
-    a["done_count"] = 0;
-    a["get_reward"] = false;
-    a["max_count"] = intColumn(rows[0], "count");
-    a["last_get_reward_datetime"] = "";
-    daily[key] = a;
-  }
+  for (const std::string& key : rules::activityKeys()) daily[key] = rules::activitySection(cfg, key);
   s["daily_action_reward"] = daily;
 
   Json::Value draw(Json::objectValue);
@@ -323,10 +270,7 @@ Json::Value GameService::newPlayerState() const {
   s["draw"] = draw;
 
   Json::Value stores(Json::objectValue);
-  stores["normal"] = storeSection(0);
-  stores["pvp"] = storeSection(1);
-  stores["pve"] = storeSection(2);
-  stores["vip"] = storeSection(3);
+  for (int type = 0; type < 4; ++type) stores[rules::storeName(type)] = rules::storeSection(cfg, type);
   s["buy_items"] = stores;
   return s;
 }

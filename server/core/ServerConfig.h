@@ -2,6 +2,7 @@
 // shares with the client is a setting whose default is the client's default.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -17,10 +18,18 @@ struct ServerConfig {
   std::string configDb;               // the game's configuration database
   Frame::Keys frame;                  // scrambler key, check mask, length bound
   std::string channelKey = ChannelToken::kDefaultKey;
+  // The default channel key is public: a server keeps it only when started
+  // for local play on purpose (tests, scripts/run.sh).
+  bool insecureDevKey = false;
   int64_t tokenMaxAgeSeconds = ChannelToken::kDefaultMaxAgeSeconds;
-  int passwordIterations = 100000;  // PBKDF2-HMAC-SHA256 rounds for new passwords
-  int threads = 2;                  // I/O threads
-  int ioTimeoutSeconds = 10;        // a connection idle this long is closed
+  int passwordIterations = 100000;                // PBKDF2-HMAC-SHA256 rounds for new passwords
+  int threads = 2;                                // I/O threads; play actions run on them
+  int loginThreads = 2;                           // workers of the logins (password work)
+  int loginQueue = 64;                            // logins waiting beyond these are refused at once
+  int ioTimeoutSeconds = 10;                      // a connection idle this long is closed
+  int maxConnections = 1024;                      // open connections; more are closed at once
+  size_t maxBufferedBytes = 64u * 1024u * 1024u;  // request bytes held across all connections
+  int chatHistory = 1000;                         // messages kept per chat channel
 };
 
 }  // namespace vserver

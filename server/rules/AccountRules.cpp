@@ -3,6 +3,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/base/Utf8.h"
 #include "rules/RuleContext.h"
 
 namespace rules {
@@ -11,16 +12,6 @@ namespace {
 
 std::string key(int id) { return std::to_string(id); }
 
-// Code points of a UTF-8 text; -1 when it holds control characters.
-int visibleLength(const std::string& text) {
-  int chars = 0;
-  for (unsigned char ch : text) {
-    if (ch < 0x20 || ch == 0x7F) return -1;
-    if ((ch & 0xC0) != 0x80) ++chars;
-  }
-  return chars;
-}
-
 // The account members the client's account parser reads.
 void replyUserInfo(Ctx& c) {
   replyAccount(c, {"buy_golds_count", "buy_energy_count", "diamond", "golds", "energy", "user_exp",
@@ -28,20 +19,17 @@ void replyUserInfo(Ctx& c) {
   c.result["energy_remain_seconds"] = energyRemainSeconds(c);
 }
 
-// "user.modify_nickname": 1 to 8 characters without control characters or
-// blanks at either end, not used by another player.
+// "user.modify_nickname": 1 to 8 characters of storable text without blanks
+// at either end, not used by another player (shared reach: two players
+// cannot take one nickname at once).
 void modifyNickname(Ctx& c) {
   const std::string nickname = textOf(c.req, "nickname");
-  const int length = visibleLength(nickname);
+  const long length = engine::utf8::storableLength(nickname);
   if (length < 1 || length > 8 || nickname.front() == ' ' || nickname.back() == ' ') {
-    return c.refuse(kBadNickname, "nickname illegal or of a wrong length");
+    return c.refuse(ReplyStatus::kBadNickname, "nickname illegal or of a wrong length");
   }
-  for (int64_t id : otherPlayerIds(c)) {
-    Json::Value other;
-    if (c.store.loadState(id, &other) && textOf(other, "nickname") == nickname) {
-      return c.refuse(kNicknameTaken, "nickname taken");
-    }
-  }
+  if (c.store.nicknameTaken(nickname, c.userId))
+    return c.refuse(ReplyStatus::kNicknameTaken, "nickname taken");
   c.me["nickname"] = nickname;
   c.result["nickname"] = nickname;
 }
@@ -53,7 +41,7 @@ void setupAvatar(Ctx& c) {
   const int avatar = intOf(c.req, "avatar", -1);
   Json::Value* hero = findHero(c.me, avatar);
   if (!standard.count(avatar) && !(hero && intOf(*hero, "color") > 5)) {
-    return c.refuse(kRefused, "head image " + key(avatar) + " is not available");
+    return c.refuse(ReplyStatus::kRefused, "head image " + key(avatar) + " is not available");
   }
   c.me["avatar"] = key(avatar);
   c.result["avatar"] = key(avatar);
@@ -68,14 +56,15 @@ void refreshEnergy(Ctx& c) {
 // "user.guide_complete_stage": the guide stage only moves forward.
 void guideCompleteStage(Ctx& c) {
   const int stage = intOf(c.req, "stage", -1);
-  if (stage < 0) return c.refuse(kRefused, "bad guide stage");
+  if (stage < 0) return c.refuse(ReplyStatus::kRefused, "bad guide stage");
   c.me["guide_complete_stage"] = std::max(stage, intOf(c.me, "guide_complete_stage"));
   replyAccount(c, {"guide_complete_stage"});
 }
 
 // "user.complete_user_guide": once; answers the heroes.
 void completeUserGuide(Ctx& c) {
-  if (intOf(c.me, "complete_user_guide") != 0) return c.refuse(kGuideDone, "guide completed already");
+  if (intOf(c.me, "complete_user_guide") != 0)
+    return c.refuse(ReplyStatus::kGuideDone, "guide completed already");
   c.me["complete_user_guide"] = 1;
   for (const std::string& id : c.me["heros"].getMemberNames()) replyHero(c, std::atoi(id.c_str()));
   replyAccount(c, {"complete_user_guide"});
@@ -108,7 +97,8 @@ void finishTask(Ctx& c) {
     for (const char* kind : {"normal", "hard"}) {
       Json::Value& t = tasks["check_point"][kind];
       if (!t.isObject() || intOf(t, "check_point_id") != taskId) continue;
-      if (intOf(t, "done_count") < intOf(t, "max_count")) return c.refuse(kRefused, "task not done yet");
+      if (intOf(t, "done_count") < intOf(t, "max_count"))
+        return c.refuse(ReplyStatus::kRefused, "task not done yet");
       Json::Value row = c.cfg.row("SELECT * FROM task_check_point_reward WHERE id = ?", {taskId});
       grantRow(c, row, "item_type", "item_id", "item_count");
       Json::Value next =
@@ -123,21 +113,22 @@ void finishTask(Ctx& c) {
       replyTasks(c);
       return replyUserInfo(c);
     }
-    return c.refuse(kRefused, "no such running task");
+    return c.refuse(ReplyStatus::kRefused, "no such running task");
   }
   const char* table = type == "hero_color"   ? "task_hero_color"
                       : type == "hero_count" ? "task_hero_count"
                       : type == "user_level" ? "task_user_level"
                                              : nullptr;
-  if (!table) return c.refuse(kRefused, "unknown task type " + type);
-  if (intOf(tasks, type.c_str()) != taskId || taskId <= 0) return c.refuse(kRefused, "no such running task");
+  if (!table) return c.refuse(ReplyStatus::kRefused, "unknown task type " + type);
+  if (intOf(tasks, type.c_str()) != taskId || taskId <= 0)
+    return c.refuse(ReplyStatus::kRefused, "no such running task");
   Json::Value row = c.cfg.row(std::string("SELECT * FROM ") + table + " WHERE id = ?", {taskId});
-  if (row.isNull()) return c.refuse(kRefused, "unknown task");
+  if (row.isNull()) return c.refuse(ReplyStatus::kRefused, "unknown task");
   bool done = false;
   if (type == "hero_color") done = heroesAtColour(c, intOf(row, "hero_color")) >= intOf(row, "hero_count");
   if (type == "hero_count") done = static_cast<int>(c.me["heros"].size()) >= intOf(row, "hero_count");
   if (type == "user_level") done = intOf(c.me, "user_level", 1) >= taskId;
-  if (!done) return c.refuse(kRefused, "task not done yet");
+  if (!done) return c.refuse(ReplyStatus::kRefused, "task not done yet");
   grantRow(c, row, "item_type", "item_id", "item_count");
   tasks[type] = intOf(row, "next_id");
   replyTasks(c);
@@ -165,20 +156,22 @@ int giftWindow(const Ctx& c) {
 void finishActivity(Ctx& c) {
   const Json::Value& names = c.req["reward_actions"];
   if (!names.isArray() || names.size() != 1 || !names[0].isString())
-    return c.refuse(kRefused, "bad reward_actions");
+    return c.refuse(ReplyStatus::kRefused, "bad reward_actions");
   const std::string name = names[0].asString();
   const int number = activityNumber(name);
-  if (number < 0) return c.refuse(kRefused, "unknown activity " + name);
+  if (number < 0) return c.refuse(ReplyStatus::kRefused, "unknown activity " + name);
   Json::Value& a = activity(c, name);
   if (name == "gift_energy") {
     const int window = giftWindow(c);
     const std::string stamp = dateText(c.now) + "#" + key(window);
     if (window < 0 || textOf(priv(c.me), "gift_window") == stamp)
-      return c.refuse(kRefused, "no energy gift now");
+      return c.refuse(ReplyStatus::kRefused, "no energy gift now");
     priv(c.me)["gift_window"] = stamp;
   } else {
-    if (a["get_reward"].isBool() && a["get_reward"].asBool()) return c.refuse(kRefused, "reward taken today");
-    if (intOf(a, "done_count") < intOf(a, "max_count")) return c.refuse(kRefused, "activity not done yet");
+    if (a["get_reward"].isBool() && a["get_reward"].asBool())
+      return c.refuse(ReplyStatus::kRefused, "reward taken today");
+    if (intOf(a, "done_count") < intOf(a, "max_count"))
+      return c.refuse(ReplyStatus::kRefused, "activity not done yet");
     a["get_reward"] = true;
   }
   a["last_get_reward_datetime"] = dateTimeText(c.now);
@@ -200,8 +193,9 @@ void getMonthlyDiamond(Ctx& c) {
   Json::Value& card = monthly(c);
   const std::string today = dateText(c.now);
   const std::string end = textOf(card, "end_datetime");
-  if (end.empty() || end.substr(0, 10) < today) return c.refuse(kRefused, "no monthly card");
-  if (textOf(card, "last_buy_date").substr(0, 10) == today) return c.refuse(kRefused, "taken today");
+  if (end.empty() || end.substr(0, 10) < today) return c.refuse(ReplyStatus::kRefused, "no monthly card");
+  if (textOf(card, "last_buy_date").substr(0, 10) == today)
+    return c.refuse(ReplyStatus::kRefused, "taken today");
   Json::Value row = c.cfg.row("SELECT * FROM daily_reward WHERE action = 11");
   if (intOf(row, "item_type_1", -1) == 9) {
     grantRow(c, row, "item_type_1", "item_id_1", "item_count_1");
@@ -228,14 +222,14 @@ void getVipInfo(Ctx& c) {
 void signIn(Ctx& c) {
   Json::Value& p = priv(c.me);
   const std::string today = dateText(c.now);
-  if (textOf(p, "last_sign_day") == today) return c.refuse(kRefused, "signed in today already");
+  if (textOf(p, "last_sign_day") == today) return c.refuse(ReplyStatus::kRefused, "signed in today already");
   if (textOf(p, "sign_month") != today.substr(0, 7))
     c.me["login_reward_days"] = Json::Value(Json::arrayValue);
   Json::Value& days = c.me["login_reward_days"];
   if (!days.isArray()) days = Json::Value(Json::arrayValue);
   const int day = static_cast<int>(days.size()) + 1;
   Json::Value row = c.cfg.row("SELECT * FROM login WHERE id = ?", {day});
-  if (row.isNull()) return c.refuse(kRefused, "no reward for day " + key(day));
+  if (row.isNull()) return c.refuse(ReplyStatus::kRefused, "no reward for day " + key(day));
   addCurrency(c, "diamond", intOf(row, "diamond"));
   int count = intOf(row, "item_count");
   if (intOf(row, "vip_show") != 0 && intOf(c.me, "vip_level") > intOf(row, "vip_level")) {
@@ -252,7 +246,7 @@ void signIn(Ctx& c) {
 }  // namespace
 
 void registerAccountRules(std::map<std::string, Rule>& t) {
-  t["user.modify_nickname"] = modifyNickname;
+  t["user.modify_nickname"] = {modifyNickname, vserver::Reach::Shared};
   t["user.setup_avatar"] = setupAvatar;
   t["user.refresh_energy"] = refreshEnergy;
   t["user.guide_complete_stage"] = guideCompleteStage;

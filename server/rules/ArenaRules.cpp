@@ -47,15 +47,12 @@ std::vector<int> teamOf(Json::Value& player) {
   return team;
 }
 
-// Gives the player the next free rank when it has none.
+// Gives the player the next free rank when it has none (shared reach: no
+// two players can take the same rank).
 void ensureRank(Ctx& c) {
   Json::Value& mine = pvp(c.me);
   if (intOf(mine, "rank") > 0) return;
-  int worst = 0;
-  for (int64_t id : otherPlayerIds(c)) {
-    Json::Value other;
-    if (c.store.loadState(id, &other)) worst = std::max(worst, intOf(pvp(other), "rank"));
-  }
+  const int worst = c.store.maxArenaRank(c.userId);
   mine["rank"] = worst + 1;
   mine["max_rank"] = worst + 1;
 }
@@ -84,19 +81,6 @@ Json::Value arenaPlayer(Ctx& c, int64_t id, Json::Value& player) {
   return shown;
 }
 
-// Ranked other players, best first: (rank, id).
-std::vector<std::pair<int, int64_t>> rankedOthers(Ctx& c) {
-  std::vector<std::pair<int, int64_t>> out;
-  for (int64_t id : otherPlayerIds(c)) {
-    Json::Value other;
-    if (c.store.loadState(id, &other) && intOf(pvp(other), "rank") > 0) {
-      out.emplace_back(intOf(pvp(other), "rank"), id);
-    }
-  }
-  std::sort(out.begin(), out.end());
-  return out;
-}
-
 void getMyPvp(Ctx& c) {
   ensureRank(c);
   c.result["pvp_info"] = pvpInfo(c);
@@ -107,13 +91,15 @@ void getMyPvp(Ctx& c) {
 void getRival(Ctx& c) {
   ensureRank(c);
   const int rank = intOf(pvp(c.me), "rank");
-  std::vector<std::pair<int, int64_t>> ranked = rankedOthers(c);
-  std::vector<std::pair<int, int64_t>> above, below;
-  for (const auto& r : ranked) (r.first < rank ? above : below).push_back(r);
-  std::vector<std::pair<int, int64_t>> chosen(above.end() - std::min<size_t>(3, above.size()), above.end());
-  for (size_t i = 0; chosen.size() < 3 && i < below.size(); ++i) chosen.push_back(below[i]);
+  using Side = vserver::PlayerStore::RankSide;
+  std::vector<int64_t> chosen = c.store.arenaPlayers(Side::Above, rank, c.userId, 3);
+  std::reverse(chosen.begin(), chosen.end());  // best rank first
+  if (chosen.size() < 3) {
+    for (int64_t id : c.store.arenaPlayers(Side::Below, rank, c.userId, 3 - static_cast<int>(chosen.size())))
+      chosen.push_back(id);
+  }
   Json::Value list(Json::arrayValue), names(Json::arrayValue);
-  for (const auto& [r, id] : chosen) {
+  for (int64_t id : chosen) {
     Json::Value other;
     if (!c.store.loadState(id, &other) || teamOf(other).empty()) continue;
     list.append(arenaPlayer(c, id, other));
@@ -126,18 +112,19 @@ void getRival(Ctx& c) {
 // "pvp.get_top_players": the ten best ranks.
 void getTopPlayers(Ctx& c) {
   ensureRank(c);
-  std::vector<std::pair<int, int64_t>> ranked = rankedOthers(c);
-  ranked.emplace_back(intOf(pvp(c.me), "rank"), c.userId);
+  std::vector<std::pair<int, int64_t>> ranked = {{intOf(pvp(c.me), "rank"), c.userId}};
+  std::map<int64_t, Json::Value> loaded;
+  for (int64_t id : c.store.arenaPlayers(vserver::PlayerStore::RankSide::Top, 0, c.userId, 10)) {
+    Json::Value other;
+    if (!c.store.loadState(id, &other)) continue;
+    ranked.emplace_back(intOf(pvp(other), "rank"), id);
+    loaded.emplace(id, std::move(other));
+  }
   std::sort(ranked.begin(), ranked.end());
   Json::Value list(Json::arrayValue);
   for (size_t i = 0; i < ranked.size() && i < 10; ++i) {
     const int64_t id = ranked[i].second;
-    if (id == c.userId) {
-      list.append(arenaPlayer(c, id, c.me));
-      continue;
-    }
-    Json::Value other;
-    if (c.store.loadState(id, &other)) list.append(arenaPlayer(c, id, other));
+    list.append(arenaPlayer(c, id, id == c.userId ? c.me : loaded[id]));
   }
   c.result["top_players"] = list;
 }
@@ -146,11 +133,11 @@ void getTopPlayers(Ctx& c) {
 void setupTopHeros(Ctx& c) {
   std::vector<int> team;
   if (!readIdList(c.req["hero_ids"], &team, false) || team.empty() || team.size() > 5) {
-    return c.refuse(kRefused, "the arena team holds one to five heroes");
+    return c.refuse(ReplyStatus::kRefused, "the arena team holds one to five heroes");
   }
   Json::Value saved(Json::arrayValue);
   for (int id : team) {
-    if (!findHero(c.me, id)) return c.refuse(kRefused, "unknown hero " + key(id));
+    if (!findHero(c.me, id)) return c.refuse(ReplyStatus::kRefused, "unknown hero " + key(id));
     saved.append(id);
   }
   ensureRank(c);
@@ -164,7 +151,7 @@ void buyPvpPoints(Ctx& c) {
   Json::Value& mine = pvp(c.me);
   Json::Value row =
       c.cfg.row("SELECT need_diamond FROM buy_pvp_point WHERE id = ?", {intOf(mine, "buy_count") + 1});
-  if (row.isNull()) return c.refuse(kRefused, "no arena battle purchases left today");
+  if (row.isNull()) return c.refuse(ReplyStatus::kRefused, "no arena battle purchases left today");
   if (!spend(c, "diamond", intOf(row, "need_diamond"))) return;
   mine["buy_count"] = intOf(mine, "buy_count") + 1;
   mine["free_battle_count"] = intOf(mine, "free_battle_count") + c.cfg.configInt("free_pvp_point", 5);
@@ -176,7 +163,7 @@ void buyPvpPoints(Ctx& c) {
 void cancelCooldown(Ctx& c) {
   Json::Value& mine = pvp(c.me);
   if (!mine["cooldown_until"].isInt64() || mine["cooldown_until"].asInt64() <= c.now) {
-    return c.refuse(kRefused, "no cool-down running");
+    return c.refuse(ReplyStatus::kRefused, "no cool-down running");
   }
   if (!spend(c, "diamond", c.cfg.configInt("cancel_pvp_cooldown_diamond", 0))) return;
   mine["cooldown_until"] = static_cast<Json::Int64>(0);
@@ -217,23 +204,24 @@ void pvpEndBattle(Ctx& c) {
   const std::string rivalName = textOf(c.req, "rival_username");
   const std::string status = textOf(c.req, "status");
   if (status != "success" && status != "failure")
-    return c.refuse(kRefused, "status must be success or failure");
+    return c.refuse(ReplyStatus::kRefused, "status must be success or failure");
   int64_t rivalId = -1;
   for (const Json::Value& id : mine["rivals"]) {
     Json::Value other;
     if (!id.isInt64() || !c.store.loadState(id.asInt64(), &other)) continue;
     if (usernameOf(c, id.asInt64(), other) == rivalName) rivalId = id.asInt64();
   }
-  if (rivalId < 0) return c.refuse(kRefused, "not one of the offered rivals");
-  if (intOf(mine, "free_battle_count") < 1) return c.refuse(kRefused, "no arena battles left today");
+  if (rivalId < 0) return c.refuse(ReplyStatus::kRefused, "not one of the offered rivals");
+  if (intOf(mine, "free_battle_count") < 1)
+    return c.refuse(ReplyStatus::kRefused, "no arena battles left today");
   if (mine["cooldown_until"].isInt64() && mine["cooldown_until"].asInt64() > c.now) {
-    return c.refuse(kRefused, "arena cool-down running");
+    return c.refuse(ReplyStatus::kRefused, "arena cool-down running");
   }
   mine["free_battle_count"] = intOf(mine, "free_battle_count") - 1;
   mine["cooldown_until"] = static_cast<Json::Int64>(c.now + c.cfg.configInt("pvp_cooldown_seconds", 600));
   mine["rivals"] = Json::Value(Json::arrayValue);
   Json::Value* rival = c.other(rivalId);
-  if (!rival) return c.refuse(kRefused, "rival unavailable");
+  if (!rival) return c.refuse(ReplyStatus::kRefused, "rival unavailable");
   const int myRank = intOf(mine, "rank"), rivalRank = intOf(pvp(*rival), "rank");
   if (status == "success" && rivalRank > 0 && rivalRank < myRank) {
     mine["rank"] = rivalRank;
@@ -270,7 +258,8 @@ void getMyPve(Ctx& c) { c.result["pve"] = pveSection(c); }
 
 void resetPve(Ctx& c) {
   Json::Value& mine = pve(c.me);
-  if (intOf(mine, "remain_reset_count") < 1) return c.refuse(kRefused, "no expedition resets left today");
+  if (intOf(mine, "remain_reset_count") < 1)
+    return c.refuse(ReplyStatus::kRefused, "no expedition resets left today");
   mine["remain_reset_count"] = intOf(mine, "remain_reset_count") - 1;
   mine["heros"] = Json::Value(Json::objectValue);
   mine["stages"] = Json::Value(Json::objectValue);
@@ -298,15 +287,13 @@ Json::Value stageRival(Ctx& c, const Json::Value& rival) {
 // in turn by stage, kept (with its wounds) until the stage is won or reset.
 void getPveRival(Ctx& c) {
   const int stage = intOf(c.req, "check_point_id", -1);
-  if (stage != passedStages(c.me) + 1 || stage > kPveStages) return c.refuse(kRefused, "stage not open");
+  if (stage != passedStages(c.me) + 1 || stage > kPveStages)
+    return c.refuse(ReplyStatus::kRefused, "stage not open");
   Json::Value& rival = pve(c.me)["rival"];
   if (!rival.isObject() || intOf(rival, "stage") != stage) {
-    std::vector<int64_t> others;
-    for (int64_t id : otherPlayerIds(c)) {
-      Json::Value other;
-      if (c.store.loadState(id, &other) && !teamOf(other).empty()) others.push_back(id);
-    }
-    if (others.empty()) return c.refuse(kRefused, "no rival for the expedition");
+    // players with heroes in id order; the stage picks one in turn
+    const std::vector<int64_t> others = c.store.playersWithHeroes(c.userId, kPveStages);
+    if (others.empty()) return c.refuse(ReplyStatus::kRefused, "no rival for the expedition");
     const int64_t id = others[static_cast<size_t>(stage - 1) % others.size()];
     Json::Value other;
     c.store.loadState(id, &other);
@@ -343,18 +330,22 @@ void pveEndBattle(Ctx& c) {
   Json::Value& mine = pve(c.me);
   Json::Value& rival = mine["rival"];
   const int stage = intOf(c.req, "stage_id", -1);
-  if (!rival.isObject() || intOf(rival, "stage") != stage) return c.refuse(kRefused, "stage was not started");
+  if (!rival.isObject() || intOf(rival, "stage") != stage)
+    return c.refuse(ReplyStatus::kRefused, "stage was not started");
   const std::string status = textOf(c.req, "status");
   if (status != "success" && status != "failure")
-    return c.refuse(kRefused, "status must be success or failure");
+    return c.refuse(ReplyStatus::kRefused, "status must be success or failure");
   std::set<int> owned, rivalHeros;
   for (const std::string& id : c.me["heros"].getMemberNames()) owned.insert(std::atoi(id.c_str()));
   for (int id : idList(rival["heros"])) rivalHeros.insert(id);
   Json::Value own, theirs;
-  if (!readUnits(c.req["heros"], owned, &own) || own.empty()) return c.refuse(kRefused, "bad heros");
-  if (!readUnits(c.req["stage_heros"], rivalHeros, &theirs)) return c.refuse(kRefused, "bad stage_heros");
+  if (!readUnits(c.req["heros"], owned, &own) || own.empty())
+    return c.refuse(ReplyStatus::kRefused, "bad heros");
+  if (!readUnits(c.req["stage_heros"], rivalHeros, &theirs))
+    return c.refuse(ReplyStatus::kRefused, "bad stage_heros");
   for (const std::string& id : own.getMemberNames()) {
-    if (intOf(mine["heros"][id], "hp", -1) == 0) return c.refuse(kRefused, "hero " + id + " has fallen");
+    if (intOf(mine["heros"][id], "hp", -1) == 0)
+      return c.refuse(ReplyStatus::kRefused, "hero " + id + " has fallen");
   }
   for (const std::string& id : own.getMemberNames()) mine["heros"][id] = own[id];
   if (status == "failure") {
@@ -376,26 +367,34 @@ void pveEndBattle(Ctx& c) {
   c.result["pve"] = pveSection(c);
 }
 
-// "rank.get_diamond_ranking": the twenty players holding most diamonds.
+// "rank.get_diamond_ranking": the twenty players holding most diamonds
+// (the player as of now, the others as stored).
 void diamondRanking(Ctx& c) {
-  std::vector<std::pair<int, int64_t>> byDiamond = {{-intOf(c.me, "diamond"), c.userId}};
-  for (int64_t id : otherPlayerIds(c)) {
-    Json::Value other;
-    if (c.store.loadState(id, &other)) byDiamond.emplace_back(-intOf(other, "diamond"), id);
+  constexpr int kShown = 20;
+  std::vector<vserver::RankedPlayer> ranked;
+  for (vserver::RankedPlayer& p : c.store.diamondRanking(kShown + 1)) {
+    if (p.id != c.userId) ranked.push_back(std::move(p));
   }
-  std::sort(byDiamond.begin(), byDiamond.end());
+  vserver::RankedPlayer me;
+  me.id = c.userId;
+  me.username = usernameOf(c, c.userId, c.me);
+  me.nickname = textOf(c.me, "nickname");
+  me.avatar = textOf(c.me, "avatar", "1");
+  me.level = intOf(c.me, "user_level", 1);
+  me.diamond = intOf(c.me, "diamond");
+  ranked.push_back(me);
+  std::sort(ranked.begin(), ranked.end(), [](const vserver::RankedPlayer& a, const vserver::RankedPlayer& b) {
+    return a.diamond != b.diamond ? a.diamond > b.diamond : a.id < b.id;
+  });
   Json::Value list(Json::arrayValue);
-  for (size_t i = 0; i < byDiamond.size() && i < 20; ++i) {
-    Json::Value other;
-    const int64_t id = byDiamond[i].second;
-    Json::Value& player = id == c.userId ? c.me : other;
-    if (id != c.userId && !c.store.loadState(id, &other)) continue;
+  for (size_t i = 0; i < ranked.size() && i < static_cast<size_t>(kShown); ++i) {
+    const vserver::RankedPlayer& p = ranked[i];
     Json::Value e(Json::objectValue);
-    e["diamond"] = intOf(player, "diamond");
-    e["username"] = usernameOf(c, id, player);
-    e["nickname"] = textOf(player, "nickname").empty() ? e["username"] : player["nickname"];
-    e["level"] = intOf(player, "user_level", 1);
-    e["avatar"] = textOf(player, "avatar", "1");
+    e["diamond"] = p.diamond;
+    e["username"] = p.username;
+    e["nickname"] = p.nickname.empty() ? p.username : p.nickname;
+    e["level"] = p.level;
+    e["avatar"] = p.avatar.empty() ? std::string("1") : p.avatar;
     list.append(e);
   }
   c.result["ranking_list"] = list;
@@ -416,14 +415,15 @@ void onNewDay(Ctx& c) {
       rewardMail(row, "竞技场每日排名第" + key(rank) + "名奖励");
 }
 
+// The arena actions that may give a rank or swap two are of shared reach.
 void registerArenaRules(std::map<std::string, Rule>& t) {
-  t["pvp.get_my_pvp"] = getMyPvp;
-  t["pvp.get_rival"] = getRival;
-  t["pvp.get_top_players"] = getTopPlayers;
-  t["pvp.setup_top_heros"] = setupTopHeros;
+  t["pvp.get_my_pvp"] = {getMyPvp, vserver::Reach::Shared};
+  t["pvp.get_rival"] = {getRival, vserver::Reach::Shared};
+  t["pvp.get_top_players"] = {getTopPlayers, vserver::Reach::Shared};
+  t["pvp.setup_top_heros"] = {setupTopHeros, vserver::Reach::Shared};
   t["pvp.buy_pvp_points"] = buyPvpPoints;
   t["pvp.cancel_cooldown"] = cancelCooldown;
-  t["pvp.end_battle"] = pvpEndBattle;
+  t["pvp.end_battle"] = {pvpEndBattle, vserver::Reach::Shared};
   t["pve.get_my_pve"] = getMyPve;
   t["pve.reset"] = resetPve;
   t["pve.get_rival"] = getPveRival;

@@ -44,7 +44,7 @@ bool readCheckPoint(Ctx& c, CheckPoint* cp) {
   cp->row = c.cfg.row("SELECT * FROM check_point WHERE id = ?", {id});
   cp->kind = cp->row.isNull() ? nullptr : kindOf(intOf(cp->row, "type"));
   if (!cp->kind) {
-    c.refuse(kRefused, "unknown check point " + key(id));
+    c.refuse(ReplyStatus::kRefused, "unknown check point " + key(id));
     return false;
   }
   return true;
@@ -60,7 +60,7 @@ int attemptsLeft(const Ctx& c, const CheckPoint& cp) {
 bool ownsAll(Ctx& c, const std::vector<int>& ids) {
   for (int id : ids) {
     if (!findHero(c.me, id)) {
-      c.refuse(kRefused, "unknown hero " + key(id));
+      c.refuse(ReplyStatus::kRefused, "unknown hero " + key(id));
       return false;
     }
   }
@@ -74,21 +74,23 @@ void startBattle(Ctx& c) {
   CheckPoint cp;
   if (!readCheckPoint(c, &cp)) return;
   const Json::Value& position = c.req["position"];
-  if (!position.isArray() || position.size() > 5) return c.refuse(kRefused, "position must hold five places");
+  if (!position.isArray() || position.size() > 5)
+    return c.refuse(ReplyStatus::kRefused, "position must hold five places");
   std::vector<int> team;
   std::set<int> seen;
   for (const Json::Value& p : position) {
     if (p.isNull()) continue;
-    if (!p.isInt() || !seen.insert(p.asInt()).second) return c.refuse(kRefused, "bad position");
+    if (!p.isInt() || !seen.insert(p.asInt()).second) return c.refuse(ReplyStatus::kRefused, "bad position");
     team.push_back(p.asInt());
   }
-  if (team.empty()) return c.refuse(kRefused, "no hero in the team");
+  if (team.empty()) return c.refuse(ReplyStatus::kRefused, "no hero in the team");
   if (!ownsAll(c, team)) return;
   const int required = intOf(cp.row, "required_id");
-  if (required != 0 && !isPassed(c.me, required)) return c.refuse(kRefused, "check point locked");
+  if (required != 0 && !isPassed(c.me, required))
+    return c.refuse(ReplyStatus::kRefused, "check point locked");
   if (intOf(c.me, "user_level", 1) < intOf(cp.row, "need_level"))
-    return c.refuse(kRefused, "player level too low");
-  if (attemptsLeft(c, cp) < 1) return c.refuse(kRefused, "no attempts left today");
+    return c.refuse(ReplyStatus::kRefused, "player level too low");
+  if (attemptsLeft(c, cp) < 1) return c.refuse(ReplyStatus::kRefused, "no attempts left today");
   if (!spend(c, "energy", intOf(cp.row, "need_energy"))) return;
   Json::Value battle(Json::objectValue);
   battle["check_point_id"] = intOf(cp.row, "id");
@@ -97,8 +99,9 @@ void startBattle(Ctx& c) {
   c.result["energy_remain_seconds"] = energyRemainSeconds(c);
 }
 
-// Grants `runs` wins of the check point: its reward rows each run, player
-// experience equal to the energy spent, stars, first pass and counts.
+// Grants `runs` wins of the check point: its reward rows each run (all the
+// player experience a win brings is in them: the result window shows just
+// these rows), stars, first pass and counts.
 void grantWins(Ctx& c, const CheckPoint& cp, const std::vector<int>& team, int star, int runs) {
   const int id = intOf(cp.row, "id");
   Json::Value rewards(Json::arrayValue);
@@ -114,7 +117,6 @@ void grantWins(Ctx& c, const CheckPoint& cp, const std::vector<int>& team, int s
     }
     rewards.append(ids);
   }
-  addUserExp(c, intOf(cp.row, "need_energy") * runs);
   Json::Value& level = c.me["check_point"][cp.kind][key(id)];
   level["id"] = id;
   level["star"] = std::max(intOf(level, "star"), star);
@@ -138,36 +140,37 @@ void endBattle(Ctx& c) {
   if (!readCheckPoint(c, &cp)) return;
   const std::string status = textOf(c.req, "status");
   if (status != "success" && status != "failure")
-    return c.refuse(kRefused, "status must be success or failure");
+    return c.refuse(ReplyStatus::kRefused, "status must be success or failure");
   const bool win = status == "success";
   std::vector<int> team;
-  if (!readIdList(c.req["hero_ids"], &team, true)) return c.refuse(kRefused, "bad hero_ids");
+  if (!readIdList(c.req["hero_ids"], &team, true)) return c.refuse(ReplyStatus::kRefused, "bad hero_ids");
   if (!ownsAll(c, team)) return;
   const int count = intOf(c.req, "count", -1), star = intOf(c.req, "star", -1);
   const int id = intOf(cp.row, "id");
   const Json::Value started = priv(c.me)["battle"];
   if (started.isObject() && intOf(started, "check_point_id") == id) {
-    if (count != 1) return c.refuse(kRefused, "a battle ends once");
+    if (count != 1) return c.refuse(ReplyStatus::kRefused, "a battle ends once");
     std::set<int> starters;
     for (const Json::Value& h : started["heros"]) starters.insert(h.asInt());
     for (int heroId : team) {
       if (!starters.count(heroId))
-        return c.refuse(kRefused, "hero " + key(heroId) + " was not in the battle");
+        return c.refuse(ReplyStatus::kRefused, "hero " + key(heroId) + " was not in the battle");
     }
     priv(c.me)["battle"] = Json::Value();
     if (!win) {
       replyAccount(c, {"energy"});
       return;
     }
-    if (star < 1 || star > 3) return c.refuse(kRefused, "star must be 1 to 3");
+    if (star < 1 || star > 3) return c.refuse(ReplyStatus::kRefused, "star must be 1 to 3");
     return grantWins(c, cp, team, star, 1);
   }
   // no battle of this check point was started: only a sweep can end it
   const Json::Value& level = c.me["check_point"][cp.kind][key(id)];
-  if (!win || star != 3 || intOf(level, "star") < 3) return c.refuse(kRefused, "check point was not started");
-  if (team.empty()) return c.refuse(kRefused, "no hero in the team");
+  if (!win || star != 3 || intOf(level, "star") < 3)
+    return c.refuse(ReplyStatus::kRefused, "check point was not started");
+  if (team.empty()) return c.refuse(ReplyStatus::kRefused, "no hero in the team");
   if (count < 1 || count > 100 || count > attemptsLeft(c, cp))
-    return c.refuse(kRefused, "not enough attempts left today");
+    return c.refuse(ReplyStatus::kRefused, "not enough attempts left today");
   if (!spend(c, "energy", intOf(cp.row, "need_energy") * count)) return;
   grantWins(c, cp, team, 3, count);
 }

@@ -1,24 +1,34 @@
-// Read-only access to the configuration database for the game server's
-// rules: the same SQLite file the client ships. Every query binds its values
-// as parameters; a row comes back as a JSON object keyed by column name
-// (NULL columns absent), like the client's configuration rows. Safe to share
-// between threads once opened (SQLite serialises the connection).
+// Read-only access to the configuration database for the game server: the
+// same SQLite file the client ships, the one way the server reads it (login
+// and game rules alike). Every query binds its values as parameters; a row
+// comes back as a JSON object keyed by column name (NULL columns absent),
+// like the client's configuration rows. Any thread once opened: each query
+// borrows one of a few connections (each keeps its prepared statements), and
+// game_config is read once at open.
 #pragma once
 
 #include <json/value.h>
 #include <sqlite3.h>
 
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace rules {
 
 class ConfigTables {
  public:
+  ConfigTables();
+  ~ConfigTables();
+  ConfigTables(const ConfigTables&) = delete;
+  ConfigTables& operator=(const ConfigTables&) = delete;
+
   // Opens the file read-only; false (and a log line) when it cannot.
   bool open(const std::string& path);
-  bool isOpen() const { return db_ != nullptr; }
+  bool isOpen() const { return opened_; }
 
   // Every row of `sql` with `params` bound in order (integers or texts);
   // an empty array on a bad query, logged.
@@ -32,10 +42,15 @@ class ConfigTables {
   double configReal(const std::string& key, double fallback) const;
 
  private:
-  struct Closer {
-    void operator()(sqlite3* db) const { sqlite3_close(db); }
-  };
-  std::unique_ptr<sqlite3, Closer> db_;
+  struct Connection;
+  std::unique_ptr<Connection> borrow() const;
+  void giveBack(std::unique_ptr<Connection> connection) const;
+
+  std::string path_;
+  bool opened_ = false;
+  std::map<std::string, std::string> gameConfig_;  // read once; the file never changes while served
+  mutable std::mutex mutex_;                       // guards idle_
+  mutable std::vector<std::unique_ptr<Connection>> idle_;
 };
 
 // Integer member `key` of a row or request object; `fallback` when absent

@@ -1,8 +1,5 @@
 #include "rules/GameRules.h"
 
-#include <memory>
-#include <random>
-
 #include "App/Log.h"
 #include "core/GameService.h"
 #include "rules/RuleContext.h"
@@ -25,50 +22,28 @@ const std::map<std::string, Rule>& ruleTable() {
   return table;
 }
 
-// What every rule of one service shares: its own read-only connection to
-// the configuration and the draw generator.
-struct Shared {
-  ConfigTables config;
-  std::mt19937 rng{std::random_device{}()};
-};
-
-void run(Shared& shared, Rule rule, vserver::ActionContext& ac, vserver::ActionReply& reply) {
-  if (!ac.state.isObject()) {
-    reply.status = kRefused;
-    reply.message = "no player state";
-    return;
-  }
-  Ctx c{shared.config, ac.store,   ac.accountId, ac.state, ac.request, reply.result,
-        ac.now,        shared.rng, {},           0,        {}};
+// Every game rule starts from the player's state brought up to now.
+void run(RuleFn rule, Ctx& c) {
+  if (!c.me.isObject()) return c.refuse(ReplyStatus::kRefused, "no player state");
   normalize(c);
   rule(c);
-  for (auto& [id, state] : c.others) {
-    if (c.refused()) break;
-    if (id != ac.accountId && !ac.store.saveState(id, state))
-      c.refuse(kRefused, "player state could not be saved");
-  }
   if (c.refused()) {
-    reply.status = c.status;
-    reply.message = c.message;
-    reply.result = Json::Value(Json::objectValue);
-    Log::autoLog("rules: %s refused for account %lld: %s", textOf(ac.request, "action").c_str(),
-                 static_cast<long long>(ac.accountId), c.message.c_str());
+    Log::autoLog("rules: %s refused for account %lld: %s", textOf(c.req, "action").c_str(),
+                 static_cast<long long>(c.userId), c.message.c_str());
   }
 }
 
 }  // namespace
 
 void registerGameRules(vserver::GameService& service) {
-  auto shared = std::make_shared<Shared>();
-  if (!shared->config.open(service.config().configDb)) {
+  if (!service.configTables().isOpen()) {
     Log::autoLog("rules: no configuration database; every game action will be refused");
   }
   ChatLog::createTable(service.store().handle());
   for (const auto& [name, rule] : ruleTable()) {
-    Rule r = rule;
-    service.addAction(name, [shared, r](vserver::ActionContext& ac, vserver::ActionReply& reply) {
-      run(*shared, r, ac, reply);
-    });
+    RuleFn fn = rule.fn;
+    service.addAction(
+        name, [fn](Ctx& c) { run(fn, c); }, vserver::GameService::Access::Session, rule.reach);
   }
 }
 

@@ -3,7 +3,8 @@
 // refuses what the player cannot do with a non-zero status (the service then
 // keeps nothing it changed) or changes the state and answers absolute values
 // in the reply sections the client parses. Registered with the service at
-// start; applied one request at a time inside the service's transaction.
+// start; the service applies them (rules of own reach beside each other,
+// those of shared reach one at a time).
 #pragma once
 
 #include <string>

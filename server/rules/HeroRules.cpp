@@ -14,7 +14,7 @@ std::string key(int id) { return std::to_string(id); }
 Json::Value* requestedHero(Ctx& c) {
   const int heroId = intOf(c.req, "hero_id", -1);
   Json::Value* hero = findHero(c.me, heroId);
-  if (!hero) c.refuse(kRefused, "unknown hero " + key(heroId));
+  if (!hero) c.refuse(ReplyStatus::kRefused, "unknown hero " + key(heroId));
   return hero;
 }
 
@@ -22,18 +22,20 @@ Json::Value* requestedHero(Ctx& c) {
 // a hero; the items are taken from the bag.
 void upgradeExp(Ctx& c) {
   const Json::Value& args = c.req["args"];
-  if (!args.isArray() || args.empty()) return c.refuse(kRefused, "no heroes to feed");
+  if (!args.isArray() || args.empty()) return c.refuse(ReplyStatus::kRefused, "no heroes to feed");
   std::map<int, long long> spent;
   for (const Json::Value& a : args) {
     const int heroId = intOf(a, "hero_id", -1), itemId = intOf(a, "item_id", -1),
               count = intOf(a, "item_count", -1);
     Json::Value* hero = findHero(c.me, heroId);
-    if (!hero) return c.refuse(kRefused, "unknown hero " + key(heroId));
+    if (!hero) return c.refuse(ReplyStatus::kRefused, "unknown hero " + key(heroId));
     Json::Value item = c.cfg.row("SELECT add_hero_experience FROM item WHERE item_id = ?", {itemId});
     const int each = intOf(item, "add_hero_experience");
-    if (each <= 0 || count <= 0 || count > 10000) return c.refuse(kRefused, "not an experience item");
+    if (each <= 0 || count <= 0 || count > 10000)
+      return c.refuse(ReplyStatus::kRefused, "not an experience item");
     spent[itemId] += count;
-    if (bagCount(c.me, itemId) < spent[itemId]) return c.refuse(kRefused, "not enough experience items");
+    if (bagCount(c.me, itemId) < spent[itemId])
+      return c.refuse(ReplyStatus::kRefused, "not enough experience items");
     addHeroExp(c, *hero,
                static_cast<int>(std::min<long long>(static_cast<long long>(each) * count, 2000000000)));
     replyHero(c, heroId);
@@ -49,21 +51,22 @@ void upgradeSkill(Ctx& c) {
   const int skillId = intOf(c.req, "skill_id", -1), target = intOf(c.req, "skill_level", -1);
   Json::Value skill = c.cfg.row("SELECT hero_id, sequence FROM skill WHERE id = ?", {skillId});
   Json::Value* hero = findHero(c.me, intOf(skill, "hero_id", -1));
-  if (skill.isNull() || !hero) return c.refuse(kRefused, "unknown skill " + key(skillId));
+  if (skill.isNull() || !hero) return c.refuse(ReplyStatus::kRefused, "unknown skill " + key(skillId));
   const int slot = intOf(skill, "sequence");
   Json::Value open = c.cfg.row(
       "SELECT open_hero_color FROM skill_level WHERE skill_sequence = ? AND skill_level = 1", {slot});
   if (open.isNull() || intOf(*hero, "color") < intOf(open, "open_hero_color")) {
-    return c.refuse(kRefused, "skill slot locked");
+    return c.refuse(ReplyStatus::kRefused, "skill slot locked");
   }
   const int current = std::max(1, intOf((*hero)["skills"][key(skillId)], "level", 1));
   Json::Value row =
       c.cfg.row("SELECT next_level, hero_level FROM skill_level WHERE skill_sequence = ? AND skill_level = ?",
                 {slot, current});
   if (intOf(row, "next_level") == 0 || intOf(row, "next_level") != target) {
-    return c.refuse(kRefused, "skill level cannot be raised to " + key(target));
+    return c.refuse(ReplyStatus::kRefused, "skill level cannot be raised to " + key(target));
   }
-  if (intOf(row, "hero_level") >= intOf(*hero, "level")) return c.refuse(kRefused, "hero level too low");
+  if (intOf(row, "hero_level") >= intOf(*hero, "level"))
+    return c.refuse(ReplyStatus::kRefused, "hero level too low");
   Json::Value next = c.cfg.row(
       "SELECT need_gold FROM skill_level WHERE skill_sequence = ? AND skill_level = ?", {slot, target});
   if (!spend(c, "skill_point", 1) || !spend(c, "golds", intOf(next, "need_gold"))) return;
@@ -83,7 +86,7 @@ void upgradeColor(Ctx& c) {
   const int heroId = intOf(*hero, "id"), colour = intOf(*hero, "color");
   if (c.cfg.row("SELECT 1 FROM hero_color WHERE hero_id = ? AND hero_color = ?", {heroId, colour + 1})
           .isNull()) {
-    return c.refuse(kRefused, "highest colour reached");
+    return c.refuse(ReplyStatus::kRefused, "highest colour reached");
   }
   Json::Value recipe = c.cfg.rows(
       "SELECT position, equipment_id FROM hero_color WHERE hero_id = ? AND hero_color = ?", {heroId, colour});
@@ -92,11 +95,11 @@ void upgradeColor(Ctx& c) {
     const int slot = intOf(r, "position");
     const Json::Value& worn = (*hero)["wear"][slot - 1];
     if (slot < 1 || slot > 6 || intOf(worn, "id", -1) != intOf(r, "equipment_id")) {
-      return c.refuse(kRefused, "the colour's equipment is not all worn");
+      return c.refuse(ReplyStatus::kRefused, "the colour's equipment is not all worn");
     }
     slots.insert(slot);
   }
-  if (slots.size() != 6) return c.refuse(kRefused, "the colour has no complete recipe");
+  if (slots.size() != 6) return c.refuse(ReplyStatus::kRefused, "the colour has no complete recipe");
   (*hero)["color"] = colour + 1;
   for (int i = 0; i < 6; ++i) (*hero)["wear"][i] = Json::Value();
   // skills whose slot opens at the new colour start at level 1
@@ -122,9 +125,9 @@ void upgradeStar(Ctx& c) {
   Json::Value row =
       c.cfg.row("SELECT hero_broken, count, gold FROM mixin_hero_star WHERE hero_id = ? AND hero_star = ?",
                 {heroId, intOf(*hero, "star") + 1});
-  if (row.isNull()) return c.refuse(kRefused, "highest star reached");
+  if (row.isNull()) return c.refuse(ReplyStatus::kRefused, "highest star reached");
   if (bagCount(c.me, intOf(row, "hero_broken")) < intOf(row, "count"))
-    return c.refuse(kRefused, "not enough fragments");
+    return c.refuse(ReplyStatus::kRefused, "not enough fragments");
   if (!spend(c, "golds", intOf(row, "gold"))) return;
   takeFromBag(c, intOf(row, "hero_broken"), intOf(row, "count"));
   (*hero)["star"] = intOf(*hero, "star") + 1;
@@ -135,12 +138,12 @@ void upgradeStar(Ctx& c) {
 // mixin_hero_star row of star 0).
 void createHero(Ctx& c) {
   const int heroId = intOf(c.req, "hero_id", -1);
-  if (findHero(c.me, heroId)) return c.refuse(kRefused, "hero owned already");
+  if (findHero(c.me, heroId)) return c.refuse(ReplyStatus::kRefused, "hero owned already");
   Json::Value row = c.cfg.row(
       "SELECT hero_broken, count, gold FROM mixin_hero_star WHERE hero_id = ? AND hero_star = 0", {heroId});
-  if (row.isNull()) return c.refuse(kRefused, "unknown hero " + key(heroId));
+  if (row.isNull()) return c.refuse(ReplyStatus::kRefused, "unknown hero " + key(heroId));
   if (bagCount(c.me, intOf(row, "hero_broken")) < intOf(row, "count"))
-    return c.refuse(kRefused, "not enough fragments");
+    return c.refuse(ReplyStatus::kRefused, "not enough fragments");
   if (!spend(c, "golds", intOf(row, "gold"))) return;
   takeFromBag(c, intOf(row, "hero_broken"), intOf(row, "count"));
   c.me["heros"][key(heroId)] = newHero(c.cfg, heroId);
@@ -156,31 +159,33 @@ void wearEquipment(Ctx& c) {
   Json::Value* hero = requestedHero(c);
   if (!hero) return;
   const Json::Value& ids = c.req["equipment_ids"];
-  if (!ids.isArray() || ids.size() != 6) return c.refuse(kRefused, "equipment_ids must hold six slots");
+  if (!ids.isArray() || ids.size() != 6)
+    return c.refuse(ReplyStatus::kRefused, "equipment_ids must hold six slots");
   const int heroId = intOf(*hero, "id");
   std::vector<std::pair<int, int>> changes;  // slot, equipment id
   for (int slot = 1; slot <= 6; ++slot) {
     const Json::Value& want = ids[slot - 1];
     const int current = intOf((*hero)["wear"][slot - 1], "id", -1);
     if (want.isNull()) {
-      if (current != -1) return c.refuse(kRefused, "equipment cannot be taken off");
+      if (current != -1) return c.refuse(ReplyStatus::kRefused, "equipment cannot be taken off");
       continue;
     }
-    if (!want.isInt()) return c.refuse(kRefused, "bad equipment id");
+    if (!want.isInt()) return c.refuse(ReplyStatus::kRefused, "bad equipment id");
     if (want.asInt() == current) continue;
-    if (current != -1) return c.refuse(kRefused, "slot is taken");
+    if (current != -1) return c.refuse(ReplyStatus::kRefused, "slot is taken");
     changes.emplace_back(slot, want.asInt());
   }
-  if (changes.empty()) return c.refuse(kRefused, "nothing to wear");
+  if (changes.empty()) return c.refuse(ReplyStatus::kRefused, "nothing to wear");
   for (auto [slot, equipId] : changes) {
     Json::Value recipe =
         c.cfg.row("SELECT equipment_id FROM hero_color WHERE hero_id = ? AND hero_color = ? AND position = ?",
                   {heroId, intOf(*hero, "color"), slot});
     if (intOf(recipe, "equipment_id", -1) != equipId)
-      return c.refuse(kRefused, "equipment does not fit that slot");
+      return c.refuse(ReplyStatus::kRefused, "equipment does not fit that slot");
     Json::Value equip = c.cfg.row("SELECT need_level FROM equipment WHERE id = ?", {equipId});
-    if (equip.isNull()) return c.refuse(kRefused, "unknown equipment " + key(equipId));
-    if (intOf(equip, "need_level") > intOf(*hero, "level")) return c.refuse(kRefused, "hero level too low");
+    if (equip.isNull()) return c.refuse(ReplyStatus::kRefused, "unknown equipment " + key(equipId));
+    if (intOf(equip, "need_level") > intOf(*hero, "level"))
+      return c.refuse(ReplyStatus::kRefused, "hero level too low");
     if (!takeFromBag(c, equipId, 1)) return;
     Json::Value worn(Json::objectValue);
     worn["id"] = equipId;
@@ -196,17 +201,17 @@ void wearEquipment(Ctx& c) {
 Json::Value* wornPiece(Ctx& c, Json::Value* hero) {
   const int index = intOf(c.req, "wear_index", -1);
   if (index < 0 || index > 5) {
-    c.refuse(kRefused, "bad wear_index");
+    c.refuse(ReplyStatus::kRefused, "bad wear_index");
     return nullptr;
   }
   Json::Value& worn = (*hero)["wear"][index];
   if (!worn.isObject()) {
-    c.refuse(kRefused, "no equipment in that slot");
+    c.refuse(ReplyStatus::kRefused, "no equipment in that slot");
     return nullptr;
   }
   Json::Value equip = c.cfg.row("SELECT color FROM equipment WHERE id = ?", {intOf(worn, "id")});
   if (intOf(equip, "color") < 1) {
-    c.refuse(kRefused, "this equipment cannot gain stars");
+    c.refuse(ReplyStatus::kRefused, "this equipment cannot gain stars");
     return nullptr;
   }
   return &worn;
@@ -228,30 +233,31 @@ void upgradeEquipment(Ctx& c) {
   Json::Value* worn = wornPiece(c, hero);
   if (!worn) return;
   const Json::Value& upgrades = c.req["upgrades"];
-  if (!upgrades.isArray() || upgrades.empty()) return c.refuse(kRefused, "no upgrade material");
+  if (!upgrades.isArray() || upgrades.empty()) return c.refuse(ReplyStatus::kRefused, "no upgrade material");
   const int equipId = intOf(*worn, "id");
   int star = intOf(*worn, "star"), points = intOf(*worn, "upgrade_star_remaining");
   Json::Value step = c.cfg.row("SELECT next_star, gold FROM equipment_up WHERE equipment_id = ? AND star = ?",
                                {equipId, star});
-  if (intOf(step, "next_star") <= star) return c.refuse(kRefused, "highest star reached");
+  if (intOf(step, "next_star") <= star) return c.refuse(ReplyStatus::kRefused, "highest star reached");
   long long gained = 0;
   long long pieces = 0;
   std::map<int, long long> use;
   for (const Json::Value& u : upgrades) {
     const int id = intOf(u, "id", -1), count = intOf(u, "count", -1);
-    if (count <= 0 || count > 10000) return c.refuse(kRefused, "bad material count");
+    if (count <= 0 || count > 10000) return c.refuse(ReplyStatus::kRefused, "bad material count");
     use[id] += count;
-    if (bagCount(c.me, id) < use[id]) return c.refuse(kRefused, "not enough material " + key(id));
+    if (bagCount(c.me, id) < use[id])
+      return c.refuse(ReplyStatus::kRefused, "not enough material " + key(id));
     Json::Value item = c.cfg.row("SELECT equipment_up FROM item WHERE item_id = ?", {id});
     if (item.isNull()) item = c.cfg.row("SELECT equipment_up FROM equipment WHERE id = ?", {id});
     if (intOf(item, "equipment_up") <= 0)
-      return c.refuse(kRefused, "item " + key(id) + " gives no upgrade points");
+      return c.refuse(ReplyStatus::kRefused, "item " + key(id) + " gives no upgrade points");
     gained += static_cast<long long>(intOf(item, "equipment_up")) * count;
     pieces += count;
   }
   const long long gold = static_cast<long long>(intOf(step, "gold")) * pieces;
   if (gold > 2000000000 || !spend(c, "golds", static_cast<int>(gold))) {
-    if (!c.refused()) c.refuse(kRefused, "not enough golds");
+    if (!c.refused()) c.refuse(ReplyStatus::kRefused, "not enough golds");
     return;
   }
   for (const auto& [id, count] : use) takeFromBag(c, id, static_cast<int>(count));
@@ -283,19 +289,19 @@ void diamondUpgradeEquipment(Ctx& c) {
   if (!worn) return;
   const int equipId = intOf(*worn, "id"), target = intOf(c.req, "target_star", -1);
   int star = intOf(*worn, "star");
-  if (target <= star) return c.refuse(kRefused, "target star is not above the current star");
+  if (target <= star) return c.refuse(ReplyStatus::kRefused, "target star is not above the current star");
   long long cost = 0;
   while (star < target) {
     Json::Value row = c.cfg.row(
         "SELECT next_star, diamond FROM equipment_up WHERE equipment_id = ? AND star = ?", {equipId, star});
     if (intOf(row, "next_star") <= star || intOf(row, "next_star") > target) {
-      return c.refuse(kRefused, "target star cannot be reached");
+      return c.refuse(ReplyStatus::kRefused, "target star cannot be reached");
     }
     cost += intOf(row, "diamond");
     star = intOf(row, "next_star");
   }
   if (cost > 2000000000 || !spend(c, "diamond", static_cast<int>(cost))) {
-    if (!c.refused()) c.refuse(kRefused, "not enough diamond");
+    if (!c.refused()) c.refuse(ReplyStatus::kRefused, "not enough diamond");
     return;
   }
   (*worn)["star"] = star;
@@ -309,7 +315,7 @@ void mixin(Ctx& c) {
   const int productId = intOf(c.req, "item_id", -1);
   Json::Value recipe = c.cfg.rows(
       "SELECT sub_item_id, sub_count, gold FROM mixin WHERE item_id = ? ORDER BY sequence", {productId});
-  if (recipe.empty()) return c.refuse(kRefused, "item " + key(productId) + " cannot be crafted");
+  if (recipe.empty()) return c.refuse(ReplyStatus::kRefused, "item " + key(productId) + " cannot be crafted");
   std::map<int, int> need;
   int gold = 0;
   for (const Json::Value& r : recipe) {
@@ -317,9 +323,10 @@ void mixin(Ctx& c) {
     gold = std::max(gold, intOf(r, "gold"));
   }
   for (const auto& [id, count] : need) {
-    if (bagCount(c.me, id) < count) return c.refuse(kRefused, "missing ingredient " + key(id));
+    if (bagCount(c.me, id) < count) return c.refuse(ReplyStatus::kRefused, "missing ingredient " + key(id));
   }
-  if (catalogOf(c.cfg, productId).empty()) return c.refuse(kRefused, "unknown product " + key(productId));
+  if (catalogOf(c.cfg, productId).empty())
+    return c.refuse(ReplyStatus::kRefused, "unknown product " + key(productId));
   if (!spend(c, "golds", gold)) return;
   for (const auto& [id, count] : need) takeFromBag(c, id, count);
   addToBag(c, productId, 1);

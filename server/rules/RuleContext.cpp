@@ -76,25 +76,27 @@ int activityNumber(const std::string& key) {
   return -1;
 }
 
-Json::Value& activity(Ctx& c, const std::string& key) {
-  Json::Value& d = c.me["daily_action_reward"][key];
-  if (!d.isObject()) {
-    const int number = activityNumber(key);
-    d["action_name"] = key;
-    d["done_count"] = 0;
-    d["get_reward"] = false;
-    d["max_count"] = intOf(c.cfg.row("SELECT count FROM daily_reward WHERE action = ?", {number}), "count");
-    d["last_get_reward_datetime"] = "";
-  }
+std::vector<std::string> activityKeys() {
+  std::vector<std::string> keys;
+  for (const ActivityKind& a : kActivities) keys.push_back(a.key);
+  return keys;
+}
+
+Json::Value activitySection(const ConfigTables& cfg, const std::string& key) {
+  Json::Value d(Json::objectValue);
+  d["action_name"] = key;
+  d["done_count"] = 0;
+  d["get_reward"] = false;
+  d["max_count"] =
+      intOf(cfg.row("SELECT count FROM daily_reward WHERE action = ?", {activityNumber(key)}), "count");
+  d["last_get_reward_datetime"] = "";
   return d;
 }
 
-Json::Value* Ctx::other(int64_t id) {
-  auto it = others.find(id);
-  if (it != others.end()) return &it->second;
-  Json::Value state;
-  if (!store.loadState(id, &state)) return nullptr;
-  return &others.emplace(id, std::move(state)).first->second;
+Json::Value& activity(Ctx& c, const std::string& key) {
+  Json::Value& d = c.me["daily_action_reward"][key];
+  if (!d.isObject()) d = activitySection(c.cfg, key);
+  return d;
 }
 
 std::string dateText(std::time_t t) {
@@ -136,21 +138,30 @@ int skillPointRemainSeconds(const Ctx& c) {
                        c.now);
 }
 
+const char* storeName(int storeType) {
+  static const char* const names[] = {"normal", "pvp", "pve", "vip"};  // by store type
+  return storeType >= 0 && storeType < 4 ? names[storeType] : "";
+}
+
+Json::Value storeSection(const ConfigTables& cfg, int storeType) {
+  Json::Value s(Json::objectValue);
+  Json::Value first =
+      cfg.row("SELECT MIN(refresh_group) AS g FROM normal_store WHERE store_type = ?", {storeType});
+  s["refresh_group"] = intOf(first, "g", 0);
+  s["buy_ids"] = Json::Value(Json::arrayValue);
+  s["store_ids"] = Json::Value(Json::arrayValue);
+  for (const Json::Value& r :
+       cfg.rows("SELECT id FROM normal_store WHERE store_type = ? AND refresh_group = ? ORDER BY id",
+                {storeType, s["refresh_group"].asInt()})) {
+    s["store_ids"].append(intOf(r, "id"));
+  }
+  return s;
+}
+
 void ensureStores(Ctx& c) {
-  const char* names[] = {"normal", "pvp", "pve", "vip"};  // by store type
   for (int type = 0; type < 4; ++type) {
-    Json::Value& s = c.me["buy_items"][names[type]];
-    if (s.isObject()) continue;
-    Json::Value first =
-        c.cfg.row("SELECT MIN(refresh_group) AS g FROM normal_store WHERE store_type = ?", {type});
-    s["refresh_group"] = intOf(first, "g", 0);
-    s["buy_ids"] = Json::Value(Json::arrayValue);
-    s["store_ids"] = Json::Value(Json::arrayValue);
-    for (const Json::Value& r :
-         c.cfg.rows("SELECT id FROM normal_store WHERE store_type = ? AND refresh_group = ? ORDER BY id",
-                    {type, s["refresh_group"].asInt()})) {
-      s["store_ids"].append(intOf(r, "id"));
-    }
+    Json::Value& s = c.me["buy_items"][storeName(type)];
+    if (!s.isObject()) s = storeSection(c.cfg, type);
   }
 }
 
@@ -203,14 +214,6 @@ std::string usernameOf(Ctx& c, int64_t accountId, Json::Value& player) {
   return p["username"].asString();
 }
 
-std::vector<int64_t> otherPlayerIds(Ctx& c) {
-  std::vector<int64_t> out;
-  for (int64_t id : c.store.playerIds()) {
-    if (id != c.userId) out.push_back(id);
-  }
-  return out;
-}
-
 Json::Value& priv(Json::Value& me) {
   Json::Value& p = me["private"];
   if (!p.isObject()) p = Json::Value(Json::objectValue);
@@ -240,7 +243,7 @@ void replyAccount(Ctx& c, std::initializer_list<const char*> keys) {
 
 bool spend(Ctx& c, const char* currency, int amount) {
   if (amount < 0 || intOf(c.me, currency) < amount) {
-    c.refuse(kRefused, std::string("not enough ") + currency);
+    c.refuse(ReplyStatus::kRefused, std::string("not enough ") + currency);
     return false;
   }
   // normalize() keeps the regeneration clock at "now" while a value is at
@@ -384,7 +387,7 @@ void setBag(Ctx& c, int itemId, int count) {
 bool takeFromBag(Ctx& c, int itemId, int count) {
   const int have = bagCount(c.me, itemId);
   if (count < 0 || have < count) {
-    c.refuse(kRefused, "not enough of item " + key(itemId));
+    c.refuse(ReplyStatus::kRefused, "not enough of item " + key(itemId));
     return false;
   }
   setBag(c, itemId, have - count);

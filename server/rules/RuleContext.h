@@ -1,7 +1,7 @@
 // What one rule works on while an action is applied, and the helpers the
 // rule families share: currencies, the bag, heroes, experience, rewards,
 // daily counters and the reply sections in the shapes the client parses.
-// Internal to the rules; used under GameRules' lock.
+// Internal to the rules; runs on the service's worker of the action.
 //
 // The player's state document is the login snapshot's shape (the server
 // core's format): the account members, "heros" (id -> {"id", "level", "exp",
@@ -24,46 +24,24 @@
 #include <string>
 #include <vector>
 
+#include "Net/NetSocket/ReplyStatus.h"
+#include "core/ActionContext.h"
 #include "core/PlayerStore.h"
 #include "rules/ConfigTables.h"
 
 namespace rules {
 
-// Error codes of the protocol used by refusals.
-enum RefusalCode : int {
-  kRefused = 1,         // the player cannot do this (shown as the generic tip)
-  kBadNickname = 7,     // nickname illegal or of a wrong length
-  kGuideDone = 8,       // the guide was completed already
-  kNicknameTaken = 10,  // nickname used by another player
+// The context of a rule is the service's action context.
+using Ctx = vserver::ActionContext;
+
+using RuleFn = void (*)(Ctx&);
+// A rule and what it may change beyond the player's own document.
+struct Rule {
+  // not explicit: a bare function is a rule of own reach
+  Rule(RuleFn f = nullptr, vserver::Reach r = vserver::Reach::Own) : fn(f), reach(r) {}
+  RuleFn fn;
+  vserver::Reach reach;
 };
-
-struct Ctx {
-  const ConfigTables& cfg;
-  vserver::PlayerStore& store;
-  int64_t userId;
-  Json::Value& me;
-  const Json::Value& req;
-  Json::Value& result;
-  std::time_t now;
-  std::mt19937& rng;
-  // Other players this action changes; written back with the player's own
-  // state in the same savepoint.
-  std::map<int64_t, Json::Value> others;
-  int status = 0;
-  std::string message;
-
-  // Records the refusal; rules `return refuse(...)`.
-  void refuse(int code, const std::string& why) {
-    status = code;
-    message = why;
-  }
-  bool refused() const { return status != 0; }
-  // Another player's document (loaded once, saved with this action); null
-  // when unknown.
-  Json::Value* other(int64_t userId);
-};
-
-using Rule = void (*)(Ctx&);
 
 // --- time ---
 std::string dateText(std::time_t t);       // "%d-%02d-%02d"
@@ -80,6 +58,10 @@ void onFirstDay(Ctx& c);
 // Gives each store ("normal", "pvp", "pve", "vip") its first refresh group
 // when it has none yet.
 void ensureStores(Ctx& c);
+// The store name of a store type (0 "normal", 1 "pvp", 2 "pve", 3 "vip").
+const char* storeName(int storeType);
+// A store at its lowest refresh group, nothing bought.
+Json::Value storeSection(const ConfigTables& cfg, int storeType);
 int energyCap(const Ctx& c);
 int energyRemainSeconds(const Ctx& c);
 int skillPointRemainSeconds(const Ctx& c);
@@ -119,6 +101,10 @@ void grantReward(Ctx& c, int type, int itemId, int count, const std::vector<int>
 // --- daily activities and tasks ---
 // Activity number of a "daily_action_reward" section key; -1 when unknown.
 int activityNumber(const std::string& key);
+// Every "daily_action_reward" section key, in reply order.
+std::vector<std::string> activityKeys();
+// An activity's section at the start of a day (its daily_reward count).
+Json::Value activitySection(const ConfigTables& cfg, const std::string& key);
 // The section of `key`, created at its daily_reward count when missing.
 Json::Value& activity(Ctx& c, const std::string& key);
 void bumpActivity(Ctx& c, const std::string& key, int by = 1);
@@ -141,8 +127,6 @@ bool readIdList(const Json::Value& v, std::vector<int>* out, bool allowNull);
 Json::Value& priv(Json::Value& me);
 // A player's user name (kept in the private part once looked up).
 std::string usernameOf(Ctx& c, int64_t accountId, Json::Value& player);
-// Every other player's id (not the acting one).
-std::vector<int64_t> otherPlayerIds(Ctx& c);
 
 // World and private chat, in a table next to the players.
 struct ChatMessage {
@@ -155,8 +139,12 @@ namespace ChatLog {
 bool createTable(sqlite3* db);
 // The new message's id (> 0), 0 on failure.
 int64_t add(sqlite3* db, const ChatMessage& m);
-// Messages above `afterId`, oldest first, at most `limit` (the newest);
-// private ones only those sent or received by `username`.
+// Deletes the channel's messages beyond the newest `keep`.
+void trim(sqlite3* db, const std::string& channel, int keep);
+// Messages after `afterId`, newest first, at most `limit`: the oldest ones
+// after `afterId` (a client that polls rarely pages through everything it
+// missed), or the newest ones when `afterId` is 0 (a window just opened).
+// Private ones only those sent or received by `username`.
 std::vector<ChatMessage> since(sqlite3* db, const std::string& channel, int64_t afterId,
                                const std::string& username, int limit);
 }  // namespace ChatLog

@@ -26,12 +26,12 @@ int storeType(const std::string& name) {
 Json::Value* requestedStore(Ctx& c, std::string* name) {
   *name = textOf(c.req, "store_name");
   if (storeType(*name) < 0) {
-    c.refuse(kRefused, "unknown store " + *name);
+    c.refuse(ReplyStatus::kRefused, "unknown store " + *name);
     return nullptr;
   }
   Json::Value& store = c.me["buy_items"][*name];
   if (intOf(c.req, "refresh_group", -1) != intOf(store, "refresh_group")) {
-    c.refuse(kRefused, "the store was refreshed meanwhile");
+    c.refuse(ReplyStatus::kRefused, "the store was refreshed meanwhile");
     return nullptr;
   }
   return &store;
@@ -55,14 +55,17 @@ void buyItems(Ctx& c) {
   Json::Value* store = requestedStore(c, &name);
   if (!store) return;
   std::vector<int> ids;
-  if (!readIdList(c.req["store_ids"], &ids, false) || ids.empty()) return c.refuse(kRefused, "bad store_ids");
+  if (!readIdList(c.req["store_ids"], &ids, false) || ids.empty())
+    return c.refuse(ReplyStatus::kRefused, "bad store_ids");
   for (int id : ids) {
-    if (!contains((*store)["store_ids"], id)) return c.refuse(kRefused, "goods " + key(id) + " not on offer");
-    if (contains((*store)["buy_ids"], id)) return c.refuse(kRefused, "goods " + key(id) + " bought already");
+    if (!contains((*store)["store_ids"], id))
+      return c.refuse(ReplyStatus::kRefused, "goods " + key(id) + " not on offer");
+    if (contains((*store)["buy_ids"], id))
+      return c.refuse(ReplyStatus::kRefused, "goods " + key(id) + " bought already");
     Json::Value row =
         c.cfg.row("SELECT * FROM normal_store WHERE id = ? AND store_type = ?", {id, storeType(name)});
     if (row.isNull() || catalogOf(c.cfg, intOf(row, "item_id")).empty()) {
-      return c.refuse(kRefused, "unknown goods " + key(id));
+      return c.refuse(ReplyStatus::kRefused, "unknown goods " + key(id));
     }
     const char* currency = name == "pvp"                      ? "pvp_coins"
                            : name == "pve"                    ? "pve_coins"
@@ -115,7 +118,7 @@ void refreshStore(Ctx& c) {
            {type})) {
     groups.push_back(intOf(r, "refresh_group"));
   }
-  if (groups.empty()) return c.refuse(kRefused, "the store has no goods");
+  if (groups.empty()) return c.refuse(ReplyStatus::kRefused, "the store has no goods");
   const int current = intOf(*store, "refresh_group");
   auto next = std::upper_bound(groups.begin(), groups.end(), current);
   const int group = next == groups.end() ? groups.front() : *next;
@@ -136,14 +139,15 @@ void refreshStore(Ctx& c) {
 // "shop.sell_item": each item at its price (item or equipment table).
 void sellItem(Ctx& c) {
   const Json::Value& items = c.req["items"];
-  if (!items.isArray() || items.empty()) return c.refuse(kRefused, "nothing to sell");
+  if (!items.isArray() || items.empty()) return c.refuse(ReplyStatus::kRefused, "nothing to sell");
   std::map<int, long long> sold;
   long long gold = 0;
   for (const Json::Value& i : items) {
     const int id = intOf(i, "id", -1), count = intOf(i, "count", -1);
-    if (count <= 0) return c.refuse(kRefused, "bad count");
+    if (count <= 0) return c.refuse(ReplyStatus::kRefused, "bad count");
     sold[id] += count;
-    if (bagCount(c.me, id) < sold[id]) return c.refuse(kRefused, "not enough of item " + key(id));
+    if (bagCount(c.me, id) < sold[id])
+      return c.refuse(ReplyStatus::kRefused, "not enough of item " + key(id));
     Json::Value row = c.cfg.row("SELECT price FROM equipment WHERE id = ?", {id});
     if (row.isNull()) row = c.cfg.row("SELECT price FROM item WHERE item_id = ?", {id});
     gold += static_cast<long long>(intOf(row, "price")) * count;
@@ -156,10 +160,11 @@ void sellItem(Ctx& c) {
 // row's daily limit.
 void buyGolds(Ctx& c) {
   Json::Value row = c.cfg.row("SELECT * FROM buy_gold WHERE id = ?", {intOf(c.req, "buy_id", -1)});
-  if (row.isNull()) return c.refuse(kRefused, "unknown gold purchase");
-  if (intOf(row, "vip_level") > intOf(c.me, "vip_level")) return c.refuse(kRefused, "VIP level too low");
+  if (row.isNull()) return c.refuse(ReplyStatus::kRefused, "unknown gold purchase");
+  if (intOf(row, "vip_level") > intOf(c.me, "vip_level"))
+    return c.refuse(ReplyStatus::kRefused, "VIP level too low");
   if (intOf(c.me, "buy_golds_count") >= intOf(row, "limit"))
-    return c.refuse(kRefused, "no gold purchases left today");
+    return c.refuse(ReplyStatus::kRefused, "no gold purchases left today");
   if (!spend(c, "diamond", intOf(row, "need_diamond"))) return;
   addCurrency(c, "golds", intOf(row, "count"));
   c.me["buy_golds_count"] = intOf(c.me, "buy_golds_count") + 1;
@@ -173,7 +178,7 @@ void buyGolds(Ctx& c) {
 void buyEnergy(Ctx& c) {
   Json::Value row = c.cfg.row("SELECT * FROM buy_energy WHERE id = ?", {intOf(c.me, "buy_energy_count") + 1});
   if (row.isNull() || intOf(row, "vip_level") > intOf(c.me, "vip_level")) {
-    return c.refuse(kRefused, "no energy purchases left today");
+    return c.refuse(ReplyStatus::kRefused, "no energy purchases left today");
   }
   if (!spend(c, "diamond", intOf(row, "need_diamond"))) return;
   addCurrency(c, "energy", intOf(row, "count"));
@@ -187,9 +192,9 @@ void buySkillPoint(Ctx& c) {
   Json::Value row =
       c.cfg.row("SELECT * FROM buy_skill_point WHERE vip_level <= ? ORDER BY vip_level DESC LIMIT 1",
                 {intOf(c.me, "vip_level")});
-  if (row.isNull()) return c.refuse(kRefused, "skill points are not sold");
+  if (row.isNull()) return c.refuse(ReplyStatus::kRefused, "skill points are not sold");
   if (intOf(c.me, "buy_skill_point_count") >= intOf(row, "limit")) {
-    return c.refuse(kRefused, "no skill point purchases left today");
+    return c.refuse(ReplyStatus::kRefused, "no skill point purchases left today");
   }
   if (!spend(c, "diamond", intOf(row, "need_diamond"))) return;
   addCurrency(c, "skill_point", intOf(row, "count"));
@@ -222,7 +227,7 @@ Json::Value drawRow(Ctx& c) {
 
 bool grantDraw(Ctx& c, const Json::Value& row) {
   if (row.isNull() || catalogOf(c.cfg, intOf(row, "item_id")).empty()) {
-    c.refuse(kRefused, "the draw table is empty or broken");
+    c.refuse(ReplyStatus::kRefused, "the draw table is empty or broken");
     return false;
   }
   addToBag(c, intOf(row, "item_id"), intOf(row, "item_count"));
@@ -242,20 +247,21 @@ void replyDraw(Ctx& c) {
 void oneDraw(Ctx& c) {
   const std::string type = textOf(c.req, "draw_type");
   const bool guide = type == "newbee1" || type == "newbee2";
-  if (type != "normal" && type != "diamond" && !guide) return c.refuse(kRefused, "unknown draw type " + type);
+  if (type != "normal" && type != "diamond" && !guide)
+    return c.refuse(ReplyStatus::kRefused, "unknown draw type " + type);
   if (guide) {
     Json::Value& done = priv(c.me)["guide_draws"][type];
     if (intOf(c.me, "complete_user_guide") != 0 || done.asBool())
-      return c.refuse(kRefused, "guide draw taken");
+      return c.refuse(ReplyStatus::kRefused, "guide draw taken");
     done = true;
   } else if (intOf(c.req, "free_draw") == 1) {
     Json::Value& d = c.me["draw"][type];
     const int cooldown =
         c.cfg.configInt(type == "diamond" ? "luck_draw_diamond_seconds" : "luck_draw_gold_seconds", 0);
     const Json::Value& last = priv(c.me)["draw_time"][type];
-    if (intOf(d, "free_draw_count") < 1) return c.refuse(kRefused, "no free draw left today");
+    if (intOf(d, "free_draw_count") < 1) return c.refuse(ReplyStatus::kRefused, "no free draw left today");
     if (last.isInt64() && c.now - last.asInt64() < cooldown)
-      return c.refuse(kRefused, "free draw cooling down");
+      return c.refuse(ReplyStatus::kRefused, "free draw cooling down");
     d["free_draw_count"] = intOf(d, "free_draw_count") - 1;
     d["last_draw_datetime"] = dateTimeText(c.now);
     priv(c.me)["draw_time"][type] = static_cast<Json::Int64>(c.now);
@@ -275,7 +281,8 @@ void oneDraw(Ctx& c) {
 // single draws.
 void tenDraw(Ctx& c) {
   const std::string type = textOf(c.req, "draw_type");
-  if (type != "normal" && type != "diamond") return c.refuse(kRefused, "unknown draw type " + type);
+  if (type != "normal" && type != "diamond")
+    return c.refuse(ReplyStatus::kRefused, "unknown draw type " + type);
   const int times = static_cast<int>(c.cfg.configReal("ten_draw_discount", 1.0) * 10 + 1e-9);
   if (!spend(c, drawCurrency(type), drawPrice(c, type) * times)) return;
   Json::Value rewards(Json::arrayValue);
@@ -298,10 +305,10 @@ void hotDraw(Ctx& c) {
   for (const Json::Value& r : c.cfg.rows("SELECT hero_broken FROM vip_luck_draw ORDER BY id")) {
     if (intOf(r, "hero_broken") > 0) fragments.push_back(intOf(r, "hero_broken"));
   }
-  if (fragments.empty()) return c.refuse(kRefused, "no featured hero");
+  if (fragments.empty()) return c.refuse(ReplyStatus::kRefused, "no featured hero");
   std::uniform_int_distribution<size_t> pick(0, fragments.size() - 1);
   const int fragment = fragments[pick(c.rng)];
-  if (catalogOf(c.cfg, fragment).empty()) return c.refuse(kRefused, "featured fragment unknown");
+  if (catalogOf(c.cfg, fragment).empty()) return c.refuse(ReplyStatus::kRefused, "featured fragment unknown");
   addToBag(c, fragment, 1);
   Json::Value reward(Json::objectValue);
   reward["item_id"] = fragment;

@@ -1,7 +1,10 @@
 // Chat and mail rules, and the chat log table.
+#include <algorithm>
 #include <memory>
 
 #include "App/Log.h"
+#include "core/GameService.h"
+#include "engine/base/Utf8.h"
 #include "rules/RuleContext.h"
 
 namespace rules {
@@ -43,7 +46,8 @@ bool createTable(sqlite3* db) {
                         " id INTEGER PRIMARY KEY AUTOINCREMENT,"
                         " channel TEXT NOT NULL, sender TEXT NOT NULL, receiver TEXT NOT NULL,"
                         " nickname TEXT NOT NULL, avatar TEXT NOT NULL, level INTEGER NOT NULL,"
-                        " message TEXT NOT NULL, adddate TEXT NOT NULL);",
+                        " message TEXT NOT NULL, adddate TEXT NOT NULL);"
+                        "CREATE INDEX IF NOT EXISTS rules_chat_channel ON rules_chat(channel, id);",
                         nullptr, nullptr, &err);
   if (rc != SQLITE_OK) Log::autoLog("rules: cannot create the chat table: %s", err ? err : "?");
   sqlite3_free(err);
@@ -71,11 +75,28 @@ int64_t add(sqlite3* db, const ChatMessage& m) {
   return sqlite3_last_insert_rowid(db);
 }
 
+void trim(sqlite3* db, const std::string& channel, int keep) {
+  Statement s = prepare(db,
+                        "DELETE FROM rules_chat WHERE channel = ?1 AND id <="
+                        " (SELECT id FROM rules_chat WHERE channel = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)");
+  if (!s) return;
+  bindText(s.get(), 1, channel);
+  sqlite3_bind_int(s.get(), 2, keep);
+  if (sqlite3_step(s.get()) != SQLITE_DONE)
+    Log::autoLog("rules: cannot trim the chat: %s", sqlite3_errmsg(db));
+}
+
 std::vector<ChatMessage> since(sqlite3* db, const std::string& channel, int64_t afterId,
                                const std::string& username, int limit) {
   std::vector<ChatMessage> out;
-  Statement s = prepare(db,
-                        "SELECT id, channel, sender, receiver, nickname, avatar, level, message, adddate"
+  // the oldest page after the id the client has (then newest first), or
+  // the newest page for a client that has none
+  Statement s = prepare(
+      db, afterId > 0 ? "SELECT id, channel, sender, receiver, nickname, avatar, level, message, adddate"
+                        " FROM rules_chat WHERE channel = ?1 AND id > ?2"
+                        " AND (?1 = 'world' OR sender = ?3 OR receiver = ?3)"
+                        " ORDER BY id LIMIT ?4"
+                      : "SELECT id, channel, sender, receiver, nickname, avatar, level, message, adddate"
                         " FROM rules_chat WHERE channel = ?1 AND id > ?2"
                         " AND (?1 = 'world' OR sender = ?3 OR receiver = ?3)"
                         " ORDER BY id DESC LIMIT ?4");
@@ -95,8 +116,9 @@ std::vector<ChatMessage> since(sqlite3* db, const std::string& channel, int64_t 
     m.level = sqlite3_column_int(s.get(), 6);
     m.message = columnText(s.get(), 7);
     m.adddate = columnText(s.get(), 8);
-    out.insert(out.begin(), m);
+    out.push_back(std::move(m));
   }
+  if (afterId > 0) std::reverse(out.begin(), out.end());
   return out;
 }
 
@@ -108,15 +130,6 @@ constexpr int kChatPage = 50;           // messages answered at most
 constexpr int kChatMessageChars = 100;  // characters a message may hold
 
 std::string key(int id) { return std::to_string(id); }
-
-int visibleLength(const std::string& text) {
-  int chars = 0;
-  for (unsigned char ch : text) {
-    if (ch < 0x20 && ch != '\n') return -1;
-    if ((ch & 0xC0) != 0x80) ++chars;
-  }
-  return chars;
-}
 
 Json::Value messagesSince(Ctx& c, const std::string& channel, int latest) {
   Json::Value out(Json::arrayValue);
@@ -140,9 +153,9 @@ Json::Value messagesSince(Ctx& c, const std::string& channel, int latest) {
 bool post(Ctx& c, const std::string& channel, const std::string& receiver) {
   const std::string text = textOf(c.req, "message");
   if (text.empty()) return true;  // only fetching
-  const int length = visibleLength(text);
+  const long length = engine::utf8::storableLength(text, engine::utf8::Newlines::Allowed);
   if (length < 0 || length > kChatMessageChars) {
-    c.refuse(kRefused, "message too long or holding control characters");
+    c.refuse(ReplyStatus::kRefused, "message too long or holding control characters");
     return false;
   }
   ChatMessage m;
@@ -155,14 +168,16 @@ bool post(Ctx& c, const std::string& channel, const std::string& receiver) {
   m.message = text;
   m.adddate = dateTimeText(c.now);
   if (ChatLog::add(c.store.handle(), m) == 0) {
-    c.refuse(kRefused, "message could not be stored");
+    c.refuse(ReplyStatus::kRefused, "message could not be stored");
     return false;
   }
+  ChatLog::trim(c.store.handle(), channel, c.service.config().chatHistory);
   return true;
 }
 
 // "chat.send_to_world": posts the message (an empty one only fetches) and
-// answers the world messages after latest_message_id.
+// answers the world messages after latest_message_id, newest first: the
+// client takes the first one's id as the latest it has.
 void sendToWorld(Ctx& c) {
   if (!post(c, "world", "")) return;
   c.result["messages"] = messagesSince(c, "world", intOf(c.req, "latest_message_id"));
@@ -175,7 +190,7 @@ void sendToPlayer(Ctx& c) {
   vserver::Account account;
   if (!textOf(c.req, "message").empty() &&
       (!c.store.findAccount(receiver, &account) || account.id == c.userId)) {
-    return c.refuse(kRefused, "unknown receiver");
+    return c.refuse(ReplyStatus::kRefused, "unknown receiver");
   }
   if (!post(c, "private", receiver)) return;
   c.result["messages"] = messagesSince(c, "private", intOf(c.req, "latest_message_id"));
@@ -229,8 +244,8 @@ void getMailReward(Ctx& c) {
   Json::Value& box = mailbox(c);
   if (type == "system_emails") {
     const Json::Value& mail = box["system"][key(id)];
-    if (!mail.isObject()) return c.refuse(kRefused, "unknown mail " + key(id));
-    if (listed(box["read"], id)) return c.refuse(kRefused, "mail taken already");
+    if (!mail.isObject()) return c.refuse(ReplyStatus::kRefused, "unknown mail " + key(id));
+    if (listed(box["read"], id)) return c.refuse(ReplyStatus::kRefused, "mail taken already");
     for (int i = 1; i <= 5; ++i) {
       const std::string n = key(i);
       grantReward(c, intOf(mail, ("item_type_" + n).c_str()), intOf(mail, ("item_id_" + n).c_str()),
@@ -239,13 +254,13 @@ void getMailReward(Ctx& c) {
     box["read"].append(id);
   } else if (type == "pvp_rank" || type == "pvp_upgrade") {
     const Json::Value& mail = box[type][key(id)];
-    if (!mail.isObject()) return c.refuse(kRefused, "unknown mail " + key(id));
+    if (!mail.isObject()) return c.refuse(ReplyStatus::kRefused, "unknown mail " + key(id));
     Json::Value& taken = box[type + "_taken"];
-    if (listed(taken, id)) return c.refuse(kRefused, "mail taken already");
+    if (listed(taken, id)) return c.refuse(ReplyStatus::kRefused, "mail taken already");
     for (const Json::Value& r : mail["rewards"]) grantReward(c, r[0].asInt(), r[1].asInt(), r[2].asInt());
     taken.append(id);
   } else {
-    return c.refuse(kRefused, "unknown mail type " + type);
+    return c.refuse(ReplyStatus::kRefused, "unknown mail type " + type);
   }
   replyAccount(c, {"golds", "energy", "diamond", "pvp_coins"});
   replyMail(c);
@@ -293,8 +308,8 @@ void onFirstDay(Ctx& c) {
 }
 
 void registerSocialRules(std::map<std::string, Rule>& t) {
-  t["chat.send_to_world"] = sendToWorld;
-  t["chat.send_to_player"] = sendToPlayer;
+  t["chat.send_to_world"] = {sendToWorld, vserver::Reach::Shared};
+  t["chat.send_to_player"] = {sendToPlayer, vserver::Reach::Shared};
   t["email.list"] = getMailList;
   t["email.get_reward"] = getMailReward;
 }

@@ -12,7 +12,7 @@ namespace {
 using Result = testenv::ProgramResult;
 
 Result runHost(const std::string& args, const testenv::ProgramOptions& options = {}) {
-  return testenv::runProgram(testenv::builtProgram("host/velto-host"), args, options);
+  return testenv::runProgramLine(testenv::builtProgram("host/velto-host"), args, options);
 }
 
 bool contains(const Result& r, const std::string& text) { return r.output.find(text) != std::string::npos; }

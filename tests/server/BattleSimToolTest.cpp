@@ -24,7 +24,7 @@ const std::string& program() {
 }
 
 Result runSim(const std::string& args) {
-  return testenv::runProgram(program(), "--package " + testenv::packageDir() + " " + args);
+  return testenv::runProgramLine(program(), "--package " + testenv::packageDir() + " " + args);
 }
 
 bool contains(const Result& r, const std::string& text) { return r.output.find(text) != std::string::npos; }
@@ -168,7 +168,7 @@ TEST(BattleSim, RefusesBadArgumentsNamingTheMistake) {
       {"-c 1003 --hero 1 --package /does/not/exist", "the package folder /does/not/exist does not exist"},
   };
   for (const auto& c : cases) {
-    Result r = testenv::runProgram(program(), c.args);
+    Result r = testenv::runProgramLine(program(), c.args);
     EXPECT_NE(r.exitCode, 0) << c.args;
     EXPECT_TRUE(contains(r, c.message)) << c.args << "\n" << r.output;
   }

@@ -90,20 +90,6 @@ class FightLayerEndToEnd : public campaignfx::CampaignTest {
     ASSERT_TRUE(service->store().saveState(account(), s));
   }
 
-  // Frames run until `done` holds; false when `seconds` of wall clock pass
-  // first. For what the server answers: a reply comes in its own time, not
-  // after a number of frames.
-  template <typename Pred>
-  static bool waitFor(Pred done, double seconds = 10) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
-
   template <typename R, typename F>
   int send(R& request, F build) {
     bool done = false;
@@ -114,7 +100,14 @@ class FightLayerEndToEnd : public campaignfx::CampaignTest {
       return true;
     });
     build(request);
-    EXPECT_TRUE(waitFor([&] { return done || failed >= 0; })) << request.getName();
+    // the reply comes from another thread: wait on the wall clock, not on
+    // a count of frames
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (!done && failed < 0 && std::chrono::steady_clock::now() < deadline) {
+      step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(done || failed >= 0) << request.getName();
     return done ? 0 : failed;
   }
 
@@ -129,15 +122,18 @@ class FightLayerEndToEnd : public campaignfx::CampaignTest {
     *layerOut = layer;
     if (!layer) return nullptr;
     layer->setAutoFight(true);
-    // The battle plays frame by frame; its report then waits for the server.
-    EXPECT_GT(runToEnd(layer), 0);
     FightResult* result = nullptr;
-    EXPECT_TRUE(waitFor([&] {
+    // frames as fast as they go while the battle runs; once it is over the
+    // result window waits for the server's reply, on the wall clock
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (int frame = 0; frame < 60 * 400 || layer->isFinished(); ++frame) {
+      step();
       for (engine::Node* child : layer->getChildren()) {
-        if ((result = dynamic_cast<FightResult*>(child))) return true;
+        if ((result = dynamic_cast<FightResult*>(child))) return result;
       }
-      return false;
-    }));
+      if (std::chrono::steady_clock::now() > deadline) break;
+      if (layer->isFinished()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     return result;
   }
 
@@ -150,6 +146,8 @@ TEST_F(FightLayerEndToEnd, AWonBattleIsReportedAndTheResultShowsTheServersReward
   prepare(campaignfx::strongTeam());
   const std::vector<int> team = campaignfx::idsOf(campaignfx::strongTeam());
   const int goldBefore = state()["golds"].asInt();
+  const int levelBefore = state()["user_level"].asInt();
+  const int expBefore = state()["user_exp"].asInt();
   FightLayer* layer = nullptr;
   FightResult* result = playToResult(team, 20261223, &layer);
   ASSERT_NE(result, nullptr);
@@ -167,10 +165,11 @@ TEST_F(FightLayerEndToEnd, AWonBattleIsReportedAndTheResultShowsTheServersReward
   EXPECT_EQ(result->stars, layer->getOutcome().stars);
   // the rewards of check point 1003, as the server granted them
   RewardDB rewards(1003);
-  int gold = 0, heroExp = 0;
+  int gold = 0, heroExp = 0, userExp = 0;
   std::map<int, int> items;
   for (int i = 0; i < rewards.getRowCount(); ++i) {
     if (rewards.getItemType(i) == 0) gold += rewards.getCount(i);
+    if (rewards.getItemType(i) == 1) userExp += rewards.getCount(i);
     if (rewards.getItemType(i) == 2) heroExp += rewards.getCount(i);
     if (rewards.getItemType(i) >= 3) items[rewards.getItemID(i)] = rewards.getCount(i);
   }
@@ -178,6 +177,11 @@ TEST_F(FightLayerEndToEnd, AWonBattleIsReportedAndTheResultShowsTheServersReward
   EXPECT_EQ(result->gold, gold);
   EXPECT_EQ(s["golds"].asInt(), goldBefore + gold);
   EXPECT_EQ(result->heroExp, heroExp);
+  // the player experience the window counts up is what the server granted
+  EXPECT_GT(userExp, 0);
+  EXPECT_EQ(result->userExp, userExp);
+  ASSERT_EQ(s["user_level"].asInt(), levelBefore);
+  EXPECT_EQ(s["user_exp"].asInt(), expBefore + result->userExp);
   EXPECT_EQ(result->items, items);
   std::vector<int> gained = result->heroIds;
   std::sort(gained.begin(), gained.end());

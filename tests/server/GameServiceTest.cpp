@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "Net/NetSocket/ChannelToken.h"
 #include "engine/base/Console.h"
@@ -154,14 +157,10 @@ TEST_F(Service, ActionsNeedALiveSession) {
 TEST_F(Service, StatePersistsAcrossRestartsAndRefusedActionsChangeNothing) {
   const std::string session = channelLogin(validToken())["result"]["sessionid"].asString();
   // A rule that spends gold, and refuses after changing the state.
-  auto spend = [](vserver::ActionContext& c, vserver::ActionReply& r) {
-    c.state["golds"] = c.state["golds"].asInt() - c.intParam("cost");
-    if (c.state["golds"].asInt() < 0) {
-      r.status = vserver::kError;
-      r.message = "not enough gold";
-      return;
-    }
-    r.result["golds"] = c.state["golds"];
+  auto spend = [](vserver::ActionContext& c) {
+    c.me["golds"] = c.me["golds"].asInt() - c.req["cost"].asInt();
+    if (c.me["golds"].asInt() < 0) return c.refuse(ReplyStatus::kRefused, "not enough gold");
+    c.result["golds"] = c.me["golds"];
   };
   service->addAction("test.spend", spend);
   Json::Value cost(Json::objectValue);
@@ -194,4 +193,141 @@ TEST_F(Service, MalformedRequestsAndUnknownActionsAreRefusedWithAReply) {
   m["username"] = 5;
   m["password"] = Json::Value(Json::arrayValue);
   EXPECT_EQ(call(*service, "user.login", m)["status"].asInt(), 4);
+}
+
+TEST_F(Service, ChannelNamesCannotBeRegisteredAndAChannelLoginTakesOnlyChannelAccounts) {
+  for (const char* name : {"channel:desktop:u822", "channel:x", "a:b:c"}) {
+    EXPECT_EQ(call(*service, "user.register", credentials(name, "secret1"))["status"].asInt(), 3) << name;
+  }
+  Json::Value first = channelLogin(validToken("u822"), "u822");
+  ASSERT_EQ(first["status"].asInt(), 0) << toJson(first);
+  vserver::Account account;
+  ASSERT_TRUE(service->store().findAccount("channel:desktop:u822", &account));
+  EXPECT_FALSE(account.hasPassword) << "a fresh channel account, no squatter's password";
+
+  // An account of that name with a password (squatted before names were
+  // reserved) is not handed to the channel user.
+  vserver::PasswordHash hash;
+  ASSERT_TRUE(vserver::hashPassword("squatter", 1000, &hash));
+  ASSERT_GT(service->store().createAccount("channel:desktop:u900", &hash, now), 0);
+  Json::Value squatted = channelLogin(validToken("u900"), "u900");
+  EXPECT_EQ(squatted["status"].asInt(), 4);
+  EXPECT_FALSE(squatted["result"].isMember("sessionid"));
+  EXPECT_TRUE(log.contains("holds a channel user's name but has a password"));
+}
+
+TEST_F(Service, ThePublicChannelKeyIsRefusedUnlessStartedForLocalPlay) {
+  vserver::ServerConfig strict = testServerConfig();
+  strict.insecureDevKey = false;
+  vserver::GameService refused(strict);
+  EXPECT_FALSE(refused.start());
+  EXPECT_TRUE(log.contains("the channel key is the public default"));
+
+  strict.channelKey = "a-key-of-our-own";
+  vserver::GameService keyed(strict);
+  EXPECT_TRUE(keyed.start());
+  log.clear();
+  vserver::GameService local(testServerConfig());  // --insecure-dev-key
+  EXPECT_TRUE(local.start());
+  EXPECT_TRUE(log.contains("WARNING: channel tokens are checked with the public default key"));
+}
+
+TEST_F(Service, TextThatIsNotCleanUtf8IsRefusedAndNeverStored) {
+  ASSERT_EQ(call(*service, "user.register", credentials("alice", "secret1"))["status"].asInt(), 0);
+  const std::string session =
+      call(*service, "user.login", credentials("alice", "secret1"))["result"]["sessionid"].asString();
+  // Raw request texts: JsonCpp would not write the invalid bytes.
+  auto raw = [&](const std::string& action, const std::string& member, const std::string& value) {
+    return parseJson(service->handle("{\"action\":\"" + action + "\",\"sessionid\":\"" + session + "\",\"" +
+                                     member + "\":\"" + value +
+                                     "\",\"latest_message_id\":0,\"password\":\"secret1\"}"));
+  };
+  struct Case {
+    const char* action;
+    const char* member;
+    std::string value;
+    int status;
+  };
+  const Case cases[] = {
+      {"chat.send_to_world", "message", "hi\xff\xfe\xc0", 1},
+      {"chat.send_to_world", "message", "bell\\u0007", 1},
+      {"user.modify_nickname", "nickname", "x\xff\xfe", 1},
+      {"user.modify_nickname", "nickname", "a\\u0001b", 7},
+      {"user.modify_nickname", "nickname", "a\\nb", 7},
+      {"user.register", "username", "bob\\tby", 3},
+      {"user.register", "username", "bob\xc0\xaf", 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(raw(c.action, c.member, c.value)["status"].asInt(), c.status) << c.action << " " << c.value;
+  }
+  Json::Value poll(Json::objectValue);
+  poll["latest_message_id"] = 0;
+  EXPECT_EQ(call(*service, "chat.send_to_world", poll, session)["result"]["messages"].size(), 0u);
+  Json::Value state;
+  vserver::Account account;
+  ASSERT_TRUE(service->store().findAccount("alice", &account));
+  ASSERT_TRUE(service->store().loadState(account.id, &state));
+  EXPECT_EQ(state["nickname"].asString(), "");
+  EXPECT_FALSE(service->store().findAccount("bob\tby", &account));
+  // clean text passes
+  EXPECT_EQ(raw("user.modify_nickname", "nickname", "玩家甲")["status"].asInt(), 0);
+  EXPECT_EQ(raw("chat.send_to_world", "message", "第一行\\n第二行")["status"].asInt(), 0);
+}
+
+TEST_F(Service, SessionsExpireAndAnAccountKeepsABoundedNumber) {
+  ASSERT_EQ(call(*service, "user.register", credentials("alice", "secret1"))["status"].asInt(), 0);
+  vserver::Account account;
+  ASSERT_TRUE(service->store().findAccount("alice", &account));
+  const std::string old =
+      call(*service, "user.login", credentials("alice", "secret1"))["result"]["sessionid"].asString();
+  for (int i = 0; i < 40; ++i) call(*service, "user.login", credentials("alice", "secret1"));
+  EXPECT_EQ(service->store().sessionCount(account.id), vserver::PlayerStore::kMaxSessionsPerAccount);
+  EXPECT_EQ(call(*service, "server.get_datetime", {}, old)["status"].asInt(), 5) << "the oldest went first";
+
+  now += vserver::GameService::kSessionIdleSeconds + 1;
+  ASSERT_EQ(call(*service, "user.register", credentials("bob", "secret1"))["status"].asInt(), 0);
+  call(*service, "user.login", credentials("bob", "secret1"));
+  EXPECT_EQ(service->store().sessionCount(account.id), 0) << "idle sessions are deleted, not only refused";
+}
+
+TEST_F(Service, ActionsOfOnePlayerFromManyThreadsAreAllKept) {
+  // An action of own reach adding one gold, and one of shared reach that
+  // adds one to another player: both change alice concurrently.
+  service->addAction("test.add_gold",
+                     [](vserver::ActionContext& c) { c.me["golds"] = c.me["golds"].asInt() + 1; });
+  service->addAction(
+      "test.gift_gold",
+      [](vserver::ActionContext& c) {
+        vserver::Account alice;
+        if (!c.store.findAccount("alice", &alice)) return c.refuse(ReplyStatus::kRefused, "no alice");
+        Json::Value* other = c.other(alice.id);
+        if (!other) return c.refuse(ReplyStatus::kRefused, "no alice");
+        (*other)["golds"] = (*other)["golds"].asInt() + 1;
+      },
+      vserver::GameService::Access::Session, vserver::Reach::Shared);
+  ASSERT_EQ(call(*service, "user.register", credentials("alice", "secret1"))["status"].asInt(), 0);
+  ASSERT_EQ(call(*service, "user.register", credentials("bob", "secret1"))["status"].asInt(), 0);
+  const std::string alice =
+      call(*service, "user.login", credentials("alice", "secret1"))["result"]["sessionid"].asString();
+  const std::string bob =
+      call(*service, "user.login", credentials("bob", "secret1"))["result"]["sessionid"].asString();
+  constexpr int kThreads = 6, kEach = 25;
+  std::vector<std::thread> threads;
+  std::atomic<int> refused{0};
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < kEach; ++i) {
+        Json::Value r = t % 2 == 0 ? call(*service, "test.add_gold", {}, alice)
+                                   : call(*service, "test.gift_gold", {}, bob);
+        if (r["status"].asInt() != 0) ++refused;
+      }
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(refused.load(), 0);
+  vserver::Account account;
+  ASSERT_TRUE(service->store().findAccount("alice", &account));
+  Json::Value state;
+  ASSERT_TRUE(service->store().loadState(account.id, &state));
+  EXPECT_EQ(state["golds"].asInt(), 20000 + kThreads * kEach) << "no update was lost";
 }

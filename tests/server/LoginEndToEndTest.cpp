@@ -75,9 +75,9 @@ class LoginEndToEnd : public ::testing::Test {
     server.reset();
     service = std::make_unique<vserver::GameService>(config);
     ASSERT_TRUE(service->start());
-    service->addAction("test.spend_gold", [](vserver::ActionContext& c, vserver::ActionReply& r) {
-      c.state["golds"] = c.state["golds"].asInt() - c.intParam("cost");
-      r.result["golds"] = c.state["golds"];
+    service->addAction("test.spend_gold", [](vserver::ActionContext& c) {
+      c.me["golds"] = c.me["golds"].asInt() - c.req["cost"].asInt();
+      c.result["golds"] = c.me["golds"];
     });
     server = std::make_unique<vserver::GameServer>(*service);
     ASSERT_TRUE(server->start());

@@ -26,6 +26,7 @@ inline vserver::ServerConfig testServerConfig(
   config.configDb = testenv::packageDir() + "/velto/common/velto";
   config.passwordIterations = 1000;
   config.ioTimeoutSeconds = 2;
+  config.insecureDevKey = true;  // tests sign channel tokens with the default key
   return config;
 }
 

@@ -1,10 +1,10 @@
 // The velto-server program itself: started as a child process on an
 // ephemeral loopback port, answers a real frame, stops cleanly on SIGTERM.
-#include <arpa/inet.h>
+#include <dirent.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "Net/NetSocket/Frame.h"
 #include "server/ServerFixture.h"
+#include "support/FrameExchange.h"
+#include "support/Program.h"
 
 namespace {
 
@@ -34,41 +35,13 @@ Child startServer(const std::string& dataDir) {
     ::close(pipeFd[0]);
     ::close(pipeFd[1]);
     ::execl(program.c_str(), program.c_str(), "--port", "0", "--data-dir", dataDir.c_str(), "--config-db",
-            configDb.c_str(), "--password-iterations", "1000", static_cast<char*>(nullptr));
+            configDb.c_str(), "--password-iterations", "1000", "--insecure-dev-key",
+            static_cast<char*>(nullptr));
     ::_exit(127);
   }
   ::close(pipeFd[1]);
   child.out = ::fdopen(pipeFd[0], "r");
   return child;
-}
-
-std::string exchange(int port, const std::string& text) {
-  std::vector<uint8_t> frame;
-  Frame::buildRequest(text, Frame::kDefaultRequestKey, Frame::kDefaultCheckMask, &frame);
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_port = htons(static_cast<uint16_t>(port));
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  timeval tv{5, 0};
-  ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-  if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-    ::close(fd);
-    return "";
-  }
-  ::send(fd, frame.data(), frame.size(), MSG_NOSIGNAL);
-  std::vector<uint8_t> in;
-  uint8_t buf[4096];
-  ssize_t n;
-  while ((n = ::recv(fd, buf, sizeof buf, 0)) > 0) in.insert(in.end(), buf, buf + n);
-  ::close(fd);
-  Frame::ReplyHeader header;
-  std::string reply;
-  if (in.size() >= 8 &&
-      Frame::parseReplyHeader(in.data(), Frame::kDefaultMaxBytes, &header) == Frame::Error::None) {
-    Frame::decodeReplyBlock(in.data() + 8, in.size() - 8, header.textLength, &reply);
-  }
-  return reply;
 }
 
 }  // namespace
@@ -85,10 +58,11 @@ TEST(ServerProgram, ServesOnAnEphemeralPortAndStopsOnSigterm) {
   const int port = std::stoi(text.substr(colon + 1));
   ASSERT_GT(port, 0) << text;
 
-  Json::Value reply =
-      parseJson(exchange(port, R"({"action":"user.register","username":"prog1","password":"secret1"})"));
+  Json::Value reply = parseJson(
+      testenv::exchange(port, R"({"action":"user.register","username":"prog1","password":"secret1"})"));
   EXPECT_EQ(reply["status"].asInt(), 0);
-  reply = parseJson(exchange(port, R"({"action":"user.login","username":"prog1","password":"secret1"})"));
+  reply = parseJson(
+      testenv::exchange(port, R"({"action":"user.login","username":"prog1","password":"secret1"})"));
   EXPECT_EQ(reply["status"].asInt(), 0);
 
   ASSERT_EQ(::kill(child.pid, SIGTERM), 0);
@@ -96,5 +70,154 @@ TEST(ServerProgram, ServesOnAnEphemeralPortAndStopsOnSigterm) {
   ASSERT_EQ(::waitpid(child.pid, &status, 0), child.pid);
   EXPECT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
+  std::fclose(child.out);
+}
+
+namespace {
+
+using ProgramRun = testenv::ProgramResult;
+
+// Runs velto-server with `args` to its end (killed after 30 s), as the
+// unprivileged user "nobody" when `unprivileged` and the test runs as root.
+ProgramRun runProgram(const std::vector<std::string>& args, bool unprivileged = false) {
+  testenv::ProgramOptions options;
+  options.timeoutSeconds = 30;
+  options.asNobody = unprivileged;
+  return testenv::runProgram(testenv::builtProgram("server/velto-server"), args, options);
+}
+
+std::string configDb() { return testenv::packageDir() + "/velto/common/velto"; }
+
+}  // namespace
+
+TEST(ServerProgram, RefusesNumbersOutOfRangeAndReportsUnknownOptionsAsThemselves) {
+  const std::string dir = testenv::makeTempSubdir("options");
+  struct Case {
+    std::vector<std::string> args;
+    const char* reported;
+  };
+  const Case cases[] = {
+      {{"--data-dir", dir, "--config-db", configDb(), "--port", "70000"}, "--port"},
+      {{"--data-dir", dir, "--config-db", configDb(), "--port", "-1"}, "--port"},
+      {{"--data-dir", dir, "--config-db", configDb(), "--threads", "0"}, "--threads"},
+      {{"--data-dir", dir, "--config-db", configDb(), "--password-iterations", "0"}, "--password-iterations"},
+      {{"--data-dir", dir, "--config-db", configDb(), "--io-timeout", "0"}, "--io-timeout"},
+      {{"--bogus"}, "--bogus"},
+      {{"--config-db", configDb()}, "--data-dir is required"},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun run = runProgram(c.args);
+    EXPECT_NE(run.exitCode, 0) << c.reported;
+    EXPECT_NE(run.output.find(c.reported), std::string::npos) << run.output;
+    if (std::string(c.reported) == "--bogus")
+      EXPECT_EQ(run.output.find("is required"), std::string::npos) << run.output;
+  }
+}
+
+TEST(ServerProgram, RefusesToStartOnADatabaseItCannotWrite) {
+  // Served once, then the database and its directory are made read-only
+  // for the user the server runs as ("nobody" when the test runs as root,
+  // who could write anyway).
+  const std::string dir = testenv::makeTempSubdir("readonly");
+  {
+    vserver::GameService service(testServerConfig(dir));
+    ASSERT_TRUE(service.start());
+  }
+  for (const std::string& path : {testenv::tempDir(), dir}) ::chmod(path.c_str(), 0755);
+  for (const char* file : {"/velto-server.db", "/velto-server.db-wal", "/velto-server.db-shm"}) {
+    ::chmod((dir + file).c_str(), 0444);
+  }
+  ::chmod(dir.c_str(), 0555);
+  const ProgramRun run =
+      runProgram({"--port", "0", "--data-dir", dir, "--config-db", configDb(), "--insecure-dev-key"},
+                 /*unprivileged=*/true);
+  ::chmod(dir.c_str(), 0700);
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_NE(run.output.find("cannot be written"), std::string::npos) << "output: " << run.output;
+  EXPECT_EQ(run.output.find("listening"), std::string::npos) << run.output;
+}
+
+namespace {
+
+// CPU time (user + system, clock ticks) the process has used.
+long cpuTicks(pid_t pid) {
+  FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
+  if (!f) return -1;
+  char buf[2048] = {0};
+  const size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+  std::fclose(f);
+  const std::string stat(buf, n);
+  const size_t close = stat.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::vector<std::string> fields;
+  size_t at = close + 2;
+  while (at < stat.size()) {
+    size_t space = stat.find(' ', at);
+    fields.push_back(stat.substr(at, space == std::string::npos ? std::string::npos : space - at));
+    if (space == std::string::npos) break;
+    at = space + 1;
+  }
+  // fields[0] is the state (field 3): utime and stime are fields 14 and 15
+  return fields.size() > 12 ? std::atol(fields[11].c_str()) + std::atol(fields[12].c_str()) : -1;
+}
+
+int openDescriptors(pid_t pid) {
+  int n = 0;
+  if (DIR* d = ::opendir(("/proc/" + std::to_string(pid) + "/fd").c_str())) {
+    while (dirent* e = ::readdir(d)) n += e->d_name[0] != '.';
+    ::closedir(d);
+  }
+  return n;
+}
+
+}  // namespace
+
+TEST(ServerProgram, OutOfDescriptorsItShedsNewConnectionsWithoutSpinningAndRecovers) {
+  Child child = startServer(testenv::makeTempSubdir("descriptors"));
+  ASSERT_GT(child.pid, 0);
+  char line[256] = {0};
+  ASSERT_NE(std::fgets(line, sizeof line, child.out), nullptr);
+  const std::string text = line;
+  const int port = std::stoi(text.substr(text.rfind(':') + 1));
+  // Serve once, so that the worker's database connection is open, then
+  // leave the server room for only a few more descriptors.
+  ASSERT_EQ(parseJson(testenv::exchange(
+                port, R"({"action":"user.register","username":"fd01","password":"secret1"})"))["status"]
+                .asInt(),
+            0);
+  rlimit limit{static_cast<rlim_t>(openDescriptors(child.pid) + 4), static_cast<rlim_t>(4096)};
+  ASSERT_EQ(::prlimit(child.pid, RLIMIT_NOFILE, &limit, nullptr), 0);
+  std::vector<int> idle;
+  for (int i = 0; i < 12; ++i) {
+    const int fd = testenv::connectLoopback(port);
+    if (fd >= 0) idle.push_back(fd);
+  }
+  // Those past the limit are accepted and closed through the reserve.
+  int shed = 0;
+  for (int fd : idle) {
+    timeval tv{0, 300000};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    uint8_t byte;
+    shed += ::recv(fd, &byte, 1, 0) == 0;
+  }
+  EXPECT_GT(shed, 0);
+  const long before = cpuTicks(child.pid);
+  ::usleep(1000000);
+  const long used = cpuTicks(child.pid) - before;
+  EXPECT_LT(used, 30) << "ticks of CPU in one second while out of descriptors: the accept loop must not spin";
+  for (int fd : idle) ::close(fd);
+  limit.rlim_cur = 4096;
+  ASSERT_EQ(::prlimit(child.pid, RLIMIT_NOFILE, &limit, nullptr), 0);
+  // Accepting resumes within the back-off.
+  Json::Value reply;
+  for (int attempt = 0; attempt < 50 && reply["status"].asInt() != 0; ++attempt) {
+    reply = parseJson(
+        testenv::exchange(port, R"({"action":"user.login","username":"fd01","password":"secret1"})"));
+    if (reply["status"].asInt() != 0) ::usleep(100000);
+  }
+  EXPECT_EQ(reply["status"].asInt(), 0);
+  ::kill(child.pid, SIGTERM);
+  int status = 0;
+  ::waitpid(child.pid, &status, 0);
   std::fclose(child.out);
 }

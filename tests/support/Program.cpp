@@ -80,6 +80,7 @@ ProgramResult runProgram(const std::string& program, const std::vector<std::stri
     int devNull = ::open("/dev/null", O_RDONLY);
     if (devNull >= 0) ::dup2(devNull, STDIN_FILENO);
     if (!options.workingDir.empty() && ::chdir(options.workingDir.c_str()) != 0) ::_exit(127);
+    if (options.asNobody && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(126);
     ::execve(program.c_str(), argvPointers.data(), envPointers.data());
     ssize_t ignored = ::write(STDERR_FILENO, failure.data(), failure.size());
     (void)ignored;
@@ -128,8 +129,8 @@ ProgramResult runProgram(const std::string& program, const std::vector<std::stri
   return result;
 }
 
-ProgramResult runProgram(const std::string& program, const std::string& argLine,
-                         const ProgramOptions& options) {
+ProgramResult runProgramLine(const std::string& program, const std::string& argLine,
+                             const ProgramOptions& options) {
   std::vector<std::string> args;
   std::istringstream in(argLine);
   for (std::string word; in >> word;) args.push_back(word);

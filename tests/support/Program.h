@@ -21,7 +21,10 @@ struct ProgramOptions {
   // removed from it; the rest is inherited.
   std::vector<std::pair<std::string, std::string>> setEnv;
   std::vector<std::string> unsetEnv;
-  std::string workingDir;       // empty: the test's own
+  std::string workingDir;  // empty: the test's own
+  // Runs the program as the unprivileged user "nobody" when the test runs as
+  // root (who could write anywhere), for tests of refused writes.
+  bool asNobody = false;
   double timeoutSeconds = 120;  // then the child is killed
 };
 
@@ -30,8 +33,8 @@ ProgramResult runProgram(const std::string& program, const std::vector<std::stri
                          const ProgramOptions& options = {});
 // The same with the arguments given as one line split at white space (no
 // quoting), for short command lines in tests.
-ProgramResult runProgram(const std::string& program, const std::string& argLine,
-                         const ProgramOptions& options = {});
+ProgramResult runProgramLine(const std::string& program, const std::string& argLine,
+                             const ProgramOptions& options = {});
 
 // The example command lines of the README that run `program`: indented code
 // lines starting with its name (or ending a path in /<program>), lines

@@ -10,15 +10,14 @@ using testenv::ProgramOptions;
 using testenv::runProgram;
 
 TEST(RunProgram, CollectsBothOutputsAndTheExitCode) {
-  auto r = runProgram("/bin/sh", std::vector<std::string>{"-c", "echo out; echo err >&2; exit 3"});
+  auto r = runProgram("/bin/sh", {"-c", "echo out; echo err >&2; exit 3"});
   EXPECT_EQ(r.exitCode, 3);
   EXPECT_FALSE(r.timedOut);
   EXPECT_EQ(r.output, "out\nerr\n");
 }
 
 TEST(RunProgram, PassesEveryArgumentAsIsWithoutAShell) {
-  auto r =
-      runProgram("/bin/sh", std::vector<std::string>{"-c", "printf '%s|' \"$@\"", "sh", "a b", "$HOME", ";"});
+  auto r = runProgram("/bin/sh", {"-c", "printf '%s|' \"$@\"", "sh", "a b", "$HOME", ";"});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.output, "a b|$HOME|;|");
 }
@@ -30,9 +29,7 @@ TEST(RunProgram, SetsAndRemovesEnvironmentAndWorkingFolder) {
   options.unsetEnv = {"VELTO_RUN_PROGRAM_GONE"};
   options.workingDir = "/";
   auto r = runProgram(
-      "/bin/sh",
-      std::vector<std::string>{"-c", "echo \"$VELTO_RUN_PROGRAM_SET:${VELTO_RUN_PROGRAM_GONE-unset}:$PWD\""},
-      options);
+      "/bin/sh", {"-c", "echo \"$VELTO_RUN_PROGRAM_SET:${VELTO_RUN_PROGRAM_GONE-unset}:$PWD\""}, options);
   ::unsetenv("VELTO_RUN_PROGRAM_GONE");
   EXPECT_EQ(r.output, "yes:unset:/\n");
 }
@@ -42,7 +39,7 @@ TEST(RunProgram, KillsAProgramThatOutlivesItsTimeOut) {
   options.timeoutSeconds = 0.3;
   auto start = std::chrono::steady_clock::now();
   // The program closes its output first, so only the deadline can end the wait.
-  auto r = runProgram("/bin/sh", std::vector<std::string>{"-c", "exec >&- 2>&-; sleep 30"}, options);
+  auto r = runProgram("/bin/sh", {"-c", "exec >&- 2>&-; sleep 30"}, options);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   EXPECT_TRUE(r.timedOut);
   EXPECT_EQ(r.exitCode, -1);

@@ -30,6 +30,7 @@
 #include "Fight/BattleSimulator.h"
 #include "core/PlayerStore.h"
 #include "engine/base/Console.h"
+#include "engine/base/Utf8.h"
 #include "engine/platform/FileUtils.h"
 
 namespace {
@@ -127,7 +128,7 @@ bool parseEquip(const std::string& text, EquipSpec* out) {
 // ids in `team` (or the first five by fight order when empty) are returned.
 bool loadAccount(const std::string& dataDir, const std::string& name, std::vector<int>* team) {
   vserver::PlayerStore store;
-  if (!store.open(dataDir, vserver::PlayerStore::Access::ReadOnly)) {
+  if (!store.openReadOnly(dataDir)) {
     std::fprintf(stderr, "battle-sim: %s holds no data of the reference server (%s)\n", dataDir.c_str(),
                  vserver::PlayerStore::kFileName);
     return false;
@@ -167,13 +168,7 @@ std::string unitName(int heroId) {
 // `text` padded with spaces to `columns` terminal columns (CJK characters
 // take two).
 std::string padded(const std::string& text, int columns) {
-  int width = 0;
-  for (size_t i = 0; i < text.size();) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    int len = c < 0x80 ? 1 : c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
-    width += len >= 3 ? 2 : 1;
-    i += len;
-  }
+  const int width = engine::utf8::columns(text);
   return text + std::string(width < columns ? columns - width : 1, ' ');
 }
 

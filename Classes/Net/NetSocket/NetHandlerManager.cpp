@@ -10,6 +10,7 @@
 #include "Net/NetSocket/NetMask.h"
 #include "Net/NetSocket/NetUi.h"
 #include "Net/NetSocket/RegisterHandler.h"
+#include "Net/NetSocket/ReplyStatus.h"
 #include "Net/NetSocket/SessionManager.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
@@ -139,7 +140,7 @@ void NetHandlerManager::update(float) {
       Log::autoLog("NetHandlerManager: no handler for %s; reply dropped", action.c_str());
       continue;
     }
-    if (status != 0) {
+    if (status != ReplyStatus::kOk) {
       if (!handler->execFailedCallFunc(status, message) && printErrLog(status)) {
         SessionManager::getInstance()->clear();
         if (NetUiDelegate* ui = NetUi::getDelegate()) ui->goLoginScene();
@@ -147,28 +148,30 @@ void NetHandlerManager::update(float) {
       Log::autoLog("server error:%s", message.c_str());
       continue;
     }
-    if (handler->execute(action, 0, result, message)) handler->execCallFunc(action, 0, result, message);
+    if (handler->execute(action, ReplyStatus::kOk, result, message)) {
+      handler->execCallFunc(action, ReplyStatus::kOk, result, message);
+    }
   }
   NetManager::getInstance()->sendRequestOneByOne();
 }
 
 const char* NetHandlerManager::errorTipText(int status) {
   switch (status) {
-    case 1:
+    case ReplyStatus::kRefused:
       return "主人我又调皮了～";
-    case 3:
+    case ReplyStatus::kBadName:
       return "用户名重复或字符长度错误";
-    case 4:
+    case ReplyStatus::kBadCredentials:
       return "用户名或密码错误";
-    case 5:
+    case ReplyStatus::kBadSession:
       return "程序异常，请重新登录";
-    case 6:
+    case ReplyStatus::kLocked:
       return "账号已锁定，请联系管理员";
-    case 7:
+    case ReplyStatus::kBadNickname:
       return "昵称非法或长度错误";
-    case 8:
+    case ReplyStatus::kGuideDone:
       return "新手引导已完成";
-    case 10:
+    case ReplyStatus::kNicknameTaken:
       return "昵称重复";
     default:
       return "未知错误";
@@ -182,7 +185,7 @@ bool NetHandlerManager::printErrLog(int status) {
   } else {
     Log::autoLog("NetHandlerManager: tip \"%s\" (no window manager to show it)", tip);
   }
-  return status == 5;
+  return status == ReplyStatus::kBadSession;
 }
 
 void NetHandlerManager::clearAllCallbacks() {

@@ -4,6 +4,8 @@
 // refusal must leave both sides as they were.
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 #include <sqlite3.h>
 
 #include <functional>
@@ -88,12 +90,21 @@ class ActionsRoundTrip : public ::testing::Test {
   }
 
   // Sends one request built by `build` and runs frames until its reply is
-  // dispatched: 0 on success, the status otherwise.
+  // dispatched: 0 on success, the status otherwise. `result`, when given,
+  // receives the reply's "result" as the screen's callback sees it.
   template <typename R, typename F>
-  int send(R& request, F build) {
+  int send(R& request, F build, Json::Value* result = nullptr) {
     bool done = false;
     int failed = -1;
-    request.addCallFunc([&] { done = true; });
+    request.addCallFuncWithParam([&](const std::string&, int, const rapidjson::Value& r, const std::string&) {
+      if (result) {
+        rapidjson::StringBuffer text;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+        r.Accept(writer);
+        *result = parseJson(text.GetString());
+      }
+      done = true;
+    });
     request.addFailedCallFunc([&](int status, const std::string&) {
       failed = status;
       return true;
@@ -247,13 +258,17 @@ TEST_F(ActionsRoundTrip, BattlesSpendEnergyGrantRewardsAndSweep) {
   ASSERT_EQ(send(start, [](NetStartBattle& r) { r.doStartBattle(101, {1, 2}); }), 0);
   expectAgreement("battle start");
   EXPECT_EQ(UserPool::getInstance()->energy, 44);
-  Json::Value rewards;
+  Json::Value reply;
   NetEndBattle end;
-  end.addCallFuncWithParam([&](const std::string&, int, const rapidjson::Value& result, const std::string&) {
-    rewards =
-        result.HasMember("rewards") ? Json::Value(static_cast<int>(result["rewards"].Size())) : Json::Value();
-  });
-  ASSERT_EQ(send(end, [](NetEndBattle& r) { r.doEndBattle(101, {1, 2}, true, 3, 1); }), 0);
+  ASSERT_EQ(send(
+                end,
+                [](NetEndBattle& r) {
+                  r.doEndBattle(101, {1, 2}, true, 3, 1);
+                },
+                &reply),
+            0);
+  // one list of check point 101's reward rows per run, as the result window reads them
+  EXPECT_EQ(reply["rewards"], parseJson("[[1,2,3]]"));
   expectAgreement("battle end");
   ASSERT_NE(LevelPool::getInstance()->getCommonLevel(101), nullptr);
   EXPECT_EQ(LevelPool::getInstance()->getCommonLevel(101)->star, 3);
@@ -263,7 +278,10 @@ TEST_F(ActionsRoundTrip, BattlesSpendEnergyGrantRewardsAndSweep) {
   for (int id : std::vector<int>(formation->getHeroIds())) formation->removeHero(id);
   formation->insertHero(1);
   NetEndBattle sweep;
-  ASSERT_EQ(send(sweep, [](NetEndBattle& r) { ASSERT_TRUE(r.doSweep(101, 2)); }), 0);
+  ASSERT_EQ(send(
+                sweep, [](NetEndBattle& r) { ASSERT_TRUE(r.doSweep(101, 2)); }, &reply),
+            0);
+  EXPECT_EQ(reply["rewards"], parseJson("[[1,2,3],[1,2,3]]"));
   expectAgreement("sweep");
   EXPECT_EQ(LevelPool::getInstance()->getCommonLevel(101)->count, 3);
 

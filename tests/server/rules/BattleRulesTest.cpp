@@ -34,7 +34,7 @@ TEST(BattleRules, StartSpendsEnergyAndAWonEndGrantsRewardsAndTheFirstPass) {
   ASSERT_EQ(e.status, 0) << e.message;
   EXPECT_EQ(e.result["check_point_id"].asInt(), 101);
   EXPECT_EQ(e.result["golds"].asInt(), 1100);
-  EXPECT_EQ(e.result["user_exp"].asInt(), 6);  // the energy spent
+  EXPECT_EQ(e.result["user_exp"].asInt(), 0);  // no experience row: the reward rows are all a win grants
   EXPECT_EQ(e.result["package"]["supply"]["501"]["count"].asInt(), 3);
   EXPECT_EQ(e.result["heros"]["1"]["exp"].asInt(), 40);
   EXPECT_EQ(e.result["heros"]["2"]["exp"].asInt(), 40);

@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -106,7 +107,8 @@ class RulesWorld {
     Json::Value result;
   };
 
-  RulesWorld() {
+  // `tune` may change the server's settings before it starts.
+  explicit RulesWorld(const std::function<void(vserver::ServerConfig&)>& tune = {}) {
     const std::string dir = testenv::makeTempSubdir("rules");
     const std::string configPath = dir + "/velto";
     sqlite3* db = nullptr;
@@ -117,6 +119,7 @@ class RulesWorld {
     sqlite3_close(db);
     vserver::ServerConfig config = testServerConfig(dir);
     config.configDb = configPath;
+    if (tune) tune(config);
     service = std::make_unique<vserver::GameService>(config);
     EXPECT_TRUE(service->start());
     service->setClock([this] { return now; });

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "RulesWorld.h"
 #include "engine/base/Console.h"
 
@@ -69,4 +71,51 @@ TEST(MailRules, ANewDayBringsTheArenaRankMail) {
   ASSERT_EQ(take.status, 0) << take.message;
   EXPECT_EQ(take.result["diamond"].asInt(), 150);
   EXPECT_EQ(take.result["user_emails"]["user_emails"]["pvp_rank"]["get_rewards"], array({id}));
+}
+
+TEST(ChatRules, AClientPollingRarelyPagesThroughEveryMessageNewestFirst) {
+  RulesWorld w;
+  const std::string bob = w.join("bob");
+  auto first = w.act("chat.send_to_world", object({{"message", "0"}, {"latest_message_id", 0}}));
+  ASSERT_EQ(first.status, 0) << first.message;
+  int latest = first.result["messages"][0]["message_id"].asInt();
+  const int oldest = latest;
+  for (int i = 1; i <= 120; ++i) {
+    ASSERT_EQ(
+        w.act("chat.send_to_world", object({{"message", std::to_string(i)}, {"latest_message_id", 0}}), bob)
+            .status,
+        0);
+  }
+  // The client keeps the first element's id as its latest: every poll
+  // must answer newest first, and the next poll must start where it ended.
+  std::set<int> seen;
+  for (int poll = 0; poll < 10 && seen.size() < 120; ++poll) {
+    auto page = w.act("chat.send_to_world", object({{"message", ""}, {"latest_message_id", latest}}));
+    ASSERT_EQ(page.status, 0) << page.message;
+    const Json::Value& messages = page.result["messages"];
+    ASSERT_FALSE(messages.empty());
+    EXPECT_LE(messages.size(), 50u);
+    for (Json::ArrayIndex i = 0; i < messages.size(); ++i) {
+      if (i > 0) EXPECT_GT(messages[i - 1]["message_id"].asInt(), messages[i]["message_id"].asInt());
+      seen.insert(messages[i]["message_id"].asInt());
+    }
+    latest = messages[0]["message_id"].asInt();
+  }
+  EXPECT_EQ(seen.size(), 120u) << "no message between polls is skipped";
+  EXPECT_EQ(*seen.begin(), oldest + 1);
+  // A window just opened sees the newest page.
+  auto fresh = w.act("chat.send_to_world", object({{"latest_message_id", 0}}), bob);
+  EXPECT_EQ(fresh.result["messages"].size(), 50u);
+  EXPECT_EQ(fresh.result["messages"][0]["message_id"].asInt(), latest);
+}
+
+TEST(ChatRules, TheChatKeepsABoundedHistory) {
+  RulesWorld w([](vserver::ServerConfig& c) { c.chatHistory = 10; });
+  for (int i = 0; i < 25; ++i) {
+    ASSERT_EQ(w.act("chat.send_to_world", object({{"message", "m" + std::to_string(i)}})).status, 0);
+  }
+  auto all = w.act("chat.send_to_world", object({{"latest_message_id", 0}}));
+  ASSERT_EQ(all.result["messages"].size(), 10u);
+  EXPECT_EQ(all.result["messages"][0]["message"].asString(), "m24");
+  EXPECT_EQ(all.result["messages"][9]["message"].asString(), "m15");
 }

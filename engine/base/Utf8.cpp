@@ -1,0 +1,110 @@
+#include "engine/base/Utf8.h"
+
+#include <utf8proc.h>
+
+namespace engine {
+namespace utf8 {
+
+size_t next(std::string_view text, size_t pos, uint32_t* codepoint) {
+  utf8proc_int32_t cp = -1;
+  const utf8proc_ssize_t n = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + pos),
+                                              static_cast<utf8proc_ssize_t>(text.size() - pos), &cp);
+  if (n <= 0 || cp < 0) {
+    *codepoint = kReplacement;
+    return 0;
+  }
+  *codepoint = static_cast<uint32_t>(cp);
+  return static_cast<size_t>(n);
+}
+
+namespace {
+
+// Calls `f(codepoint, byteOffset)` for every character; an invalid byte is
+// one U+FFFD. Stops early when `f` returns false.
+template <typename F>
+void forEach(std::string_view text, F f) {
+  for (size_t i = 0; i < text.size();) {
+    uint32_t cp = kReplacement;
+    const size_t n = next(text, i, &cp);
+    if (!f(cp, i, n != 0)) return;
+    i += n == 0 ? 1 : n;
+  }
+}
+
+}  // namespace
+
+bool isValid(std::string_view text) {
+  bool valid = true;
+  forEach(text, [&](uint32_t, size_t, bool ok) { return valid = ok; });
+  return valid;
+}
+
+std::vector<uint32_t> decode(std::string_view text) {
+  std::vector<uint32_t> out;
+  out.reserve(text.size());
+  forEach(text, [&](uint32_t cp, size_t, bool) {
+    out.push_back(cp);
+    return true;
+  });
+  return out;
+}
+
+size_t length(std::string_view text) {
+  size_t n = 0;
+  forEach(text, [&](uint32_t, size_t, bool) {
+    ++n;
+    return true;
+  });
+  return n;
+}
+
+size_t prefixBytes(std::string_view text, size_t chars) {
+  size_t seen = 0, end = text.size();
+  forEach(text, [&](uint32_t, size_t offset, bool) {
+    if (seen == chars) {
+      end = offset;
+      return false;
+    }
+    ++seen;
+    return true;
+  });
+  return end;
+}
+
+size_t fitBytes(std::string_view text, size_t maxBytes) {
+  size_t end = 0;
+  forEach(text, [&](uint32_t, size_t offset, bool ok) {
+    uint32_t cp = 0;
+    const size_t n = ok ? next(text, offset, &cp) : 1;
+    if (offset + n > maxBytes) return false;
+    end = offset + n;
+    return true;
+  });
+  return end;
+}
+
+int columns(std::string_view text) {
+  int width = 0;
+  forEach(text, [&](uint32_t cp, size_t, bool ok) {
+    width += ok ? utf8proc_charwidth(static_cast<utf8proc_int32_t>(cp)) : 1;
+    return true;
+  });
+  return width;
+}
+
+long storableLength(std::string_view text, Newlines newlines) {
+  long chars = 0;
+  forEach(text, [&](uint32_t cp, size_t, bool ok) {
+    const bool allowed = ok && (!isControl(cp) || (cp == '\n' && newlines == Newlines::Allowed));
+    if (!allowed) {
+      chars = -1;
+      return false;
+    }
+    ++chars;
+    return true;
+  });
+  return chars;
+}
+
+}  // namespace utf8
+}  // namespace engine
