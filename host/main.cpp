@@ -1,9 +1,11 @@
-// The headless host: the platform glue of a device build, without a window.
-// Checks its folders, creates the game's application, runs its launch and
-// then the frame loop, and maps signals to the life cycle: SIGINT/SIGTERM
-// quit, SIGUSR1/SIGUSR2 send the game to the background and back. Exit
-// status: the game's (0, or 1 when the launch failed); 2 on bad arguments
-// or unusable folders.
+// The host: the platform glue of a device build. Headless by default; with
+// --window the game shows in a desktop window, and --screenshot writes
+// chosen frames as PNG files (off screen unless windowed). Checks its
+// folders, creates the game's application, runs its launch and then the
+// frame loop, and maps signals to the life cycle: SIGINT/SIGTERM quit,
+// SIGUSR1/SIGUSR2 send the game to the background and back. Exit status:
+// the game's (0, or 1 when the launch failed or a screenshot could not be
+// written); 2 on bad arguments or unusable folders.
 #include <signal.h>
 #include <CLI/CLI.hpp>
 
@@ -12,9 +14,11 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "App/AppDelegate.h"
 #include "App/CommandLine.h"
+#include "HostDisplay.h"
 #include "engine/base/Console.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"
@@ -76,6 +80,11 @@ int main(int argc, char** argv) {
   cli.add_option("--foreground-at", foregroundAt,
                  "Bring the game back before this frame (after --background-at)")
       ->check(CLI::NonNegativeNumber);
+  HostDisplay::Options display;
+  std::vector<std::string> screenshots;
+  cli.add_flag("--window", display.window, "Show the game in a window (mouse = touches; close to quit)");
+  cli.add_option("--screenshot", screenshots, "Write frame FRAME as a PNG file: FRAME:PATH (repeatable)");
+  cli.add_option("--font", display.font, "TrueType font for texts whose font is missing (default: found)");
   if (int status = cmdline::parse(cli, argc, argv); status != cmdline::kContinue) return status;
 
   float width = 0, height = 0;
@@ -90,6 +99,19 @@ int main(int argc, char** argv) {
     return cmdline::usageError(
         cli, "--background-at and --foreground-at must be below --frames (" + std::to_string(frames) + ")");
   }
+  for (const std::string& spec : screenshots) {
+    Screenshot shot;
+    std::string error;
+    if (!parseScreenshot(spec, &shot, &error)) return cmdline::usageError(cli, error);
+    if (frames > 0 && shot.frame > frames) {
+      return cmdline::usageError(cli, "--screenshot frame " + std::to_string(shot.frame) +
+                                          " is past --frames " + std::to_string(frames));
+    }
+    display.screenshots.push_back(shot);
+  }
+  if (!display.font.empty() && !engine::FileUtils::exists(display.font)) {
+    return cmdline::usageError(cli, "--font " + display.font + ": no such file");
+  }
   if (std::string why = cmdline::checkPackageDir(package); !why.empty()) {
     std::fprintf(stderr, "velto-host: %s\n", why.c_str());
     return cmdline::kUsageError;
@@ -102,6 +124,20 @@ int main(int argc, char** argv) {
   engine::FileUtils::getInstance()->setWritablePath(writable);
   if (syslog || std::getenv("VELTO_SYSLOG")) engine::setSyslogEnabled(true);
   engine::Director::getInstance()->setFrameSize(width, height);
+  std::unique_ptr<HostDisplay> shown;
+  if (display.window || !display.screenshots.empty()) {
+    display.width = static_cast<int>(width);
+    display.height = static_cast<int>(height);
+    std::string error;
+    shown = HostDisplay::create(display, &error);
+    if (!shown) {
+      std::fprintf(stderr, "velto-host: cannot %s: %s\n",
+                   display.window ? "open a window" : "draw off screen", error.c_str());
+      return 1;
+    }
+    // Without a window, screenshots end the run at the last one.
+    if (!display.window && frames == 0) frames = shown->lastScreenshotFrame();
+  }
 
   std::unique_ptr<AppDelegate> app(createApplication());
   ::signal(SIGINT, onQuitSignal);
@@ -129,8 +165,11 @@ int main(int argc, char** argv) {
     int request = g_lifeCycleRequest.exchange(0);
     if (request == 1) lifeCycle(true, i, "SIGUSR1");
     if (request == 2) lifeCycle(false, i, "SIGUSR2");
+    if (shown) shown->beforeFrame(*app);
   };
+  if (shown) options.afterFrame = [&](long long i) { shown->afterFrame(i + 1); };
   int code = app->run(options);
+  if (shown && shown->failedScreenshots() > 0 && code == 0) code = 1;
   engine::log("velto-host: %lld frames run, exit code %d", app->getIterationsRun(), code);
   return code;
 }

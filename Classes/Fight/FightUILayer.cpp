@@ -12,6 +12,7 @@
 #include "Fight/HeroModel.h"
 #include "Fight/UIPauseFight.h"
 #include "Sound/SoundManager.h"
+#include "View/UI/UINewBee.h"
 #include "View/Widget/CommonAction.h"
 #include "View/Widget/TouchHero.h"
 #include "engine/core/ProgressTimer.h"
@@ -38,6 +39,13 @@ using TouchEventType = engine::ui::Widget::TouchEventType;
 FightUILayer* FightUILayer::create() { return engine::finishCreate(new FightUILayer(), &FightUILayer::init); }
 
 bool FightUILayer::init() {
+  if (!loadHud()) return false;
+  // The guide's battle steps point at this HUD's widgets.
+  UINewBee::getInstance()->setNewbeeSevenLayer(this);
+  return true;
+}
+
+bool FightUILayer::loadHud() {
   if (!engine::Layer::init()) return false;
   root_ = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayout);
   if (!root_) {
@@ -67,7 +75,7 @@ bool FightUILayer::init() {
     });
   }
   hideNextButton();
-  loadPauseUI();
+  if (features_.pauseWindow) loadPauseUI();
   if (autoButton_) {
     autoButton_->addTouchEventListener([this](engine::Ref* sender, TouchEventType type) {
       onTouchAutoButtonEvent(sender, static_cast<int>(type));
@@ -78,8 +86,6 @@ bool FightUILayer::init() {
       onTouchPauseButtonEvent(sender, static_cast<int>(type));
     });
   }
-  // FIXME: register with the guide (UINewBee) so its steps can point at the
-  // HUD's widgets, once the guide exists.
   return true;
 }
 
@@ -90,6 +96,7 @@ void FightUILayer::initFightUI(const std::vector<HeroModel*>& heros) {
   }
   panels_.clear();
   heroIds_.clear();
+  if (features_.guideHooks) UINewBee::getInstance()->clearSevenNewbeeIcon();
   std::vector<HeroModel*> shown;  // one panel per hero, at most five
   for (HeroModel* hero : heros) {
     if (!hero) continue;
@@ -118,6 +125,7 @@ void FightUILayer::initFightUI(const std::vector<HeroModel*>& heros) {
       });
       portrait->addChild(head);
       panel.portrait = portrait;
+      if (features_.guideHooks) UINewBee::getInstance()->getNewbeeSevenIcon(head);
     }
     if (Widget* hp = Helper::seekWidgetByName(heroPanel, "hp_panel")) {
       panel.hp = FightHelper::createHpBar(hp->getContentSize());
@@ -207,7 +215,7 @@ void FightUILayer::resumeTime() {
 void FightUILayer::showNextButton() {
   nextShown_ = true;
   if (nextButton_) nextButton_->setVisible(true);
-  // FIXME: guide step 72 with the next button, once the guide exists.
+  if (features_.guideHooks && nextButton_) UINewBee::getInstance()->doNewbeeSeven(72, nextButton_);
 }
 
 void FightUILayer::hideNextButton() {
@@ -272,6 +280,7 @@ void FightUILayer::refreshEnergyBar(int heroId, double percent) {
   if (it == panels_.end() || !it->second.energy) return;
   engine::ProgressTimer* bar = it->second.energy;
   animateBar(bar, percent);
+  if (!features_.energyFullEffect) return;
   if (percent >= 100) {
     if (!bar->getChildByTag(kEnergyFullTag)) {
       if (FightArmatureNode* full = FightHelper::playFullProgressAction()) {
@@ -293,7 +302,7 @@ void FightUILayer::enableHeroBtn(int heroId, double percent) {
     light->setPosition(size.width * 0.5f, size.height * 0.5f);
     portrait->addChild(light, 2, kHighlightTag);
   }
-  SoundManager::getInstance()->playEnergyFullMusic();
+  if (features_.highlightSound) SoundManager::getInstance()->playEnergyFullMusic();
 }
 
 void FightUILayer::notEnableHeroBtn(int heroId) {
@@ -321,7 +330,7 @@ void FightUILayer::onTouchPauseButtonEvent(engine::Ref*, TouchType type) {
 void FightUILayer::onTouchNextButton(engine::Ref*, TouchType type) {
   if (!isEnded(type)) return;
   SoundManager::getInstance()->playClickMusic();
-  // FIXME: guide step 73 with the next button, once the guide exists.
+  if (features_.guideHooks && nextButton_) UINewBee::getInstance()->doNewbeeSeven(73, nextButton_);
   if (fightLayer_) fightLayer_->onTouchNextButtonEvent();
 }
 

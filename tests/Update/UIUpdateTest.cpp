@@ -24,7 +24,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
-#include "support/Program.h"
+#include "support/ChildProcess.h"
 #include "support/TestEnv.h"
 #include "support/game/ContentFixture.h"
 

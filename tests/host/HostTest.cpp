@@ -1,10 +1,14 @@
 // Runs the built headless host as a child process.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
-#include "support/Program.h"
+#include "engine/core/Sprite.h"
+#include "engine/platform/FileUtils.h"
+#include "support/ChildProcess.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -92,6 +96,72 @@ TEST(Host, GoingToTheBackgroundAndBackIsLogged) {
   EXPECT_LT(back, returned);
   EXPECT_NE(returned, std::string::npos) << r.output;
   EXPECT_TRUE(contains(r, "20 frames run")) << r.output;
+}
+
+}  // namespace
+
+namespace {
+
+// The pixel size in a PNG file's header; zero when it is not one.
+engine::Size pngSize(const std::string& path) {
+  engine::Size size;
+  engine::Sprite::readImageSize(path, &size);
+  return size;
+}
+
+TEST(Host, ScreenshotsOfChosenFramesAreWrittenOffScreenWithoutADisplay) {
+  const std::string dir = testenv::makeTempSubdir("shots");
+  // No display at all: the pictures come from SDL's software renderer.
+  testenv::ProgramOptions noDisplay;
+  noDisplay.unsetEnv = {"DISPLAY", "WAYLAND_DISPLAY"};
+  Result r =
+      runHost("--frame-size 640x360 --screenshot 3:" + dir + "/a.png --screenshot 1:" + dir + "/deeper/b.png",
+              noDisplay);
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(pngSize(dir + "/a.png"), engine::Size(640, 360));
+  EXPECT_EQ(pngSize(dir + "/deeper/b.png"), engine::Size(640, 360));
+  EXPECT_TRUE(contains(r, "frame 1 written to " + dir + "/deeper/b.png")) << r.output;
+  // Without --frames the run ends at the last screenshot.
+  EXPECT_TRUE(contains(r, "3 frames run, exit code 0")) << r.output;
+}
+
+TEST(Host, RefusesScreenshotRequestsItCannotHonour) {
+  struct Case {
+    std::string args;
+    int exitCode;
+  };
+  const std::string dir = testenv::makeTempSubdir("badshots");
+  const Case cases[] = {
+      {"--screenshot 0:" + dir + "/x.png", 2},
+      {"--screenshot five:" + dir + "/x.png", 2},
+      {"--screenshot 5:", 2},
+      {"--screenshot " + dir + "/x.png", 2},
+      {"--frames 3 --screenshot 4:" + dir + "/x.png", 2},
+      {"--screenshot 2:/proc/velto-cannot-write/x.png", 1},
+      {"--screenshot 1:" + dir + "/x.png --font " + dir + "/no-such-font.ttf", 2},
+  };
+  for (const Case& c : cases) {
+    Result r = runHost(c.args);
+    EXPECT_EQ(r.exitCode, c.exitCode) << c.args << "\n" << r.output;
+  }
+  EXPECT_FALSE(engine::FileUtils::exists(dir + "/x.png"));
+}
+
+TEST(Host, UnderAVirtualDisplayTheWindowRunsItsFramesAndIsPhotographed) {
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs xvfb)";
+  }
+  const std::string dir = testenv::makeTempSubdir("window");
+  testenv::ProgramOptions options;
+  options.setEnv = {testenv::windowLeakEnv()};
+  Result r =
+      testenv::runProgram("xvfb-run",
+                          {"-a", "-s", "-screen 0 1280x720x24", testenv::builtProgram("host/velto-host"),
+                           "--window", "--frames", "120", "--screenshot", "120:" + dir + "/window.png"},
+                          options);
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_TRUE(contains(r, "120 frames run, exit code 0")) << r.output;
+  EXPECT_EQ(pngSize(dir + "/window.png"), engine::Size(1280, 720));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 #include "ServerFixture.h"
 #include "core/PlayerStore.h"
-#include "support/Program.h"
+#include "support/ChildProcess.h"
 
 namespace {
 

@@ -10,10 +10,12 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "Net/NetSocket/NetHandlerManager.h"
 #include "Net/NetSocket/NetManager.h"
 #include "Net/NetSocket/NetUi.h"
+#include "Net/support/RecordingNetUi.h"
 #include "core/GameServer.h"
 #include "core/GameService.h"
 #include "support/TestEnv.h"
@@ -59,10 +61,14 @@ inline Json::Value credentials(const std::string& user, const std::string& passw
 }
 
 // Points the game's network client at `server` on loopback, with every reply
-// handler registered and `ui` receiving tips and the loading overlay.
+// handler registered, the dispatcher running on the engine's frames and `ui`
+// receiving tips and the loading overlay.
 inline void connectClient(const vserver::GameServer& server, NetUiDelegate* ui) {
   NetUi::setDelegate(ui);
   NetHandlerManager::getInstance()->registerHandler();
+  // Dispatching every frame: a director reset (a scene test's set-up) drops
+  // the dispatcher's schedule.
+  NetHandlerManager::getInstance()->scheduleOnEngine();
   NetManager::getInstance()->setServerHost("127.0.0.1");
   NetManager::getInstance()->setServerPort(server.port());
 }

@@ -31,6 +31,7 @@
 #include "Net/NetSocket/NetHandlerManager.h"
 #include "Net/NetSocket/NetManager.h"
 #include "Net/NetSocket/NetUi.h"
+#include "Net/support/RecordingNetUi.h"
 #include "Net/support/ScriptedPeer.h"
 #include "RulesWorld.h"
 #include "core/GameServer.h"
@@ -40,14 +41,6 @@ using rulestest::array;
 using rulestest::object;
 
 namespace {
-
-class SilentUi : public NetUiDelegate {
- public:
-  std::unique_ptr<NetLoadingOverlay> addLoadingOverlay(std::function<void()>) override { return nullptr; }
-  void showMsgTips(const std::string& text) override { tips.push_back(text); }
-  void goLoginScene() override {}
-  std::vector<std::string> tips;
-};
 
 class ActionsRoundTrip : public ::testing::Test {
  protected:
@@ -191,7 +184,7 @@ class ActionsRoundTrip : public ::testing::Test {
 
   std::time_t now = 1767261600;
   engine::LogCapture log;
-  SilentUi ui;
+  RecordingNetUi ui;
   std::unique_ptr<vserver::GameService> service;
   std::unique_ptr<vserver::GameServer> server;
 };

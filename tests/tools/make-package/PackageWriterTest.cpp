@@ -12,7 +12,7 @@
 #include "Update/PackageFormat.h"
 #include "Update/PackageUnpacker.h"
 #include "engine/base/Console.h"
-#include "support/Program.h"
+#include "support/ChildProcess.h"
 #include "support/TestEnv.h"
 
 namespace {

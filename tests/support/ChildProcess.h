@@ -1,14 +1,50 @@
-// Runs a program of this build as a child process and collects what it
-// prints (standard output and error together) and its exit code, on a bounded
-// wall clock. Used by the tests of the programs (host, battle simulator,
-// checker); any thread.
+// Programs run as child processes by tests, on a bounded wall clock.
+// ChildProcess: a program that runs beside the test (the reference
+// servers); its standard output is read line by line, its standard error
+// goes to a file the test may read (the program's log, testenv::readFile),
+// and the destructor stops it (SIGTERM, then SIGKILL). runProgram: a program
+// run to its end (the host, the tools), what it prints and its exit code.
+// No shell in between: every argument reaches the program as is. Any
+// thread.
 #pragma once
+
+#include <sys/types.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace testenv {
+
+class ChildProcess {
+ public:
+  ChildProcess() = default;
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  // Starts `program` with `args`; an empty `stderrPath` leaves standard
+  // error as it is.
+  bool start(const std::string& program, const std::vector<std::string>& args,
+             const std::string& stderrPath = std::string());
+  // The next line of standard output, without its newline; false at the
+  // end of the output or after `timeoutMs`.
+  bool readLine(std::string* line, int timeoutMs = 10000);
+  // Waits up to `timeoutMs` for the program to end by itself; its exit
+  // code, 128 + signal when killed by one, or -1 while it still runs.
+  int wait(int timeoutMs);
+  // SIGTERM, then the exit code as wait() gives it (SIGKILL after
+  // `timeoutMs`).
+  int stop(int timeoutMs = 10000);
+  bool running() const { return pid_ > 0; }
+  // -1 once it has ended.
+  pid_t pid() const { return pid_; }
+
+ private:
+  pid_t pid_ = -1;
+  int out_ = -1;
+  std::string pending_;
+};
 
 struct ProgramResult {
   int exitCode = -1;  // -1 when the program was killed or could not start
@@ -28,7 +64,8 @@ struct ProgramOptions {
   double timeoutSeconds = 120;  // then the child is killed
 };
 
-// Runs `program` with `args` (no shell: every argument reaches it as is).
+// Runs `program` (a path, or a name looked up in $PATH) with `args` to its
+// end, killing it after the time-out.
 ProgramResult runProgram(const std::string& program, const std::vector<std::string>& args,
                          const ProgramOptions& options = {});
 // The same with the arguments given as one line split at white space (no
@@ -47,8 +84,9 @@ std::vector<std::vector<std::string>> readmeExamples(const std::string& program)
 // source folders (Classes/, content/) are the sources'.
 std::string readmeRoot();
 
-// Path of a program built by this build, from its place under the build
-// folder ("host/velto-host", "tools/battle-sim/battle-sim").
+// A program built into this build tree ("server/velto-server").
 std::string builtProgram(const std::string& relativePath);
+// The port of a "... listening on ADDRESS:PORT" line; 0 when there is none.
+int listeningPort(const std::string& line);
 
 }  // namespace testenv

@@ -1,5 +1,5 @@
 // The child-process runner the program tests share.
-#include "support/Program.h"
+#include "support/ChildProcess.h"
 
 #include <gtest/gtest.h>
 
