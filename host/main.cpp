@@ -4,8 +4,9 @@
 // folders, creates the game's application, runs its launch and then the
 // frame loop, and maps signals to the life cycle: SIGINT/SIGTERM quit,
 // SIGUSR1/SIGUSR2 send the game to the background and back. Exit status:
-// the game's (0, or 1 when the launch failed or a screenshot could not be
-// written); 2 on bad arguments or unusable folders.
+// the game's (0; 1 when the launch failed or a screenshot could not be
+// written; 3 when its settings could not be saved); 2 on bad arguments or
+// unusable folders.
 #include <signal.h>
 #include <CLI/CLI.hpp>
 

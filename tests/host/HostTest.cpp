@@ -82,6 +82,18 @@ TEST(Host, AMissingWritableFolderIsMadeOnTheFirstRun) {
   EXPECT_TRUE(std::filesystem::is_directory(dir));
 }
 
+// A usable writable folder on a disk that is full: the game still runs its
+// frames, and the exit status says the settings were lost.
+TEST(Host, ExitsWithAnErrorWhenItsSettingsCannotBeSaved) {
+  const std::string dir = testenv::makeTempSubdir("host");
+  testenv::ProgramOptions fullDisk;
+  fullDisk.fileSizeLimit = 0;
+  Result r = runHost("--frames 30 --writable " + dir, fullDisk);
+  EXPECT_EQ(r.exitCode, 3) << r.output;
+  EXPECT_TRUE(contains(r, "the settings could not be saved")) << r.output;
+  EXPECT_TRUE(contains(r, "30 frames run, exit code 3")) << r.output;
+}
+
 TEST(Host, GoingToTheBackgroundAndBackIsLogged) {
   Result r = runHost("--frames 20 --background-at 5 --foreground-at 10");
   EXPECT_EQ(r.exitCode, 0) << r.output;

@@ -61,6 +61,9 @@ struct ProgramOptions {
   // Runs the program as the unprivileged user "nobody" when the test runs as
   // root (who could write anywhere), for tests of refused writes.
   bool asNobody = false;
+  // The largest file the program may write, in bytes (-1: no limit): writes
+  // beyond it fail as on a full disk.
+  long long fileSizeLimit = -1;
   double timeoutSeconds = 120;  // then the child is killed
 };
 

@@ -6,6 +6,7 @@
 #include "App/GlobalFunc.h"
 #include "App/Log.h"
 #include "View/Widget/WidgetKit.h"
+#include "engine/base/ProcessReset.h"
 #include "engine/core/Action.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -23,6 +24,14 @@ std::deque<std::string> MsgTips::waiting() const {
 }
 
 void MsgTips::clear() { waiting_.clear(); }
+
+namespace {
+// Tests put this state back between two tests (engine/base/ProcessReset.h):
+// the waiting toasts go with the windows; the one on screen goes with its
+// scene.
+const engine::ProcessReset::Registrar kResetMsgTips("MsgTips", engine::ProcessReset::Stage::Windows,
+                                                    [] { MsgTips::getInstance()->clear(); });
+}  // namespace
 
 void MsgTips::showMsgTips(const std::string& text, float seconds) {
   if (engine::Director::getInstance()->getRunningScene() == nullptr) {
