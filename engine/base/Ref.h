@@ -87,11 +87,14 @@ class PoolManager {
 // null is returned.
 template <class T, class Init, class... Args>
 T* finishCreate(T* object, Init&& init, Args&&... args) {
+  // Through Ref: a class may name a member of its own release or
+  // autorelease.
+  Ref* ref = object;
   if (!std::invoke(std::forward<Init>(init), object, std::forward<Args>(args)...)) {
-    object->release();
+    ref->release();
     return nullptr;
   }
-  object->autorelease();
+  ref->autorelease();
   return object;
 }
 
@@ -99,7 +102,7 @@ T* finishCreate(T* object, Init&& init, Args&&... args) {
 // pool and returns it with its own type.
 template <class T>
 T* finishCreate(T* object) {
-  object->autorelease();
+  static_cast<Ref*>(object)->autorelease();
   return object;
 }
 
