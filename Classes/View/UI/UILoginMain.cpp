@@ -61,15 +61,7 @@ const engine::ProcessReset::Registrar kResetLoginListener("UILoginMain listener"
                                                           });
 }  // namespace
 
-UILoginMain* UILoginMain::create() {
-  auto* window = new UILoginMain();
-  if (!window->init()) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
-}
+UILoginMain* UILoginMain::create() { return engine::finishCreate(new UILoginMain(), &UILoginMain::init); }
 
 UILoginMain::~UILoginMain() {
   VeltoZRUserListener* listener = getUserListener();

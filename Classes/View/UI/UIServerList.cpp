@@ -10,6 +10,7 @@
 #include "Sound/SoundManager.h"
 #include "View/UI/UILoginDelegate.h"
 #include "View/Widget/WidgetKit.h"
+#include "engine/base/Ref.h"
 
 namespace {
 
@@ -29,13 +30,7 @@ void fill(engine::ui::Widget* button, const ServerListModel& server) {
 }  // namespace
 
 UIServerList* UIServerList::create(UILoginDelegate* delegate) {
-  auto* chooser = new UIServerList(delegate);
-  if (!chooser->init()) {
-    delete chooser;
-    return nullptr;
-  }
-  chooser->autorelease();
-  return chooser;
+  return engine::finishCreate(new UIServerList(delegate), &UIServerList::init);
 }
 
 bool UIServerList::init() {
