@@ -62,6 +62,9 @@ int main(int argc, char** argv) {
   app.add_option("--chat-history", config.chatHistory, "messages kept per chat channel")
       ->capture_default_str()
       ->check(CLI::Range(1, 10000000));
+  app.add_option("--draw-seed", config.drawSeed,
+                 "seed of the draws: the same seed repeats every player's draws (0: random)")
+      ->capture_default_str();
   CLI11_PARSE(app, argc, argv);
   for (const auto& [value, name] :
        {std::make_pair(&config.dataDir, "--data-dir"), std::make_pair(&config.configDb, "--config-db")}) {

@@ -73,8 +73,8 @@ int firstTask(const rules::ConfigTables& cfg, const char* table) {
 }
 
 // Opens a session for the account (its state loaded, or the starting state
-// for a new one) and answers the login snapshot. Inside the writer's
-// transaction.
+// for a new one, brought up to now) and answers the login snapshot. Inside
+// the writer's transaction.
 bool openSession(ActionContext& c, int64_t accountId, bool isNew) {
   if (isNew) {
     c.me = c.service.newPlayerState();
@@ -87,6 +87,14 @@ bool openSession(ActionContext& c, int64_t accountId, bool isNew) {
     return false;
   }
   c.userId = accountId;
+  // The snapshot shows the player as of now: the day's counters and free
+  // draws, regenerated energy, the stores restocked on their schedule.
+  rules::normalize(c);
+  rules::restockDueStores(c);
+  if (!c.store.saveState(accountId, c.me)) {
+    c.refuse(ReplyStatus::kRefused, "player state unavailable");
+    return false;
+  }
   const std::string session = c.store.createSession(accountId, c.now, GameService::kSessionIdleSeconds);
   if (session.empty()) {
     c.refuse(ReplyStatus::kRefused, "cannot open a session");
