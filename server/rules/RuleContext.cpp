@@ -203,15 +203,9 @@ bool restockDue(Ctx& c, const std::string& store) {
 }
 
 int nextStoreGroup(const Ctx& c, int storeType, int current) {
-  std::vector<int> groups;
-  for (const Json::Value& r : c.cfg.rows(
-           "SELECT DISTINCT refresh_group FROM normal_store WHERE store_type = ? ORDER BY refresh_group",
-           {storeType})) {
-    groups.push_back(intOf(r, "refresh_group"));
-  }
-  if (groups.empty()) return current;
-  auto next = std::upper_bound(groups.begin(), groups.end(), current);
-  return next == groups.end() ? groups.front() : *next;
+  const Json::Value highest =
+      c.cfg.row("SELECT MAX(refresh_group) AS g FROM normal_store WHERE store_type = ?", {storeType});
+  return ShopDB::nextRefreshGroup(current, intOf(highest, "g", 0));
 }
 
 void stockStore(Ctx& c, Json::Value& store, int storeType, int group) {

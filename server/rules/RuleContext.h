@@ -76,7 +76,7 @@ bool restockDue(Ctx& c, const std::string& store);
 void restock(Ctx& c, const std::string& store);
 // Every store whose restock is due (the login's snapshot shows them new).
 void restockDueStores(Ctx& c);
-// The refresh group after `current` among the store's groups, cycling.
+// The refresh group after `current` (ShopDB::nextRefreshGroup).
 int nextStoreGroup(const Ctx& c, int storeType, int current);
 // The store section at `group`, nothing bought.
 void stockStore(Ctx& c, Json::Value& store, int storeType, int group);

@@ -36,6 +36,11 @@ int ShopDB::getItemCount(int index) const { return getInt(index, "item_count"); 
 int ShopDB::getCurrencyType(int index) const { return getInt(index, "currency_type"); }
 int ShopDB::getPrice(int index) const { return getInt(index, "price"); }
 
+int ShopDB::nextRefreshGroup(int current, int highest) {
+  if (current < 1 || current + 1 > highest) return 1;
+  return current + 1;
+}
+
 const char* ShopDB::storeName(int storeType) {
   static const char* const names[] = {"normal", "pvp", "pve", "vip"};
   return storeType >= kNormal && storeType <= kVip ? names[storeType] : "";

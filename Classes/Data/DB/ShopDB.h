@@ -37,6 +37,9 @@ class ShopDB : public BaseDB {
   int getCurrencyType(int index = -1) const;
   int getPrice(int index = -1) const;
 
+  // The refresh group a paid refresh moves to: the one after `current`, or
+  // 1 after the store's highest group; 1 as well when `current` is below 1.
+  static int nextRefreshGroup(int current, int highest);
   // "normal", "pvp", "pve", "vip"; empty for any other type.
   static const char* storeName(int storeType);
   // Seconds of the day at which the store restocks for free, ascending: the

@@ -1,0 +1,96 @@
+#include "View/UI/UIRefreshStore.h"
+
+#include <string>
+
+#include "Data/DB/GameConfigDB.h"
+#include "Data/DB/ShopDB.h"
+#include "Data/Pool/ShopPool.h"
+#include "Data/Pool/UserPool.h"
+#include "Net/NetSocket/Actions/ShopActions.h"
+#include "Sound/SoundManager.h"
+#include "View/UI/UIPayPrompt.h"
+#include "View/UI/UIStoreWindow.h"
+#include "View/Widget/UIManager.h"
+#include "View/Widget/WidgetKit.h"
+
+namespace {
+constexpr const char* kOwner = "UIRefreshStore";
+}
+
+UIRefreshStore* UIRefreshStore::create(int storeType) {
+  auto* window = new UIRefreshStore();
+  if (!window->initWindow(storeType)) {
+    delete window;
+    return nullptr;
+  }
+  window->autorelease();
+  return window;
+}
+
+int UIRefreshStore::getCost() { return GameConfigDB::getIntValue("refresh_store_diamond"); }
+
+int UIRefreshStore::nextGroup(int storeType) {
+  const ShopDB highest(storeType, 0);
+  return ShopDB::nextRefreshGroup(ShopPool::getInstance()->getShop(storeType).group,
+                                  highest.getRefreshGroup());
+}
+
+bool UIRefreshStore::initWindow(int storeType) {
+  if (!BaseUI::init()) return false;
+  setName(kOwner);
+  storeType_ = storeType;
+  engine::ui::Widget* root = widgetkit::load("refresh_store.json");
+  if (root == nullptr) return false;
+  addChild(root);
+  widgetkit::resize(this, root->getContentSize());
+  widgetkit::setText(widgetkit::find(root, "diamond_count_label", kOwner), std::to_string(getCost()));
+  yesButton_ = widgetkit::find(root, "yes_button", kOwner);
+  if (yesButton_) {
+    yesButton_->addTouchEventListener([this](engine::Ref*, TouchEventType type) {
+      if (type == TouchEventType::ENDED) onYes();
+    });
+  }
+  if (engine::ui::Widget* no = widgetkit::find(root, "no_button", kOwner)) {
+    no->addTouchEventListener([this](engine::Ref*, TouchEventType type) {
+      if (type != TouchEventType::ENDED) return;
+      SoundManager::getInstance()->playCancleMusic();
+      close();
+    });
+  }
+  return true;
+}
+
+void UIRefreshStore::setOwner(UIStoreWindow* owner) {
+  owner_ = owner;
+  ownerGuard_ = owner ? owner->guard() : std::weak_ptr<const void>();
+}
+
+void UIRefreshStore::onClose() { callbacks_.revoke(); }
+
+void UIRefreshStore::close() { UIManager::getInstance()->closeBaseUIWithMask(this); }
+
+void UIRefreshStore::onYes() {
+  if (yesButton_ && !yesButton_->isEnabled()) return;
+  SoundManager::getInstance()->playClickMusic();
+  if (UserPool::getInstance()->diamond < getCost()) {
+    close();
+    UIPayPrompt::show(UIPayPrompt::kDiamondShort);
+    return;
+  }
+  if (yesButton_) yesButton_->setEnabled(false);
+  NetRefreshStore request;
+  UIStoreWindow* owner = owner_;
+  std::weak_ptr<const void> ownerGuard = ownerGuard_;
+  std::weak_ptr<const void> mine = callbacks_.guard();
+  request.addCallFunc([this, owner, ownerGuard, mine] {
+    if (!ownerGuard.expired()) owner->onStoreChanged();
+    if (!mine.expired()) close();
+  });
+  request.addFailedCallFunc(
+      [this](int, const std::string&) {
+        if (yesButton_) yesButton_->setEnabled(true);
+        return false;
+      },
+      mine);
+  request.doNetRefreshStore(nextGroup(storeType_), ShopDB::storeName(storeType_));
+}
