@@ -5,6 +5,7 @@
 #include "App/ShellHooks.h"
 #include "Data/Pool/JsonHelper.h"
 #include "Platform/KQSDK.h"
+#include "View/UI/ShopScreens.h"
 #include "View/UI/UINewBee.h"
 #include "View/UI/UIStoreTools.h"
 #include "View/Widget/MsgTips.h"
@@ -23,6 +24,7 @@ void ShellServices::install() {
   UINewBee::getInstance();
   // The login snapshot saves the stores' next free restocks.
   JsonHelper::getInstance()->setStoreRefTimeFunc([] { UIStoreTools::setStoreRefTime(); });
+  installShopScreens();
 }
 
 std::unique_ptr<NetLoadingOverlay> ShellServices::addLoadingOverlay(std::function<void()>) { return nullptr; }

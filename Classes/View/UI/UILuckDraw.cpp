@@ -102,7 +102,6 @@ bool UILuckDraw::init() {
   RefreshGoldFreeNum();
   RefreshDiamondFreeNum();
   RefreshHotDraw();
-  refreshCurrencies();
   return true;
 }
 
@@ -144,12 +143,6 @@ void UILuckDraw::onBack() {
   if (stageThree) {
     if (UIMainDelegate* city = GameLayer::getInstance()->getMainDelegate()) city->InitNewbeeThree();
   }
-}
-
-void UILuckDraw::refreshCurrencies() {
-  const UserPool* user = UserPool::getInstance();
-  widgetkit::setText(widgetkit::find(root_, "gold_count_label", kOwner), std::to_string(user->golds));
-  widgetkit::setText(widgetkit::find(root_, "diamond_count_label", kOwner), std::to_string(user->diamond));
 }
 
 // ---------------------------------------------------------------------------
@@ -370,7 +363,6 @@ void UILuckDraw::afterDraw(int size, const std::string& type) {
   setBusy(false);
   GameLayer::getInstance()->refreshUserGoldUI();
   GameLayer::getInstance()->refreshUserCoinUI();
-  refreshCurrencies();
   RefreshGoldFreeNum();
   RefreshDiamondFreeNum();
   doShowResult();
@@ -389,7 +381,6 @@ void UILuckDraw::openResult(int size, const std::string& type, bool guide) {
 }
 
 void UILuckDraw::onResultClosed(const std::string& type) {
-  refreshCurrencies();
   RefreshGoldFreeNum();
   RefreshDiamondFreeNum();
   UINewBee* guide = UINewBee::getInstance();
@@ -429,7 +420,6 @@ void UILuckDraw::guideDraw(const std::string& type, int guideHero) {
   request.addCallFunc(
       [this, heroId] {
         setBusy(false);
-        refreshCurrencies();
         ShowCard(heroId);
       },
       owner_.guard());

@@ -73,7 +73,6 @@ class UILuckDraw : public BaseUI {
   void bindPanel(FreePanel& p, const char* name, const char* timerKey, int single, bool gold);
   void refreshFree(FreePanel& p, int coolDown, int freeLeft, const std::string& lastDraw);
   void tick(FreePanel& p);
-  void refreshCurrencies();
   void onOneDraw(bool gold);
   void onTenDraw(bool gold);
   void onHotDraw();

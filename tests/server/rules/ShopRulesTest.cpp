@@ -93,11 +93,14 @@ TEST(ShopRules, StoresRestockFreeAtTheirScheduledTimes) {
   }
 }
 
-TEST(ShopRules, TheLoginShowsTheStoresRestockedSinceTheLastVisit) {
+TEST(ShopRules, TheLoginShowsAReturningPlayersDayAndStoresAsOfNow) {
   RulesWorld w({}, "INSERT INTO normal_store VALUES (10,1,2,0,601,1,0,50);");
   w.edit([](Json::Value& s) {
+    s["private"]["day"] = "2026-01-05";
     for (const char* store : {"normal", "pvp", "pve", "vip"})
       s["private"]["stores"][store] = static_cast<Json::Int64>(RulesWorld::at(2026, 1, 5, 10, 0, 0));
+    s["buy_golds_count"] = 2;
+    s["draw"]["normal"]["free_draw_count"] = 0;
   });
   w.now = RulesWorld::at(2026, 1, 6, 8, 0, 0);  // after 18:00 and 21:00, before 09:00
   Json::Value login = call(*w.service, "user.login", credentials("alice", "secret1"));
@@ -107,6 +110,8 @@ TEST(ShopRules, TheLoginShowsTheStoresRestockedSinceTheLastVisit) {
   EXPECT_EQ(stores["normal"]["store_ids"], array({3}));
   EXPECT_EQ(stores["pvp"]["refresh_group"].asInt(), 2);
   EXPECT_EQ(w.state()["buy_items"]["pvp"]["refresh_group"].asInt(), 2);
+  EXPECT_EQ(login["result"]["buy_golds_count"].asInt(), 0) << "a new day";
+  EXPECT_EQ(login["result"]["draw"]["normal"]["free_draw_count"].asInt(), 5);
   EXPECT_FALSE(login["result"].isMember("private"));
 }
 
