@@ -68,10 +68,8 @@ UIBag* UIBag::create() {
 bool UIBag::init() {
   if (!BaseUI::init()) return false;
   setName(kOwner);
-  root_ = widgetkit::load("bag.json");
+  root_ = widgetkit::loadInto(this, "bag.json");
   if (root_ == nullptr) return false;
-  addChild(root_);
-  widgetkit::resize(this, root_->getContentSize());
   list_ = dynamic_cast<engine::ui::ScrollView*>(widgetkit::find(root_, "item_panel", kOwner));
   info_ = widgetkit::find(root_, "price_panel", kOwner);
   useButton_ = widgetkit::find(root_, "use_button", kOwner);

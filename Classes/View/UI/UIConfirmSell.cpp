@@ -33,10 +33,8 @@ bool UIConfirmSell::initWindow(int itemId, bool isEquip) {
   if (!BaseUI::init()) return false;
   setName(kOwner);
   itemId_ = itemId;
-  engine::ui::Widget* root = widgetkit::load("bag_price.json");
+  engine::ui::Widget* root = widgetkit::loadInto(this, "bag_price.json");
   if (root == nullptr) return false;
-  addChild(root);
-  widgetkit::resize(this, root->getContentSize());
   owned_ = PackagePool::getInstance()->getCount(itemId);
   std::string name;
   if (isEquip) {

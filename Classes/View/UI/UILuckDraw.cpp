@@ -81,10 +81,8 @@ UILuckDraw* UILuckDraw::create() {
 bool UILuckDraw::init() {
   if (!BaseUI::init()) return false;
   setName(kOwner);
-  root_ = widgetkit::load("luck_draw.json");
+  root_ = widgetkit::loadInto(this, "luck_draw.json");
   if (root_ == nullptr) return false;
-  addChild(root_);
-  widgetkit::resize(this, root_->getContentSize());
   goldCost_ = GameConfigDB::getIntValue("luck_draw_gold_cost");
   diamondCost_ = GameConfigDB::getIntValue("luck_draw_diamon_cost");
   hotCost_ = GameConfigDB::getIntValue("hot_hero_broken_diamond");

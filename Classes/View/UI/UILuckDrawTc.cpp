@@ -93,10 +93,8 @@ bool UILuckDrawTc::initWindow(int size, const std::string& drawType, bool guide)
   setName(kOwner);
   drawType_ = drawType;
   guide_ = guide;
-  root_ = widgetkit::load("luck_draw_tc.json");
+  root_ = widgetkit::loadInto(this, "luck_draw_tc.json");
   if (root_ == nullptr) return false;
-  addChild(root_);
-  widgetkit::resize(this, root_->getContentSize());
   cardPanel_ = widgetkit::find(root_, "card_panel", kOwner);
   oneButton_ = widgetkit::find(root_, "buy_1_button", kOwner);
   tenButton_ = widgetkit::find(root_, "10_button", kOwner);

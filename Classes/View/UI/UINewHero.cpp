@@ -28,10 +28,8 @@ bool UINewHero::initWithHero(int heroId) {
   if (!engine::ui::Widget::init()) return false;
   setName(kOwner);
   heroId_ = heroId;
-  root_ = widgetkit::load(kLayout);
+  root_ = widgetkit::loadInto(this, kLayout);
   if (root_ == nullptr) return false;
-  addChild(root_);
-  widgetkit::resize(this, root_->getContentSize());
   const HeroDB hero(heroId);
   widgetkit::setText(widgetkit::find(root_, "hero_name_label", kOwner), hero.getName());
   widgetkit::setText(widgetkit::find(root_, "hero_description_label", kOwner), hero.getDescription());

@@ -52,10 +52,8 @@ UIPayGold* UIPayGold::create() {
 bool UIPayGold::init() {
   if (!BaseUI::init()) return false;
   setName(kOwner);
-  root_ = widgetkit::load("diamond_gold.json");
+  root_ = widgetkit::loadInto(this, "diamond_gold.json");
   if (root_ == nullptr) return false;
-  addChild(root_);
-  widgetkit::resize(this, root_->getContentSize());
   useButton_ = widgetkit::find(root_, "use_button", kOwner);
   continuousButton_ = widgetkit::find(root_, "continuous_use_button", kOwner);
   dailyLabel_ = widgetkit::find(root_, "daliy_count_label", kOwner);

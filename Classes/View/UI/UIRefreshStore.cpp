@@ -39,10 +39,8 @@ bool UIRefreshStore::initWindow(int storeType) {
   if (!BaseUI::init()) return false;
   setName(kOwner);
   storeType_ = storeType;
-  engine::ui::Widget* root = widgetkit::load("refresh_store.json");
+  engine::ui::Widget* root = widgetkit::loadInto(this, "refresh_store.json");
   if (root == nullptr) return false;
-  addChild(root);
-  widgetkit::resize(this, root->getContentSize());
   widgetkit::setText(widgetkit::find(root, "diamond_count_label", kOwner), std::to_string(getCost()));
   yesButton_ = widgetkit::find(root, "yes_button", kOwner);
   if (yesButton_) {

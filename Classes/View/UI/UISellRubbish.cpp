@@ -28,10 +28,8 @@ UISellRubbish* UISellRubbish::create(const std::map<int, int>& items) {
 bool UISellRubbish::initWindow(const std::map<int, int>& items) {
   if (!BaseUI::init()) return false;
   setName(kOwner);
-  engine::ui::Widget* root = widgetkit::load("sell_item.json");
+  engine::ui::Widget* root = widgetkit::loadInto(this, "sell_item.json");
   if (root == nullptr) return false;
-  addChild(root);
-  widgetkit::resize(this, root->getContentSize());
   int panel = 1;
   for (const auto& [itemId, count] : items) {
     if (count < 1) continue;

@@ -42,10 +42,8 @@ bool UIStoreItem::initItem(int storeItemId, int storeType) {
   setName(kOwner);
   storeItemId_ = storeItemId;
   storeType_ = storeType;
-  root_ = widgetkit::load("store_tc.json");
+  root_ = widgetkit::loadInto(this, "store_tc.json");
   if (root_ == nullptr) return false;
-  addChild(root_);
-  widgetkit::resize(this, root_->getContentSize());
   const ShopDB goods(storeItemId);
   if (goods.isEmpty()) Log::autoLog("%s: goods %d has no normal_store row", kOwner, storeItemId);
   const int itemId = goods.getItemID();

@@ -44,10 +44,8 @@ void show(engine::ui::Widget* w, bool visible) {
 bool UIStoreWindow::initStore(int storeType, const std::string& layoutFile) {
   if (!BaseUI::init()) return false;
   storeType_ = storeType;
-  root_ = widgetkit::load(layoutFile);
+  root_ = widgetkit::loadInto(this, layoutFile);
   if (root_ == nullptr) return false;
-  addChild(root_);
-  widgetkit::resize(this, root_->getContentSize());
   for (int i = 1;; ++i) {
     engine::ui::Widget* slot = engine::ui::Helper::seekWidgetByName(root_, "image_" + std::to_string(i));
     if (slot == nullptr) break;
