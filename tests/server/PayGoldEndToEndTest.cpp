@@ -10,6 +10,7 @@
 #include "Data/DB/VipBuyGoldDB.h"
 #include "Data/Pool/UserPool.h"
 #include "View/UI/UIPayGold.h"
+#include "engine/ui/ScrollView.h"
 
 namespace {
 
@@ -86,8 +87,10 @@ TEST_F(PayGold, ASeriesStopsAtTheLimitTheGroupAndTheDiamonds) {
     EXPECT_EQ(s["golds"].asInt(), gold);
     EXPECT_EQ(s["diamond"].asInt(), c.diamonds - spent);
     EXPECT_EQ(UserPool::getInstance()->buy_golds_count, c.last);
-    EXPECT_EQ(exchange->findChildByName("ScrollView")->findChildByName("diamond_gold_show_root") != nullptr,
-              true);
+    auto* list = dynamic_cast<engine::ui::ScrollView*>(exchange->findChildByName("ScrollView"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getScrolledChildren().size(), static_cast<size_t>(c.last - c.made))
+        << "a row per purchase";
     EXPECT_EQ(textIn(exchange, "daliy_count_label"),
               std::to_string(limit - c.last) + " / " + std::to_string(limit));
     // one float now, the next ones every 1.5 s; the buttons wait for them
