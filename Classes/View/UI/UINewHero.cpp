@@ -15,13 +15,7 @@ constexpr float kStarSize = 20;
 }  // namespace
 
 UINewHero* UINewHero::create(int heroId) {
-  auto* window = new UINewHero();
-  if (!window->initWithHero(heroId)) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UINewHero(), &UINewHero::initWithHero, heroId);
 }
 
 bool UINewHero::initWithHero(int heroId) {

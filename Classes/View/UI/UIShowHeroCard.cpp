@@ -26,13 +26,7 @@ constexpr float kCardTurns = 720.0f;
 }  // namespace
 
 UIShowHeroCard* UIShowHeroCard::create(int heroId) {
-  auto* card = new UIShowHeroCard();
-  if (!card->initWithHero(heroId)) {
-    delete card;
-    return nullptr;
-  }
-  card->autorelease();
-  return card;
+  return engine::finishCreate(new UIShowHeroCard(), &UIShowHeroCard::initWithHero, heroId);
 }
 
 bool UIShowHeroCard::initWithHero(int heroId) {
