@@ -55,15 +55,7 @@ std::string ownedText(int count) { return "拥有" + std::to_string(count) + "�
 
 void UIBag::setItemUseOpener(ItemUseOpener opener) { itemUseOpener() = std::move(opener); }
 
-UIBag* UIBag::create() {
-  auto* window = new UIBag();
-  if (!window->init()) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
-}
+UIBag* UIBag::create() { return engine::finishCreate(new UIBag(), &UIBag::init); }
 
 bool UIBag::init() {
   if (!BaseUI::init()) return false;

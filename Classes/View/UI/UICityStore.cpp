@@ -3,13 +3,9 @@
 #include "Data/DB/ShopDB.h"
 
 UICityStore* UICityStore::create(bool guide) {
-  auto* window = new UICityStore();
-  window->guide_ = guide;
-  if (!window->initStore(ShopDB::kNormal, "0_store.json")) {
-    delete window;
-    return nullptr;
-  }
-  window->setName("UICityStore");
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UICityStore(), [guide](UICityStore* store) {
+    store->guide_ = guide;
+    store->setName("UICityStore");
+    return store->initStore(ShopDB::kNormal, "0_store.json");
+  });
 }

@@ -20,13 +20,7 @@ constexpr const char* kRepeatKey = "sell_repeat";
 }  // namespace
 
 UIConfirmSell* UIConfirmSell::create(int itemId, bool isEquip) {
-  auto* window = new UIConfirmSell();
-  if (!window->initWindow(itemId, isEquip)) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UIConfirmSell(), &UIConfirmSell::initWindow, itemId, isEquip);
 }
 
 bool UIConfirmSell::initWindow(int itemId, bool isEquip) {

@@ -68,15 +68,7 @@ std::string hms(int seconds) {
 // Creation
 // ---------------------------------------------------------------------------
 
-UILuckDraw* UILuckDraw::create() {
-  auto* window = new UILuckDraw();
-  if (!window->init()) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
-}
+UILuckDraw* UILuckDraw::create() { return engine::finishCreate(new UILuckDraw(), &UILuckDraw::init); }
 
 bool UILuckDraw::init() {
   if (!BaseUI::init()) return false;

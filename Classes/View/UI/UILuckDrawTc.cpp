@@ -69,23 +69,11 @@ UILuckDrawTc::Card drawCard(int luckDrawId) {
 }  // namespace
 
 UILuckDrawTc* UILuckDrawTc::create(int size, const std::string& drawType) {
-  auto* window = new UILuckDrawTc();
-  if (!window->initWindow(size, drawType, false)) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UILuckDrawTc(), &UILuckDrawTc::initWindow, size, drawType, false);
 }
 
 UILuckDrawTc* UILuckDrawTc::createNewbee(int size, const std::string& drawType) {
-  auto* window = new UILuckDrawTc();
-  if (!window->initWindow(size, drawType, true)) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UILuckDrawTc(), &UILuckDrawTc::initWindow, size, drawType, true);
 }
 
 bool UILuckDrawTc::initWindow(int size, const std::string& drawType, bool guide) {

@@ -19,25 +19,22 @@ UIOtherStore* UIOtherStore::create(enum_Store_Type storeType) {
     Log::autoLog("%s: store type %d is neither the arena's nor the expedition's", kOwner, storeType);
     return nullptr;
   }
-  auto* window = new UIOtherStore();
-  if (!window->initStore(storeType, "1_store.json")) {
-    delete window;
-    return nullptr;
-  }
-  window->setName("UIOtherStore");
-  const int coins = storeType == ShopDB::kPvp ? kPvpCoins : kPveCoins;
-  if (engine::ui::Widget* title = widgetkit::find(window->root(), "title_panel", kOwner)) {
-    engine::ui::ImageView* image = widgetkit::image(UIStoreTools::getStoreTitImg(storeType));
-    widgetkit::resize(image, title->getContentSize());
-    title->addChild(image);
-  }
-  if (engine::ui::Widget* currency = widgetkit::find(window->root(), "title_currency_panel", kOwner)) {
-    engine::ui::ImageView* image = widgetkit::image(UIStoreTools::getCurrencyImg(coins));
-    widgetkit::resize(image, currency->getContentSize());
-    currency->addChild(image);
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UIOtherStore(), [storeType](UIOtherStore* store) {
+    if (!store->initStore(storeType, "1_store.json")) return false;
+    store->setName("UIOtherStore");
+    const int coins = storeType == ShopDB::kPvp ? kPvpCoins : kPveCoins;
+    if (engine::ui::Widget* title = widgetkit::find(store->root(), "title_panel", kOwner)) {
+      engine::ui::ImageView* image = widgetkit::image(UIStoreTools::getStoreTitImg(storeType));
+      widgetkit::resize(image, title->getContentSize());
+      title->addChild(image);
+    }
+    if (engine::ui::Widget* currency = widgetkit::find(store->root(), "title_currency_panel", kOwner)) {
+      engine::ui::ImageView* image = widgetkit::image(UIStoreTools::getCurrencyImg(coins));
+      widgetkit::resize(image, currency->getContentSize());
+      currency->addChild(image);
+    }
+    return true;
+  });
 }
 
 void UIOtherStore::refreshCurrencies() {

@@ -39,15 +39,7 @@ std::string withNumber(const std::string& text, int number) {
 
 }  // namespace
 
-UIPayGold* UIPayGold::create() {
-  auto* window = new UIPayGold();
-  if (!window->init()) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
-}
+UIPayGold* UIPayGold::create() { return engine::finishCreate(new UIPayGold(), &UIPayGold::init); }
 
 bool UIPayGold::init() {
   if (!BaseUI::init()) return false;

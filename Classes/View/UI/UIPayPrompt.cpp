@@ -5,18 +5,15 @@
 #include "View/Widget/UIManager.h"
 
 UIPayPrompt* UIPayPrompt::create(int kind) {
-  auto* prompt = new UIPayPrompt();
-  if (!prompt->init()) {
-    delete prompt;
-    return nullptr;
-  }
-  prompt->autorelease();
-  prompt->setName("UIPayPrompt");
-  prompt->kind_ = kind == kGoldShort ? kGoldShort : kDiamondShort;
-  prompt->setContentText(
-      LogicHelper::getInstance()->getSystemPromp(prompt->kind_ == kGoldShort ? 32 : 1).c_str());
-  prompt->setCallback(prompt, prompt->kind_);
-  return prompt;
+  return engine::finishCreate(new UIPayPrompt(), [kind](UIPayPrompt* prompt) {
+    if (!prompt->init()) return false;
+    prompt->setName("UIPayPrompt");
+    prompt->kind_ = kind == kGoldShort ? kGoldShort : kDiamondShort;
+    prompt->setContentText(
+        LogicHelper::getInstance()->getSystemPromp(prompt->kind_ == kGoldShort ? 32 : 1).c_str());
+    prompt->setCallback(prompt, prompt->kind_);
+    return true;
+  });
 }
 
 UIPayPrompt* UIPayPrompt::show(int kind) {

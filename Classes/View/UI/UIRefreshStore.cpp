@@ -18,13 +18,7 @@ constexpr const char* kOwner = "UIRefreshStore";
 }
 
 UIRefreshStore* UIRefreshStore::create(int storeType) {
-  auto* window = new UIRefreshStore();
-  if (!window->initWindow(storeType)) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UIRefreshStore(), &UIRefreshStore::initWindow, storeType);
 }
 
 int UIRefreshStore::getCost() { return GameConfigDB::getIntValue("refresh_store_diamond"); }

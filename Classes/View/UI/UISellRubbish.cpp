@@ -16,13 +16,7 @@ constexpr const char* kOwner = "UISellRubbish";
 }
 
 UISellRubbish* UISellRubbish::create(const std::map<int, int>& items) {
-  auto* window = new UISellRubbish();
-  if (!window->initWindow(items)) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UISellRubbish(), &UISellRubbish::initWindow, items);
 }
 
 bool UISellRubbish::initWindow(const std::map<int, int>& items) {

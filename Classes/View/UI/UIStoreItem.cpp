@@ -28,13 +28,7 @@ constexpr int kPveCoinsShort = 18;
 }  // namespace
 
 UIStoreItem* UIStoreItem::create(int storeItemId, int storeType) {
-  auto* window = new UIStoreItem();
-  if (!window->initItem(storeItemId, storeType)) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UIStoreItem(), &UIStoreItem::initItem, storeItemId, storeType);
 }
 
 bool UIStoreItem::initItem(int storeItemId, int storeType) {

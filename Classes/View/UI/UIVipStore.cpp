@@ -3,12 +3,8 @@
 #include "Data/DB/ShopDB.h"
 
 UIVipStore* UIVipStore::create() {
-  auto* window = new UIVipStore();
-  if (!window->initStore(ShopDB::kVip, "3_store.json")) {
-    delete window;
-    return nullptr;
-  }
-  window->setName("UIVipStore");
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UIVipStore(), [](UIVipStore* store) {
+    store->setName("UIVipStore");
+    return store->initStore(ShopDB::kVip, "3_store.json");
+  });
 }
