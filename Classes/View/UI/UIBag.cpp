@@ -68,12 +68,6 @@ bool UIBag::init() {
   sellButton_ = widgetkit::find(root_, "sold_button", kOwner);
   if (useButton_) useX_ = useButton_->getPositionX();
   if (sellButton_) sellX_ = sellButton_->getPositionX();
-  auto onEnded = [](engine::ui::Widget* w, std::function<void()> f) {
-    if (w == nullptr) return;
-    w->addTouchEventListener([f](engine::Ref*, TouchEventType type) {
-      if (type == TouchEventType::ENDED) f();
-    });
-  };
   const std::pair<const char*, Tab> tabs[] = {{"quanbu_Button", kAll},
                                               {"eq_button", kEquipment},
                                               {"page_button", kPages},
@@ -81,14 +75,14 @@ bool UIBag::init() {
                                               {"supply_button", kSupplies}};
   for (const auto& [name, tab] : tabs) {
     const Tab t = tab;
-    onEnded(widgetkit::find(root_, name, kOwner), [this, t] {
+    widgetkit::onTouchEnded(widgetkit::find(root_, name, kOwner), [this, t] {
       SoundManager::getInstance()->playClickMusic();
       showTab(t);
     });
   }
-  onEnded(useButton_, [this] { onUse(); });
-  onEnded(sellButton_, [this] { onSell(); });
-  onEnded(widgetkit::find(root_, "city_back_button", kOwner), [this] { onBack(); });
+  widgetkit::onTouchEnded(useButton_, [this] { onUse(); });
+  widgetkit::onTouchEnded(sellButton_, [this] { onSell(); });
+  widgetkit::onTouchEnded(widgetkit::find(root_, "city_back_button", kOwner), [this] { onBack(); });
   if (info_) info_->setVisible(false);
   showTab(kAll);
   return true;

@@ -24,7 +24,7 @@ UIConfirmSell* UIConfirmSell::create(int itemId, bool isEquip) {
 }
 
 bool UIConfirmSell::initWindow(int itemId, bool isEquip) {
-  if (!BaseUI::init()) return false;
+  if (!PopUpWindow::init()) return false;
   setName(kOwner);
   itemId_ = itemId;
   engine::ui::Widget* root = widgetkit::loadInto(this, "bag_price.json");
@@ -60,26 +60,13 @@ bool UIConfirmSell::initWindow(int itemId, bool isEquip) {
           [this, delta](engine::Ref*, TouchEventType type) { onStepper(type, delta); });
     }
   }
-  if (engine::ui::Widget* max = widgetkit::find(root, "max_button", kOwner)) {
-    max->addTouchEventListener([this](engine::Ref*, TouchEventType type) {
-      if (type != TouchEventType::ENDED) return;
-      SoundManager::getInstance()->playClickMusic();
-      setCount(owned_);
-    });
-  }
+  widgetkit::onTouchEnded(widgetkit::find(root, "max_button", kOwner), [this] {
+    SoundManager::getInstance()->playClickMusic();
+    setCount(owned_);
+  });
   soldButton_ = widgetkit::find(root, "sold_button", kOwner);
-  if (soldButton_) {
-    soldButton_->addTouchEventListener([this](engine::Ref*, TouchEventType type) {
-      if (type == TouchEventType::ENDED) onSold();
-    });
-  }
-  if (engine::ui::Widget* closeButton = widgetkit::find(root, "close_button", kOwner)) {
-    closeButton->addTouchEventListener([this](engine::Ref*, TouchEventType type) {
-      if (type != TouchEventType::ENDED) return;
-      SoundManager::getInstance()->playReturnMusic();
-      close();
-    });
-  }
+  widgetkit::onTouchEnded(soldButton_, [this] { onSold(); });
+  closesOn(widgetkit::find(root, "close_button", kOwner));
   setCount(1);
   return true;
 }
@@ -127,10 +114,8 @@ void UIConfirmSell::stopRepeat() {
 
 void UIConfirmSell::onClose() {
   stopRepeat();
-  callbacks_.revoke();
+  PopUpWindow::onClose();
 }
-
-void UIConfirmSell::close() { UIManager::getInstance()->closeBaseUIWithMask(this); }
 
 void UIConfirmSell::onSold() {
   if (soldButton_ && !soldButton_->isEnabled()) return;
@@ -141,7 +126,7 @@ void UIConfirmSell::onSold() {
   }
   if (soldButton_) soldButton_->setEnabled(false);
   NetSellItem request;
-  std::weak_ptr<const void> mine = callbacks_.guard();
+  std::weak_ptr<const void> mine = guard();
   std::weak_ptr<const void> owner = ownerGuard_;
   std::function<void()> afterSale = afterSale_, refreshList = refreshList_;
   request.addCallFunc([this, mine, owner, afterSale, refreshList] {
@@ -152,11 +137,6 @@ void UIConfirmSell::onSold() {
     }
     if (!mine.expired()) close();
   });
-  request.addFailedCallFunc(
-      [this](int, const std::string&) {
-        if (soldButton_) soldButton_->setEnabled(true);
-        return false;
-      },
-      mine);
+  request.addFailedCallFunc(enableOnFailure(soldButton_), mine);
   request.doSellItem(itemId_, count_);
 }

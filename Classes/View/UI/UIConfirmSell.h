@@ -8,10 +8,9 @@
 #include <functional>
 #include <memory>
 
-#include "Net/NetSocket/NetHandler.h"
-#include "View/Widget/BaseUI.h"
+#include "View/Widget/PopUpWindow.h"
 
-class UIConfirmSell : public BaseUI {
+class UIConfirmSell : public PopUpWindow {
  public:
   static constexpr float kHoldSeconds = 1.0f;
   static constexpr float kRepeatSeconds = 0.2f;
@@ -34,7 +33,6 @@ class UIConfirmSell : public BaseUI {
   void onStepper(TouchEventType type, int by);
   void stopRepeat();
   void onSold();
-  void close();
 
   int itemId_ = -1;
   int owned_ = 0;
@@ -46,5 +44,4 @@ class UIConfirmSell : public BaseUI {
   std::function<void()> afterSale_;
   std::function<void()> refreshList_;
   std::weak_ptr<const void> ownerGuard_;
-  NetCallbackOwner callbacks_;
 };

@@ -41,13 +41,6 @@ constexpr int kIconTag = 1;
 
 using TouchEventType = engine::ui::Widget::TouchEventType;
 
-void onEnded(engine::ui::Widget* w, std::function<void()> f) {
-  if (w == nullptr) return;
-  w->addTouchEventListener([f](engine::Ref*, TouchEventType type) {
-    if (type == TouchEventType::ENDED) f();
-  });
-}
-
 // Seconds from the date-time `from` to `to` by their day numbers and
 // seconds of the day.
 long long secondsBetween(const std::string& from, const std::string& to) {
@@ -86,9 +79,10 @@ bool UILuckDraw::init() {
   bindPanel(gold_, "1_luck_draw_panel", kGoldTimer, goldCost_, true);
   bindPanel(diamond_, "2_luck_draw_panel", kDiamondTimer, diamondCost_, false);
   hotPanel_ = widgetkit::find(root_, "3_luck_draw_panel", kOwner);
-  if (hotPanel_) onEnded(widgetkit::find(hotPanel_, "buy_Button", kOwner), [this] { onHotDraw(); });
+  if (hotPanel_)
+    widgetkit::onTouchEnded(widgetkit::find(hotPanel_, "buy_Button", kOwner), [this] { onHotDraw(); });
   backButton_ = widgetkit::find(root_, "city_back_button", kOwner);
-  onEnded(backButton_, [this] { onBack(); });
+  widgetkit::onTouchEnded(backButton_, [this] { onBack(); });
   RefreshGoldFreeNum();
   RefreshDiamondFreeNum();
   RefreshHotDraw();
@@ -107,8 +101,8 @@ void UILuckDraw::bindPanel(FreePanel& p, const char* name, const char* timerKey,
   widgetkit::setText(widgetkit::find(p.panel, "1_count_label", kOwner), std::to_string(single));
   widgetkit::setText(widgetkit::find(p.panel, "10_count_label", kOwner),
                      std::to_string(single * tenMultiplier_));
-  onEnded(p.oneButton, [this, gold] { onOneDraw(gold); });
-  onEnded(widgetkit::find(p.panel, "10_button", kOwner), [this, gold] { onTenDraw(gold); });
+  widgetkit::onTouchEnded(p.oneButton, [this, gold] { onOneDraw(gold); });
+  widgetkit::onTouchEnded(widgetkit::find(p.panel, "10_button", kOwner), [this, gold] { onTenDraw(gold); });
 }
 
 void UILuckDraw::onEnter() {
@@ -268,12 +262,7 @@ void UILuckDraw::onOneDraw(bool gold) {
           sendOneDraw(type, 1);
         },
         owner_.guard());
-    clock.addFailedCallFunc(
-        [this](int, const std::string&) {
-          setBusy(false);
-          return false;
-        },
-        owner_.guard());
+    clock.addFailedCallFunc(unlatchOnFailure(), owner_.guard());
     clock.doGetServerTime();
     return;
   }
@@ -313,12 +302,7 @@ void UILuckDraw::onHotDraw() {
 void UILuckDraw::sendOneDraw(const std::string& type, int freeDraw) {
   NetOneDraw request;
   request.addCallFunc([this, type] { afterDraw(1, type); }, owner_.guard());
-  request.addFailedCallFunc(
-      [this](int, const std::string&) {
-        setBusy(false);
-        return false;  // the standard tip; nothing is shown
-      },
-      owner_.guard());
+  request.addFailedCallFunc(unlatchOnFailure(), owner_.guard());
   request.doOneDraw(type, freeDraw);
 }
 
@@ -326,24 +310,14 @@ void UILuckDraw::sendTenDraw(const std::string& type) {
   TenDrawPool::getInstance()->removeTenDrawData();
   NetTenDraw request;
   request.addCallFunc([this, type] { afterDraw(10, type); }, owner_.guard());
-  request.addFailedCallFunc(
-      [this](int, const std::string&) {
-        setBusy(false);
-        return false;
-      },
-      owner_.guard());
+  request.addFailedCallFunc(unlatchOnFailure(), owner_.guard());
   request.doTenDraw(type);
 }
 
 void UILuckDraw::sendHotDraw() {
   NetHotDraw request;
   request.addCallFunc([this] { afterDraw(1, "vip11"); }, owner_.guard());
-  request.addFailedCallFunc(
-      [this](int, const std::string&) {
-        setBusy(false);
-        return false;
-      },
-      owner_.guard());
+  request.addFailedCallFunc(unlatchOnFailure(), owner_.guard());
   request.doHotDraw();
 }
 
@@ -383,6 +357,14 @@ void UILuckDraw::onResultClosed(const std::string& type) {
   }
 }
 
+NetFailedCallFunc UILuckDraw::unlatchOnFailure() {
+  // the standard tip; nothing is shown and the buttons take touches again
+  return [this](int, const std::string&) {
+    setBusy(false);
+    return false;
+  };
+}
+
 void UILuckDraw::setBusy(bool busy) {
   busy_ = busy;
   for (const FreePanel* p : {&gold_, &diamond_}) {
@@ -413,12 +395,7 @@ void UILuckDraw::guideDraw(const std::string& type, int guideHero) {
         ShowCard(heroId);
       },
       owner_.guard());
-  request.addFailedCallFunc(
-      [this](int, const std::string&) {
-        setBusy(false);
-        return false;
-      },
-      owner_.guard());
+  request.addFailedCallFunc(unlatchOnFailure(), owner_.guard());
   request.doOneDraw(type, 0);
 }
 

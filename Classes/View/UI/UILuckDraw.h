@@ -84,6 +84,7 @@ class UILuckDraw : public BaseUI {
   void openResult(int size, const std::string& type, bool guide);
   void onResultClosed(const std::string& type);
   void setBusy(bool busy);
+  NetFailedCallFunc unlatchOnFailure();
   void onBack();
 
   engine::ui::Widget* root_ = nullptr;

@@ -37,13 +37,6 @@ constexpr int kCardsPerRow = 5;
 
 using TouchEventType = engine::ui::Widget::TouchEventType;
 
-void onEnded(engine::ui::Widget* w, std::function<void()> f) {
-  if (w == nullptr) return;
-  w->addTouchEventListener([f](engine::Ref*, TouchEventType type) {
-    if (type == TouchEventType::ENDED) f();
-  });
-}
-
 int singlePrice(const std::string& type) {
   if (type == "diamond") return GameConfigDB::getIntValue("luck_draw_diamon_cost");
   if (type == "vip11") return GameConfigDB::getIntValue("hot_hero_broken_diamond");
@@ -87,9 +80,9 @@ bool UILuckDrawTc::initWindow(int size, const std::string& drawType, bool guide)
   oneButton_ = widgetkit::find(root_, "buy_1_button", kOwner);
   tenButton_ = widgetkit::find(root_, "10_button", kOwner);
   okButton_ = widgetkit::find(root_, "ok_button", kOwner);
-  onEnded(oneButton_, [this] { onAgain(1); });
-  onEnded(tenButton_, [this] { onAgain(10); });
-  onEnded(okButton_, [this] {
+  widgetkit::onTouchEnded(oneButton_, [this] { onAgain(1); });
+  widgetkit::onTouchEnded(tenButton_, [this] { onAgain(10); });
+  widgetkit::onTouchEnded(okButton_, [this] {
     SoundManager::getInstance()->playClickMusic();
     close();
   });

@@ -30,11 +30,7 @@ bool UINewHero::initWithHero(int heroId) {
   if (auto* picture = dynamic_cast<engine::ui::ImageView*>(widgetkit::find(root_, "hero_image", kOwner))) {
     picture->loadTexture(GlobalFunc::getFormatIconPath_String("hero/%s", hero.getHeroCard()));
   }
-  if (engine::ui::Widget* ok = widgetkit::find(root_, "ok_button", kOwner)) {
-    ok->addTouchEventListener([this](engine::Ref*, TouchEventType type) {
-      if (type == TouchEventType::ENDED) onTouchOkButton();
-    });
-  }
+  widgetkit::onTouchEnded(widgetkit::find(root_, "ok_button", kOwner), [this] { onTouchOkButton(); });
   // An owned hero shows its stars; one still to summon those it starts at
   // (0 when its first star must be raised).
   if (const HeroPoolModel* owned = HeroPool::getInstance()->getHero(heroId)) {

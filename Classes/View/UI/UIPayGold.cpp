@@ -42,7 +42,7 @@ std::string withNumber(const std::string& text, int number) {
 UIPayGold* UIPayGold::create() { return engine::finishCreate(new UIPayGold(), &UIPayGold::init); }
 
 bool UIPayGold::init() {
-  if (!BaseUI::init()) return false;
+  if (!PopUpWindow::init()) return false;
   setName(kOwner);
   root_ = widgetkit::loadInto(this, "diamond_gold.json");
   if (root_ == nullptr) return false;
@@ -52,27 +52,14 @@ bool UIPayGold::init() {
   costLabel_ = widgetkit::find(root_, "diamond_count_label", kOwner);
   goldLabel_ = widgetkit::find(root_, "gold_count_label", kOwner);
   history_ = dynamic_cast<engine::ui::ScrollView*>(widgetkit::find(root_, "ScrollView", kOwner));
-  auto onEnded = [](engine::ui::Widget* w, std::function<void()> f) {
-    if (w == nullptr) return;
-    w->addTouchEventListener([f](engine::Ref*, TouchEventType type) {
-      if (type == TouchEventType::ENDED) f();
-    });
-  };
-  onEnded(useButton_, [this] { onUse(); });
-  onEnded(continuousButton_, [this] { onContinuousUse(); });
-  onEnded(widgetkit::find(root_, "close_button", kOwner), [this] {
-    SoundManager::getInstance()->playReturnMusic();
-    close();
-  });
+  widgetkit::onTouchEnded(useButton_, [this] { onUse(); });
+  widgetkit::onTouchEnded(continuousButton_, [this] { onContinuousUse(); });
+  closesOn(widgetkit::find(root_, "close_button", kOwner));
   refresh();
   return true;
 }
 
 void UIPayGold::showSelf() { UIManager::getInstance()->showBaseUIWithMask(this, 999); }
-
-void UIPayGold::onClose() { owner_.revoke(); }
-
-void UIPayGold::close() { UIManager::getInstance()->closeBaseUIWithMask(this); }
 
 void UIPayGold::refresh() {
   const UserPool* user = UserPool::getInstance();
@@ -138,7 +125,7 @@ void UIPayGold::buy(int lastPurchase) {
   const int first = made_ + 1;
   NetBuyGolds request;
   // The city's bars follow the purchase even when this window has closed.
-  std::weak_ptr<const void> guard = owner_.guard();
+  std::weak_ptr<const void> guard = this->guard();
   request.addCallFunc([this, guard, first, lastPurchase] {
     GameLayer::getInstance()->refreshUserGoldUI();
     GameLayer::getInstance()->refreshUserCoinUI();

@@ -10,14 +10,13 @@
 
 #include <vector>
 
-#include "Net/NetSocket/NetHandler.h"
-#include "View/Widget/BaseUI.h"
+#include "View/Widget/PopUpWindow.h"
 
 namespace engine::ui {
 class ScrollView;
 }
 
-class UIPayGold : public BaseUI {
+class UIPayGold : public PopUpWindow {
  public:
   // A float of the gold of one purchase follows the one before after this.
   static constexpr float kSeriesStepSeconds = 1.5f;
@@ -26,7 +25,6 @@ class UIPayGold : public BaseUI {
   bool init() override;
   // On an animated mask over GameLayer at z-order 999.
   void showSelf();
-  void onClose() override;
 
   // From the pools and the buy_gold rows.
   void refresh();
@@ -51,7 +49,6 @@ class UIPayGold : public BaseUI {
   void addHistoryRow(int purchase);
   void floatGold(int gold);
   void setBusy(bool busy);
-  void close();
 
   engine::ui::Widget* root_ = nullptr;
   engine::ui::Widget* useButton_ = nullptr;
@@ -66,5 +63,4 @@ class UIPayGold : public BaseUI {
   int remaining_ = 0;
   int nextCost_ = 0;
   bool busy_ = false;
-  NetCallbackOwner owner_;
 };

@@ -30,36 +30,17 @@ int UIRefreshStore::nextGroup(int storeType) {
 }
 
 bool UIRefreshStore::initWindow(int storeType) {
-  if (!BaseUI::init()) return false;
+  if (!UIStorePopUp::init()) return false;
   setName(kOwner);
   storeType_ = storeType;
   engine::ui::Widget* root = widgetkit::loadInto(this, "refresh_store.json");
   if (root == nullptr) return false;
   widgetkit::setText(widgetkit::find(root, "diamond_count_label", kOwner), std::to_string(getCost()));
   yesButton_ = widgetkit::find(root, "yes_button", kOwner);
-  if (yesButton_) {
-    yesButton_->addTouchEventListener([this](engine::Ref*, TouchEventType type) {
-      if (type == TouchEventType::ENDED) onYes();
-    });
-  }
-  if (engine::ui::Widget* no = widgetkit::find(root, "no_button", kOwner)) {
-    no->addTouchEventListener([this](engine::Ref*, TouchEventType type) {
-      if (type != TouchEventType::ENDED) return;
-      SoundManager::getInstance()->playCancleMusic();
-      close();
-    });
-  }
+  widgetkit::onTouchEnded(yesButton_, [this] { onYes(); });
+  closesOn(widgetkit::find(root, "no_button", kOwner), CloseSound::Cancel);
   return true;
 }
-
-void UIRefreshStore::setOwner(UIStoreWindow* owner) {
-  owner_ = owner;
-  ownerGuard_ = owner ? owner->guard() : std::weak_ptr<const void>();
-}
-
-void UIRefreshStore::onClose() { callbacks_.revoke(); }
-
-void UIRefreshStore::close() { UIManager::getInstance()->closeBaseUIWithMask(this); }
 
 void UIRefreshStore::onYes() {
   if (yesButton_ && !yesButton_->isEnabled()) return;
@@ -71,18 +52,11 @@ void UIRefreshStore::onYes() {
   }
   if (yesButton_) yesButton_->setEnabled(false);
   NetRefreshStore request;
-  UIStoreWindow* owner = owner_;
-  std::weak_ptr<const void> ownerGuard = ownerGuard_;
-  std::weak_ptr<const void> mine = callbacks_.guard();
-  request.addCallFunc([this, owner, ownerGuard, mine] {
-    if (!ownerGuard.expired()) owner->onStoreChanged();
+  std::weak_ptr<const void> mine = guard();
+  request.addCallFunc([this, changed = ownerChanged(), mine] {
+    changed();
     if (!mine.expired()) close();
   });
-  request.addFailedCallFunc(
-      [this](int, const std::string&) {
-        if (yesButton_) yesButton_->setEnabled(true);
-        return false;
-      },
-      mine);
+  request.addFailedCallFunc(enableOnFailure(yesButton_), mine);
   request.doNetRefreshStore(nextGroup(storeType_), ShopDB::storeName(storeType_));
 }

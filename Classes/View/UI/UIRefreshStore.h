@@ -5,35 +5,20 @@
 // thread only.
 #pragma once
 
-#include <memory>
+#include "View/UI/UIStoreWindow.h"
 
-#include "Net/NetSocket/NetHandler.h"
-#include "View/Widget/BaseUI.h"
-
-class UIStoreWindow;
-
-class UIRefreshStore : public BaseUI {
+class UIRefreshStore : public UIStorePopUp {
  public:
   static UIRefreshStore* create(int storeType);
-  // The store told of the refresh; not owned, called back only while its
-  // own guard lives.
-  void setOwner(UIStoreWindow* owner);
-
   // The price and the group a refresh of the store now moves to.
   static int getCost();
   static int nextGroup(int storeType);
-
-  void onClose() override;
 
  private:
   UIRefreshStore() = default;
   bool initWindow(int storeType);
   void onYes();
-  void close();
 
   int storeType_ = 0;
   engine::ui::Widget* yesButton_ = nullptr;
-  UIStoreWindow* owner_ = nullptr;
-  std::weak_ptr<const void> ownerGuard_;
-  NetCallbackOwner callbacks_;
 };

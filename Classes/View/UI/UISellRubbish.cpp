@@ -20,7 +20,7 @@ UISellRubbish* UISellRubbish::create(const std::map<int, int>& items) {
 }
 
 bool UISellRubbish::initWindow(const std::map<int, int>& items) {
-  if (!BaseUI::init()) return false;
+  if (!PopUpWindow::init()) return false;
   setName(kOwner);
   engine::ui::Widget* root = widgetkit::loadInto(this, "sell_item.json");
   if (root == nullptr) return false;
@@ -45,24 +45,10 @@ bool UISellRubbish::initWindow(const std::map<int, int>& items) {
   }
   widgetkit::setText(widgetkit::find(root, "gold_count_label", kOwner), std::to_string(total_));
   yesButton_ = widgetkit::find(root, "yes_Button", kOwner);
-  if (yesButton_) {
-    yesButton_->addTouchEventListener([this](engine::Ref*, TouchEventType type) {
-      if (type == TouchEventType::ENDED) onYes();
-    });
-  }
-  if (engine::ui::Widget* closeButton = widgetkit::find(root, "close_button", kOwner)) {
-    closeButton->addTouchEventListener([this](engine::Ref*, TouchEventType type) {
-      if (type != TouchEventType::ENDED) return;
-      SoundManager::getInstance()->playReturnMusic();
-      close();
-    });
-  }
+  widgetkit::onTouchEnded(yesButton_, [this] { onYes(); });
+  closesOn(widgetkit::find(root, "close_button", kOwner));
   return true;
 }
-
-void UISellRubbish::onClose() { callbacks_.revoke(); }
-
-void UISellRubbish::close() { UIManager::getInstance()->closeBaseUIWithMask(this); }
 
 void UISellRubbish::onYes() {
   if (yesButton_ && !yesButton_->isEnabled()) return;
@@ -73,16 +59,11 @@ void UISellRubbish::onYes() {
   }
   if (yesButton_) yesButton_->setEnabled(false);
   NetSellItem request;
-  std::weak_ptr<const void> mine = callbacks_.guard();
+  std::weak_ptr<const void> mine = guard();
   request.addCallFunc([this, mine] {
     GameLayer::getInstance()->refreshUserGoldUI();
     if (!mine.expired()) close();
   });
-  request.addFailedCallFunc(
-      [this](int, const std::string&) {
-        if (yesButton_) yesButton_->setEnabled(true);
-        return false;
-      },
-      mine);
+  request.addFailedCallFunc(enableOnFailure(yesButton_), mine);
   request.doSellItem(items_);
 }

@@ -6,15 +6,13 @@
 
 #include <map>
 
-#include "Net/NetSocket/NetHandler.h"
-#include "View/Widget/BaseUI.h"
+#include "View/Widget/PopUpWindow.h"
 
-class UISellRubbish : public BaseUI {
+class UISellRubbish : public PopUpWindow {
  public:
   // itemId -> count to sell; entries beyond the layout's panels are left
   // out of the sale (logged).
   static UISellRubbish* create(const std::map<int, int>& items);
-  void onClose() override;
 
   const std::map<int, int>& getItems() const { return items_; }
   int getTotalGold() const { return total_; }
@@ -23,10 +21,8 @@ class UISellRubbish : public BaseUI {
   UISellRubbish() = default;
   bool initWindow(const std::map<int, int>& items);
   void onYes();
-  void close();
 
   std::map<int, int> items_;
   int total_ = 0;
   engine::ui::Widget* yesButton_ = nullptr;
-  NetCallbackOwner callbacks_;
 };

@@ -32,7 +32,7 @@ UIStoreItem* UIStoreItem::create(int storeItemId, int storeType) {
 }
 
 bool UIStoreItem::initItem(int storeItemId, int storeType) {
-  if (!BaseUI::init()) return false;
+  if (!UIStorePopUp::init()) return false;
   setName(kOwner);
   storeItemId_ = storeItemId;
   storeType_ = storeType;
@@ -66,29 +66,10 @@ bool UIStoreItem::initItem(int storeItemId, int storeType) {
     }
   }
   buyButton_ = widgetkit::find(root_, "use_button", kOwner);
-  if (buyButton_) {
-    buyButton_->addTouchEventListener([this](engine::Ref*, TouchEventType type) {
-      if (type == TouchEventType::ENDED) onBuy();
-    });
-  }
-  if (engine::ui::Widget* closeButton = widgetkit::find(root_, "close_button", kOwner)) {
-    closeButton->addTouchEventListener([this](engine::Ref*, TouchEventType type) {
-      if (type != TouchEventType::ENDED) return;
-      SoundManager::getInstance()->playReturnMusic();
-      close();
-    });
-  }
+  widgetkit::onTouchEnded(buyButton_, [this] { onBuy(); });
+  closesOn(widgetkit::find(root_, "close_button", kOwner));
   return true;
 }
-
-void UIStoreItem::setOwner(UIStoreWindow* owner) {
-  owner_ = owner;
-  ownerGuard_ = owner ? owner->guard() : std::weak_ptr<const void>();
-}
-
-void UIStoreItem::onClose() { callbacks_.revoke(); }
-
-void UIStoreItem::close() { UIManager::getInstance()->closeBaseUIWithMask(this); }
 
 void UIStoreItem::onBuy() {
   if (buyButton_ && !buyButton_->isEnabled()) return;
@@ -119,11 +100,9 @@ void UIStoreItem::onBuy() {
   SoundManager::getInstance()->playWearOrBuyItemMusic();
   if (buyButton_) buyButton_->setEnabled(false);
   NetBuyItems request;
-  UIStoreWindow* owner = owner_;
-  std::weak_ptr<const void> ownerGuard = ownerGuard_;
-  std::weak_ptr<const void> mine = callbacks_.guard();
-  request.addCallFunc([this, owner, ownerGuard, mine] {
-    if (!ownerGuard.expired()) owner->onStoreChanged();
+  std::weak_ptr<const void> mine = guard();
+  request.addCallFunc([this, changed = ownerChanged(), mine] {
+    changed();
     if (!mine.expired()) close();
   });
   request.doNetBuyItems(ShopPool::getInstance()->getShop(storeType_).group, storeItemId_,

@@ -6,35 +6,21 @@
 // mask at z-order 999. Main thread only.
 #pragma once
 
-#include <memory>
+#include "View/UI/UIStoreWindow.h"
 
-#include "Net/NetSocket/NetHandler.h"
-#include "View/Widget/BaseUI.h"
-
-class UIStoreWindow;
-
-class UIStoreItem : public BaseUI {
+class UIStoreItem : public UIStorePopUp {
  public:
   // `storeItemId` is a normal_store id of the store type.
   static UIStoreItem* create(int storeItemId, int storeType);
-  // The store told of a purchase; not owned, called back only while its
-  // own guard lives.
-  void setOwner(UIStoreWindow* owner);
-
-  void onClose() override;
   int getStoreItemId() const { return storeItemId_; }
 
  private:
   UIStoreItem() = default;
   bool initItem(int storeItemId, int storeType);
   void onBuy();
-  void close();
 
   int storeItemId_ = -1;
   int storeType_ = 0;
   engine::ui::Widget* root_ = nullptr;
   engine::ui::Widget* buyButton_ = nullptr;
-  UIStoreWindow* owner_ = nullptr;
-  std::weak_ptr<const void> ownerGuard_;
-  NetCallbackOwner callbacks_;
 };

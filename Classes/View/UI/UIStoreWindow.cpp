@@ -56,21 +56,14 @@ bool UIStoreWindow::initStore(int storeType, const std::string& layoutFile) {
   }
   if (slots_.empty()) Log::autoLog("%s: layout %s has no goods slots", kOwner, layoutFile.c_str());
   refreshTimeLabel_ = widgetkit::find(root_, "refresh_time_label", kOwner);
-  if (engine::ui::Widget* back = widgetkit::find(root_, "back_button", kOwner)) {
-    back->addTouchEventListener([this](engine::Ref*, TouchEventType type) {
-      if (type == TouchEventType::ENDED) onBack();
-    });
-  }
-  if (engine::ui::Widget* refresh = widgetkit::find(root_, "refresh_button", kOwner)) {
-    refresh->addTouchEventListener([this](engine::Ref*, TouchEventType type) {
-      if (type != TouchEventType::ENDED) return;
-      SoundManager::getInstance()->playClickMusic();
-      UIRefreshStore* window = UIRefreshStore::create(storeType_);
-      if (window == nullptr) return;
-      window->setOwner(this);
-      UIManager::getInstance()->showBaseUIWithMask(window, 999);
-    });
-  }
+  widgetkit::onTouchEnded(widgetkit::find(root_, "back_button", kOwner), [this] { onBack(); });
+  widgetkit::onTouchEnded(widgetkit::find(root_, "refresh_button", kOwner), [this] {
+    SoundManager::getInstance()->playClickMusic();
+    UIRefreshStore* window = UIRefreshStore::create(storeType_);
+    if (window == nullptr) return;
+    window->setOwner(this);
+    UIManager::getInstance()->showBaseUIWithMask(window, 999);
+  });
   refillSlots();
   showRefreshTime();
   return true;
@@ -220,4 +213,17 @@ void UIStoreWindow::refreshCurrencies() {
     widgetkit::setText(gold, std::to_string(user->golds));
   if (auto* diamond = engine::ui::Helper::seekWidgetByName(root_, "diamond_count_label"))
     widgetkit::setText(diamond, std::to_string(user->diamond));
+}
+
+void UIStorePopUp::setOwner(UIStoreWindow* owner) {
+  owner_ = owner;
+  ownerGuard_ = owner ? owner->guard() : std::weak_ptr<const void>();
+}
+
+std::function<void()> UIStorePopUp::ownerChanged() const {
+  UIStoreWindow* owner = owner_;
+  std::weak_ptr<const void> guard = ownerGuard_;
+  return [owner, guard] {
+    if (owner != nullptr && !guard.expired()) owner->onStoreChanged();
+  };
 }

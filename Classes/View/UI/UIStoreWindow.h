@@ -8,12 +8,14 @@
 // button pops it. Main thread only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Net/NetSocket/NetHandler.h"
 #include "View/Widget/BaseUI.h"
+#include "View/Widget/PopUpWindow.h"
 
 class UIStoreWindow : public BaseUI {
  public:
@@ -54,4 +56,21 @@ class UIStoreWindow : public BaseUI {
   bool opened_ = false;
   bool restocking_ = false;
   NetCallbackOwner owner_;
+};
+
+// The windows a store opens that change it (the goods window, the paid
+// refresh): they tell their store after a success, while its own guard
+// lives.
+class UIStorePopUp : public PopUpWindow {
+ public:
+  // Not owned.
+  void setOwner(UIStoreWindow* owner);
+
+ protected:
+  // A function that tells the store, to run in a reply callback.
+  std::function<void()> ownerChanged() const;
+
+ private:
+  UIStoreWindow* owner_ = nullptr;
+  std::weak_ptr<const void> ownerGuard_;
 };
