@@ -106,8 +106,8 @@ void UILoginMain::ShowKQOther() {
   if (channelLabel_ != nullptr) channelLabel_->setVisible(false);
   if (backButton_ == nullptr) return;
   backButton_->setVisible(false);
-  backButton_->addTouchEventListener([this](engine::Ref*, TouchEventType type) {
-    if (type != TouchEventType::ENDED || signingOut_) return;
+  widgetkit::onTouchEnded(backButton_, [this] {
+    if (signingOut_) return;
     signingOut_ = true;  // the SDK answers with a fresh login scene
     SoundManager::getInstance()->playClickMusic();
     GameProxy::getInstance()->Logout(kLogoutParams);
@@ -197,14 +197,10 @@ bool UILoginMain::loadServerPanel() {
   if (clickServer_ == nullptr) return false;
   serverPanel_->addChild(clickServer_);
   serverNameLabel_ = widgetkit::find(clickServer_, "server_name_label", kOwner);
-  if (engine::ui::Widget* chooser = widgetkit::find(clickServer_, "Button_13", kOwner)) {
-    chooser->addTouchEventListener(
-        [this](engine::Ref* sender, TouchEventType type) { onTouchServerListBtn(sender, type); });
-  }
-  if (engine::ui::Widget* enter = widgetkit::find(clickServer_, "go_game_button", kOwner)) {
-    enter->addTouchEventListener(
-        [this](engine::Ref* sender, TouchEventType type) { onTouchEnterGameBtn(sender, type); });
-  }
+  widgetkit::onTouchEnded(widgetkit::find(clickServer_, "Button_13", kOwner),
+                          [this] { onTouchServerListBtn(); });
+  widgetkit::onTouchEnded(widgetkit::find(clickServer_, "go_game_button", kOwner),
+                          [this] { onTouchEnterGameBtn(); });
   return true;
 }
 
@@ -237,8 +233,8 @@ void UILoginMain::setLoginServerInfo(int serverKey) {
   NetManager::getInstance()->setServerHost(server->server_address);
 }
 
-void UILoginMain::onTouchServerListBtn(engine::Ref*, TouchEventType type) {
-  if (type != TouchEventType::ENDED || entering_) return;
+void UILoginMain::onTouchServerListBtn() {
+  if (entering_) return;
   SoundManager::getInstance()->playClickMusic();
   if (getChildByName("UIServerList") != nullptr) return;  // open already
   UIServerList* chooser = UIServerList::create(this);
@@ -249,8 +245,8 @@ void UILoginMain::onTouchServerListBtn(engine::Ref*, TouchEventType type) {
   addChild(chooser, kChooserZ);
 }
 
-void UILoginMain::onTouchEnterGameBtn(engine::Ref*, TouchEventType type) {
-  if (type != TouchEventType::ENDED || entering_) return;
+void UILoginMain::onTouchEnterGameBtn() {
+  if (entering_) return;
   SoundManager::getInstance()->playClickMusic();
   if (chosenServerKey_ == -1) {
     MsgTips::getInstance()->showMsgTips(kChooseServerTip);

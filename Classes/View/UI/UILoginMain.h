@@ -64,8 +64,9 @@ class UILoginMain : public engine::ui::Widget, public UILoginDelegate, public KQ
   // Chooses the listed server of `serverKey` (-1 and unlisted keys change
   // nothing) and points the game server transport at it.
   void setLoginServerInfo(int serverKey) override;
-  void onTouchServerListBtn(engine::Ref* sender, TouchEventType type);
-  void onTouchEnterGameBtn(engine::Ref* sender, TouchEventType type);
+  // "Button_13" and "go_game_button" released.
+  void onTouchServerListBtn();
+  void onTouchEnterGameBtn();
 
   // --- the update and the game login ----------------------------------------
   // Hides the server panel and shows the update screen.

@@ -46,22 +46,20 @@ bool UIServerList::init() {
   serverList_ = widgetkit::find(root, "server_list", kOwner);
   serverPanel_ = widgetkit::find(root, "server_panel", kOwner);
   if (serverPanel_ != nullptr) serverPanel_->setVisible(false);
-  auto onServer = [this](engine::Ref* sender, TouchEventType type) { onTouchServerBtn(sender, type); };
   for (int i = 0; i < kButtonCount; ++i) {
-    buttons_[i] = widgetkit::find(serverList_, std::to_string(i + 1) + "_server_button", kOwner);
-    if (buttons_[i] == nullptr) continue;
-    buttons_[i]->setVisible(false);
-    buttons_[i]->addTouchEventListener(onServer);
+    engine::ui::Widget* button =
+        widgetkit::find(serverList_, std::to_string(i + 1) + "_server_button", kOwner);
+    buttons_[i] = button;
+    if (button == nullptr) continue;
+    button->setVisible(false);
+    widgetkit::onTouchEnded(button, [this, button] { onTouchServerBtn(button); });
   }
   topButton_ = widgetkit::find(topPanel_, "top_button", kOwner);
-  if (topButton_ != nullptr) topButton_->addTouchEventListener(onServer);
-  if (engine::ui::Widget* closeButton = widgetkit::find(root, "close_button", kOwner)) {
-    closeButton->addTouchEventListener([this](engine::Ref*, TouchEventType type) {
-      if (type != TouchEventType::ENDED) return;
-      SoundManager::getInstance()->playReturnMusic();
-      close();
-    });
-  }
+  widgetkit::onTouchEnded(topButton_, [this] { onTouchServerBtn(topButton_); });
+  widgetkit::onTouchEnded(widgetkit::find(root, "close_button", kOwner), [this] {
+    SoundManager::getInstance()->playReturnMusic();
+    close();
+  });
   showLastLogin();
   showServerList();
   return true;
@@ -92,10 +90,7 @@ void UIServerList::showServerList() {
   }
 }
 
-void UIServerList::onTouchServerBtn(engine::Ref* sender, TouchEventType type) {
-  if (type != TouchEventType::ENDED) return;
-  auto* button = dynamic_cast<engine::ui::Widget*>(sender);
-  if (button == nullptr) return;
+void UIServerList::onTouchServerBtn(engine::ui::Widget* button) {
   SoundManager::getInstance()->playClickMusic();
   engine::RefPtr<UIServerList> self(this);  // closing drops the last reference
   if (delegate_ != nullptr) delegate_->setLoginServerInfo(button->getTag());

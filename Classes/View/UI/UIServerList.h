@@ -23,8 +23,8 @@ class UIServerList : public engine::ui::Widget {
   // has none (or it is no longer listed).
   void showLastLogin();
   void showServerList();
-  // Touch ended on a server button: its tag is the server key.
-  void onTouchServerBtn(engine::Ref* sender, TouchEventType type);
+  // A server button released: its tag is the server key.
+  void onTouchServerBtn(engine::ui::Widget* button);
 
  private:
   explicit UIServerList(UILoginDelegate* delegate) : delegate_(delegate) {}
