@@ -79,6 +79,8 @@ void HostDisplay::beforeFrame(engine::Application& app) {
   if (window_->isCloseRequested()) app.requestQuit();
 }
 
+bool HostDisplay::takeUiTreeRequest() { return window_ && window_->takeUiTreeRequest(); }
+
 void HostDisplay::afterFrame(long long framesRun) {
   for (const Screenshot& shot : options_.screenshots) {
     if (shot.frame != framesRun) continue;

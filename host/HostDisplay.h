@@ -41,6 +41,10 @@ class HostDisplay {
   void beforeFrame(engine::Application& app);
   // Writes the screenshots due after frame `framesRun`, then shows the frame.
   void afterFrame(long long framesRun);
+  // One more screenshot, of a frame still to come.
+  void addScreenshot(const Screenshot& shot) { options_.screenshots.push_back(shot); }
+  // The window's F12 was pressed since the last call (never without a window).
+  bool takeUiTreeRequest();
   // The last frame any screenshot asks for (0: none).
   long long lastScreenshotFrame() const;
   int failedScreenshots() const { return failed_; }

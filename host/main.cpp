@@ -9,20 +9,28 @@
 // settings could not be saved); 2 on bad arguments or unusable folders.
 // --account-service and --content-server point the client at a deployment;
 // --auto-login taps the login screen's enter button (AutoLogin) and
-// --quit-in-city ends the run once the main city shows.
+// --quit-in-city ends the run once the main city shows. --autoplay plays
+// the new-player tour (Autoplay): its steps and summary on standard output,
+// exit status 4 when it got stuck (the reason and the UI tree on standard
+// error); --screenshots DIR saves one PNG per screen it visits. --dump-ui
+// FRAME:PATH writes the UI tree after a frame, as F12 does in the window.
 #include <signal.h>
 #include <CLI/CLI.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "App/AppDelegate.h"
 #include "App/CommandLine.h"
 #include "AutoLogin.h"
+#include "Autoplay.h"
 #include "HostDisplay.h"
 #include "Platform/GameProxy.h"
 #include "ServerAddresses.h"
@@ -30,6 +38,7 @@
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/ui/UiTree.h"
 
 namespace {
 
@@ -62,6 +71,10 @@ bool parseSize(const std::string& text, float* w, float* h) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto started = std::chrono::steady_clock::now();
+  auto wallSeconds = [started] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  };
   CLI::App cli{"velto-host: runs the game headless", "velto-host"};
   long long frames = 0;
   bool realTime = false;
@@ -105,7 +118,28 @@ int main(int argc, char** argv) {
   cli.add_flag("--auto-login", autoLogin, "Tap the login screen's enter button whenever it shows");
   cli.add_flag("--quit-in-city", quitInCity,
                "End the run once the main city shows (exit code 1 when the run ends before)");
+  bool autoplay = false;
+  double stuckSeconds = 30;
+  std::string screenshotDir;
+  std::vector<std::string> uiDumps;
+  cli.add_flag("--autoplay", autoplay,
+               "Play the new-player tour through the screens (exit code 4 when it gets stuck)");
+  cli.add_option("--stuck-seconds", stuckSeconds,
+                 "With --autoplay: game seconds without progress that stop it")
+      ->check(CLI::Range(1.0, 3600.0))
+      ->capture_default_str();
+  cli.add_option("--screenshots", screenshotDir, "With --autoplay: one PNG per screen visited, into DIR");
+  cli.add_option("--dump-ui", uiDumps,
+                 "Write the UI tree after frame FRAME as JSON: FRAME:PATH (repeatable)");
   if (int status = cmdline::parse(cli, argc, argv); status != cmdline::kContinue) return status;
+  if (!screenshotDir.empty() && !autoplay) return cmdline::usageError(cli, "--screenshots needs --autoplay");
+  std::vector<Screenshot> dumps;
+  for (const std::string& spec : uiDumps) {
+    Screenshot dump;
+    std::string error;
+    if (!parseScreenshot(spec, &dump, &error)) return cmdline::usageError(cli, "--dump-ui: " + error);
+    dumps.push_back(dump);
+  }
 
   float width = 0, height = 0;
   if (!parseSize(frameSize, &width, &height)) {
@@ -151,7 +185,12 @@ int main(int argc, char** argv) {
   if (syslog || std::getenv("VELTO_SYSLOG")) engine::setSyslogEnabled(true);
   engine::Director::getInstance()->setFrameSize(width, height);
   std::unique_ptr<HostDisplay> shown;
-  if (display.window || !display.screenshots.empty()) {
+  if (!screenshotDir.empty() && !engine::FileUtils::createDirectories(screenshotDir)) {
+    std::fprintf(stderr, "velto-host: --screenshots %s: cannot make the folder\n", screenshotDir.c_str());
+    return cmdline::kUsageError;
+  }
+  const bool screenshotsAnyway = !screenshotDir.empty();
+  if (display.window || !display.screenshots.empty() || screenshotsAnyway) {
     display.width = static_cast<int>(width);
     display.height = static_cast<int>(height);
     std::string error;
@@ -162,7 +201,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     // Without a window, screenshots end the run at the last one.
-    if (!display.window && frames == 0) frames = shown->lastScreenshotFrame();
+    if (!display.window && frames == 0 && !autoplay) frames = shown->lastScreenshotFrame();
   }
 
   std::unique_ptr<AppDelegate> app(createApplication());
@@ -174,8 +213,8 @@ int main(int argc, char** argv) {
   engine::Application::RunOptions options;
   options.frames = frames;
   // Without a frame count the host stands in for a device: real time.
-  options.pacing = (realTime || frames == 0) ? engine::Application::Pacing::RealTime
-                                             : engine::Application::Pacing::AsFastAsPossible;
+  options.pacing = (realTime || (frames == 0 && !autoplay)) ? engine::Application::Pacing::RealTime
+                                                            : engine::Application::Pacing::AsFastAsPossible;
   auto lifeCycle = [&](bool background, long long frame, const char* cause) {
     engine::log("velto-host: %s before frame %lld (%s)",
                 background ? "to the background" : "back to the foreground", frame, cause);
@@ -194,8 +233,53 @@ int main(int argc, char** argv) {
     if (shown) shown->beforeFrame(*app);
   };
   AutoLogin login(autoLogin ? AutoLogin::Enter::Tap : AutoLogin::Enter::Leave);
+  std::unique_ptr<Autoplay> bot;
+  long long framesDone = 0;
+  if (autoplay) {
+    Autoplay::Options playOptions;
+    playOptions.stuckSeconds = stuckSeconds;
+    bot = std::make_unique<Autoplay>(playOptions);
+    bot->onStep = [](const Autoplay::Step& step) {
+      std::printf("autoplay: %8.2fs  stage %d  %-24s %s%s%s\n", step.gameSeconds, step.stage + 1,
+                  step.screen.c_str(), step.action.c_str(), step.answer.empty() ? "" : "  <- ",
+                  step.answer.c_str());
+      std::fflush(stdout);
+    };
+    if (!screenshotDir.empty()) {
+      bot->onNewScreen = [&](const std::string& screen) {
+        std::string file = screen;
+        for (char& c : file) {
+          if (c == '/') c = '-';
+        }
+        // Once the window's opening slide has ended.
+        if (shown) shown->addScreenshot({framesDone + 30, screenshotDir + "/" + file + ".png"});
+      };
+    }
+  }
+  auto writeUiTree = [](const std::string& path) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << engine::ui::dumpUiTree();
+    if (out.flush()) {
+      engine::log("velto-host: the UI tree written to %s", path.c_str());
+    } else {
+      engine::log("velto-host: cannot write the UI tree to %s", path.c_str());
+    }
+  };
   options.afterFrame = [&](long long i) {
+    framesDone = i + 1;
     if (shown) shown->afterFrame(i + 1);
+    for (const Screenshot& dump : dumps) {
+      if (dump.frame == i + 1) writeUiTree(dump.path);
+    }
+    if (shown && shown->takeUiTreeRequest()) writeUiTree("ui-tree-" + std::to_string(i + 1) + ".json");
+    if (bot) {
+      bot->afterFrame();
+      if (bot->state() != Autoplay::State::Playing) app->requestQuit();
+      if (options.pacing == engine::Application::Pacing::AsFastAsPossible && bot->wantsRealTime()) {
+        std::this_thread::sleep_for(std::chrono::microseconds(1000000 / 60));
+      }
+      return;
+    }
     if (!autoLogin && !quitInCity) return;
     login.afterFrame();
     if (quitInCity && login.inCity()) app->requestQuit();
@@ -204,6 +288,19 @@ int main(int argc, char** argv) {
   // The channel stand-in's thread ends before the libraries it uses do.
   GameProxy::shutdown();
   if (shown && shown->failedScreenshots() > 0 && code == 0) code = 1;
+  if (bot) {
+    std::printf("autoplay: summary: %s, wall seconds %.1f\n", bot->summary().c_str(), wallSeconds());
+    std::fflush(stdout);
+    if (bot->state() == Autoplay::State::Stuck) {
+      std::fprintf(stderr, "velto-host: autoplay stuck: %s\nvelto-host: the UI tree:\n%s",
+                   bot->stuckReason().c_str(), bot->stuckDump().c_str());
+      if (code == 0) code = 4;
+    } else if (bot->state() == Autoplay::State::Playing && code == 0) {
+      std::fprintf(stderr, "velto-host: the run ended before the tour did\n");
+      code = 1;
+    }
+    bot.reset();
+  }
   if (quitInCity && !login.inCity() && code == 0) {
     std::fprintf(stderr, "velto-host: the run ended before the main city showed\n");
     code = 1;

@@ -2,18 +2,21 @@
 # The main job: builds a Release client and the reference servers, starts
 # the account service, the content server (with one small update published)
 # and the game server on loopback over a fresh data folder, then runs the
-# headless host, which signs in through the desktop channel stand-in, enters
-# the server the login screen chose, runs the update, logs in and stops in
-# the main city, printing a summary of the login. The servers are stopped
-# when the run ends, however it ends. With --window the same servers are
-# started and the game opens in a window for a person to play.
+# player bot in the headless host: it signs in through the desktop channel
+# stand-in, enters the server the login screen chose, runs the update, logs
+# in, plays the new-player guide and a tour of the city through the screens,
+# printing each step and a summary. The servers are stopped when the run
+# ends, however it ends. With --window the same servers are started and the
+# game opens in a window for a person to play. With --players N, N bots play
+# at once as separate processes against the same servers, and the run
+# reports the tours completed, actions per second and the servers' errors.
+# With --screenshots DIR the bot saves one PNG per screen it visits.
 #
 # The servers accept the public development channel key (local play only;
 # they listen on 127.0.0.1 alone). Environment: BUILD_DIR (build/release),
 # RUN_DIR (the data folder, $BUILD_DIR/run: emptied at start and kept
-# afterwards with the logs), TIMEOUT (seconds the headless run may take to
-# reach the city, 60), FRAMES (frames to run instead, windowed too).
-# Extra arguments go to the host.
+# afterwards with the logs), FRAMES (frames to run, windowed too: the bot
+# gives up after them). Other arguments go to the host.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,9 +30,29 @@ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$BUILD_DIR" -j "${JOBS:-$(nproc)}"
 
 window=0
-for arg in "$@"; do
-  if [ "$arg" = "--window" ]; then window=1; fi
+players=1
+args=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --window) window=1; args+=("$1") ;;
+    --players)
+      [ $# -ge 2 ] || { echo "run: --players needs a number" >&2; exit 2; }
+      players=$2
+      shift
+      ;;
+    --players=*) players=${1#--players=} ;;
+    *) args+=("$1") ;;
+  esac
+  shift
 done
+if ! [[ "$players" =~ ^[1-9][0-9]*$ ]] || [ "$players" -gt 64 ]; then
+  echo "run: --players must be 1 to 64: $players" >&2
+  exit 2
+fi
+if [ "$window" = 1 ] && [ "$players" != 1 ]; then
+  echo "run: --window plays alone; --players is for the headless bots" >&2
+  exit 2
+fi
 
 RUN_DIR=${RUN_DIR:-$BUILD_DIR/run}
 rm -rf "$RUN_DIR"
@@ -37,14 +60,14 @@ mkdir -p "$RUN_DIR"/{game,accounts,content,update/update,client}
 package="$BUILD_DIR/package"
 
 pids=()
-host_pid=
+host_pids=()
 stop_all() {
-  if [ -n "$host_pid" ]; then kill -TERM "$host_pid" 2>/dev/null || true; fi
+  for pid in "${host_pids[@]}"; do kill -TERM "$pid" 2>/dev/null || true; done
   # Newest first; each stops cleanly on SIGTERM.
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill -TERM "${pids[i]}" 2>/dev/null || true; done
-  for pid in "${pids[@]}" $host_pid; do wait "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}" "${host_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   pids=()
-  host_pid=
+  host_pids=()
 }
 trap stop_all EXIT
 trap 'echo "run: interrupted" >&2; exit 130' INT
@@ -94,24 +117,60 @@ start content-server "$BUILD_DIR/server/content/velto-content" --port 0 --root "
 content_port=$port
 
 export VELTO_PACKAGE_DIR="$package"
-export VELTO_WRITABLE_PATH="$RUN_DIR/client"
 host=("$BUILD_DIR/host/velto-host" --account-service "http://127.0.0.1:$account_port"
   --content-server "http://127.0.0.1:$content_port")
+if [ -n "${FRAMES:-}" ]; then host+=(--frames "$FRAMES"); fi
+
 if [ "$window" = 1 ]; then
-  if [ -n "${FRAMES:-}" ]; then host+=(--frames "$FRAMES"); fi
-else
-  frames=${FRAMES:-$((60 * ${TIMEOUT:-60}))}
-  host+=(--auto-login --quit-in-city --realtime --frames "$frames")
+  echo "run: the game's log goes to $RUN_DIR/host.log"
+  VELTO_WRITABLE_PATH="$RUN_DIR/client" "${host[@]}" "${args[@]}" 2>"$RUN_DIR/host.log" &
+  host_pids=($!)
+  code=0
+  wait "${host_pids[0]}" || code=$?
+  host_pids=()
+  exit "$code"
 fi
 
-echo "run: the game's log goes to $RUN_DIR/host.log"
-"${host[@]}" "$@" 2>"$RUN_DIR/host.log" &
-host_pid=$!
-code=0
-wait "$host_pid" || code=$?
-host_pid=
-if [ "$code" != 0 ]; then
-  echo "run: the game ended with exit code $code; the end of its log:" >&2
-  tail -n 30 "$RUN_DIR/host.log" >&2 || true
+if [ "$players" = 1 ]; then
+  echo "run: the game's log goes to $RUN_DIR/host.log"
+  VELTO_WRITABLE_PATH="$RUN_DIR/client" "${host[@]}" --autoplay "${args[@]}" 2>"$RUN_DIR/host.log" &
+  host_pids=($!)
+  code=0
+  wait "${host_pids[0]}" || code=$?
+  host_pids=()
+  if [ "$code" != 0 ]; then
+    echo "run: the game ended with exit code $code; the end of its log:" >&2
+    tail -n 30 "$RUN_DIR/host.log" >&2 || true
+  fi
+  exit "$code"
 fi
-exit "$code"
+
+# Load: every bot its own client folder and account, one set of servers.
+echo "run: $players players; their logs go to $RUN_DIR/player-N.log"
+started=$(date +%s.%N)
+for n in $(seq "$players"); do
+  mkdir -p "$RUN_DIR/client-$n"
+  VELTO_WRITABLE_PATH="$RUN_DIR/client-$n" "${host[@]}" --autoplay "${args[@]}" \
+    >"$RUN_DIR/player-$n.out" 2>"$RUN_DIR/player-$n.log" &
+  host_pids+=($!)
+done
+done_tours=0
+failed=0
+for n in $(seq "$players"); do
+  if wait "${host_pids[n - 1]}"; then done_tours=$((done_tours + 1)); else failed=$((failed + 1)); fi
+done
+host_pids=()
+ended=$(date +%s.%N)
+actions=$(cat "$RUN_DIR"/player-*.out | grep -c '^autoplay: .*s  stage' || true)
+# The servers' errors: the replies with a non-zero status the bots met.
+errors=$(grep -h '^autoplay: summary' "$RUN_DIR"/player-*.out | sed -nE 's/.*server errors ([0-9]+).*/\1/p' |
+  awk '{ n += $1 } END { print n + 0 }')
+awk -v p="$players" -v d="$done_tours" -v f="$failed" -v a="$actions" -v e="$errors" \
+  -v s="$started" -v t="$ended" 'BEGIN {
+    w = t - s; if (w <= 0) w = 1e-9
+    printf "run: %d players: %d tours completed, %d failed, %d actions in %.1f s (%.1f actions/s), %d server errors\n", p, d, f, a, w, a / w, e
+  }'
+for n in $(seq "$players"); do
+  grep -h '^autoplay: summary' "$RUN_DIR/player-$n.out" | sed "s/^/run: player $n: /" || true
+done
+[ "$failed" = 0 ]

@@ -13,7 +13,6 @@ namespace {
 
 constexpr const char* kLayout = "guide_talk.json";
 constexpr const char* kOwner = "UIAuthorGuide";
-constexpr const char* kHandArmature = "dh_yd";
 constexpr const char* kHandFile = "armature/dh_yd/dh_yd.ExportJson";
 
 }  // namespace
@@ -82,11 +81,11 @@ bool UIAuthorGuide::initByTalkstring(int textId, engine::Node* target) {
 
 engine::Node* UIAuthorGuide::createHand() {
   auto* cache = engine::armature::ArmatureDataManager::getInstance();
-  if (!cache->hasArmatureData(kHandArmature) && !cache->addArmatureFileInfo(kHandFile)) {
+  if (!cache->hasArmatureData(UIAuthorGuide::kHandArmature) && !cache->addArmatureFileInfo(kHandFile)) {
     Log::autoLog("UIAuthorGuide: no pointing hand (%s)", kHandFile);
     return nullptr;
   }
-  engine::armature::Armature* hand = engine::armature::Armature::create(kHandArmature);
+  engine::armature::Armature* hand = engine::armature::Armature::create(UIAuthorGuide::kHandArmature);
   if (hand == nullptr) return nullptr;
   hand->setAnchorPoint(engine::Vec2(0.5f, 0.4f));
   hand->getAnimation()->playWithIndex(0);

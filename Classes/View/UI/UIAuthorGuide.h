@@ -18,6 +18,8 @@ class Widget;
 class UIAuthorGuide : public engine::Layer {
  public:
   static constexpr int kHandTag = 999;
+  // The pointing hand's animation.
+  static constexpr const char* kHandArmature = "dh_yd";
   static constexpr int kHandZOrder = 2;
   static constexpr float kSlideSeconds = 0.1f;
   // The bubble holds at most this many bytes of text (cut on a character).

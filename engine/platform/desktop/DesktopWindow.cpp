@@ -115,6 +115,11 @@ DesktopWindow::Change DesktopWindow::pumpEvents() {
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
+        if (e.key.keysym.sym == SDLK_F12) {
+          // The host's key, not the game's.
+          if (e.type == SDL_KEYDOWN && !e.key.repeat) uiTreeRequested_ = true;
+          break;
+        }
         KeyCode key = keyOf(e.key.keysym.sym);
         if (key == KeyCode::KEY_NONE) break;
         bool pressed = e.type == SDL_KEYDOWN;

@@ -2,10 +2,9 @@
 // renderer the SDL render device draws into, and turns the window's events
 // into the engine's input: the left mouse button is finger 0 (press, drag,
 // release), Escape / Backspace / Return / keypad Enter reach the key
-// listeners, and typed text goes to the attached text field (Backspace
-// deletes, Return ends its input). Created by the desktop host; main thread
-// only. Once a window was opened, SDL's video subsystem stays up for the
-// process.
+// listeners, F12 asks the host for a dump of the UI tree, and typed text goes to the attached text field
+// (Backspace deletes, Return ends its input). Created by the desktop host; main thread only. Once a window
+// was opened, SDL's video subsystem stays up for the process.
 #pragma once
 
 #include <memory>
@@ -34,6 +33,12 @@ class DesktopWindow {
   Change pumpEvents();
   // The player closed the window (or the desktop asked the program to quit).
   bool isCloseRequested() const { return closeRequested_; }
+  // F12 was pressed since the last call.
+  bool takeUiTreeRequest() {
+    const bool asked = uiTreeRequested_;
+    uiTreeRequested_ = false;
+    return asked;
+  }
 
  private:
   DesktopWindow() = default;
@@ -45,6 +50,7 @@ class DesktopWindow {
   bool mouseDown_ = false;
   bool textInput_ = false;
   bool closeRequested_ = false;
+  bool uiTreeRequested_ = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,508 @@
+#include "Autoplay.h"
+
+#include <rapidjson/document.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "App/BaseScene.h"
+#include "App/GameLayer.h"
+#include "App/SceneManager.h"
+#include "Data/Pool/GuideStagePool.h"
+#include "Data/Pool/HeroPool.h"
+#include "Data/Pool/UserPool.h"
+#include "Net/NetSocket/NetHandlerManager.h"
+#include "Net/NetSocket/NetManager.h"
+#include "View/UI/UIAuthorGuide.h"
+#include "View/UI/UIGuideTalk.h"
+#include "View/UI/UINewBee.h"
+#include "View/UI/UINewHero.h"
+#include "View/UI/UIShowHeroCard.h"
+#include "View/Widget/UIManager.h"
+#include "View/Widget/UIMask.h"
+#include "engine/armature/Armature.h"
+#include "engine/base/Console.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiTree.h"
+#include "engine/ui/Widget.h"
+
+// Sections: scene reading; replies; the tour's goals; the frame; guide
+// actions; tour actions; summary.
+
+namespace {
+
+using engine::Node;
+using engine::Vec2;
+using engine::ui::Widget;
+
+// A person taps about four times a second at most; the guide's slides and
+// the cards' flights end within this.
+constexpr long long kPaceFrames = 15;
+// The guide showing nothing this long in the city means it waits for a
+// screen of the tour, or is over.
+constexpr long long kGuideIdleFrames = 120;
+constexpr int kGuideDone = 9;  // stages 1-8 saved
+
+// --- scene reading -------------------------------------------------------------
+
+bool shownOnScreen(const Node* n) {
+  for (; n != nullptr; n = n->getParent()) {
+    if (!n->isVisible()) return false;
+    if (dynamic_cast<const engine::Scene*>(n) != nullptr) return true;
+  }
+  return false;
+}
+
+// Every shown node under `root` that `match` accepts, in drawing order
+// (the last one is on top).
+template <typename T, typename Match>
+void findAll(Node* root, const Match& match, std::vector<T*>* out) {
+  if (root == nullptr || !root->isVisible()) return;
+  std::vector<Node*> children = root->getChildren();
+  std::stable_sort(children.begin(), children.end(),
+                   [](const Node* a, const Node* b) { return a->getLocalZOrder() < b->getLocalZOrder(); });
+  if (auto* t = dynamic_cast<T*>(root); t != nullptr && match(t)) out->push_back(t);
+  for (Node* c : children) findAll<T>(c, match, out);
+}
+
+template <typename T, typename Match>
+std::vector<T*> shown(const Match& match) {
+  std::vector<T*> out;
+  findAll<T>(engine::Director::getInstance()->getRunningScene(), match, &out);
+  return out;
+}
+
+template <typename T>
+T* topmost() {
+  std::vector<T*> all = shown<T>([](T*) { return true; });
+  return all.empty() ? nullptr : all.back();
+}
+
+std::vector<UIMask*> guideMasks() {
+  return shown<UIMask>([](UIMask* m) { return m->getTag() == UINewBee::kMaskTag; });
+}
+
+std::vector<UIAuthorGuide*> guideBubbles() {
+  return shown<UIAuthorGuide>([](UIAuthorGuide* b) { return b->getTag() == UINewBee::kBubbleTag; });
+}
+
+// The pointing hands shown on a widget (a hand inside a mask points at its
+// hole, which the mask action takes).
+std::vector<engine::armature::Armature*> hands() {
+  return shown<engine::armature::Armature>([](engine::armature::Armature* a) {
+    return a->getArmatureName() == UIAuthorGuide::kHandArmature && dynamic_cast<Widget*>(a->getParent());
+  });
+}
+
+// The window a person looks at: the topmost shown widget named as a
+// window class ("UIMain", "UILuckDraw", ...), leaving out the city's bars
+// that stay over every window, and the guide's own overlays.
+Widget* topWindow() {
+  static const std::set<std::string> chrome = {"UITop",         "UIComboBox",  "UIEnergyTime",
+                                               "UIAuthorGuide", "UIGuideTalk", "UIUserInfo"};
+  std::vector<Widget*> windows = shown<Widget>([](Widget* w) {
+    const std::string& n = w->getName();
+    return n.size() > 2 && n[0] == 'U' && n[1] == 'I' && n[2] >= 'A' && n[2] <= 'Z' && !chrome.count(n);
+  });
+  return windows.empty() ? nullptr : windows.back();
+}
+
+std::string nameOf(const Node* n) {
+  if (n == nullptr) return "nothing";
+  for (const Node* p = n; p != nullptr; p = p->getParent()) {
+    if (!p->getName().empty()) return p->getName();
+  }
+  return engine::ui::typeName(n);
+}
+
+// Taps the point; what took the touch, by name.
+std::string tapAt(const Vec2& point) {
+  const bool claimed = engine::input::touchBegan(point);
+  engine::RefPtr<Node> claimer(engine::EventDispatcher::getInstance()->getLastClaimer());
+  engine::input::touchEnded(point);
+  return claimed ? nameOf(claimer.get()) : "nothing";
+}
+
+Widget* shownChild(Node* root, const std::string& name) {
+  Widget* w = root != nullptr ? engine::ui::Helper::seekWidgetByName(root, name) : nullptr;
+  return w != nullptr && shownOnScreen(w) ? w : nullptr;
+}
+
+bool netIdle() {
+  const NetManager* net = NetManager::getInstance();
+  return !net->isRequestInFlight() && net->queuedRequestCount() == 0 &&
+         NetHandlerManager::getInstance()->pendingReplyCount() == 0;
+}
+
+bool inCity() { return dynamic_cast<MainScene*>(engine::Director::getInstance()->getRunningScene()); }
+
+int completedStage() { return GuideStagePool::getInstance()->stage; }
+
+}  // namespace
+
+// --- the tour's goals ------------------------------------------------------------
+
+// A goal of the tour: moves done one after another, each when its widget
+// shows. A goal whose first widget never shows is skipped (that screen is
+// not there for this player), a later one that never shows is stuck.
+struct Autoplay::Goal {
+  struct Move {
+    std::string what;
+    // Taps when ready; returns what it tapped ("" when not ready yet).
+    std::function<std::string()> tap;
+  };
+  std::string name;
+  std::vector<Move> moves;
+  std::function<bool()> available;  // may the player do this now
+};
+
+namespace {
+
+// A building of the city, brought into view first (the city scrolls).
+std::function<std::string()> tapBuilding(const std::string& name) {
+  return [name]() -> std::string {
+    if (!inCity() || UIManager::getInstance()->getStackSize() > 1) return "";
+    Widget* b = engine::input::findWidget(name);
+    if (b == nullptr) return "";
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const Vec2 c = b->getWorldCenter();
+    if (c.x < 60 || c.x > win.width - 60) {
+      const float dx = std::clamp(win.width * 0.5f - c.x, -700.0f, 700.0f);
+      const Vec2 from(win.width * 0.5f, win.height * 0.45f);
+      engine::input::drag(from, from + Vec2(dx, 0), 16);
+      return "";  // the city follows at the next frame
+    }
+    return tapAt(c);
+  };
+}
+
+// A named widget inside the topmost window called `window`.
+std::function<std::string()> tapIn(const std::string& window, const std::string& name) {
+  return [window, name]() -> std::string {
+    std::vector<Widget*> all = shown<Widget>([&](Widget* w) { return w->getName() == window; });
+    if (all.empty()) return "";
+    Widget* w = shownChild(all.back(), name);
+    return w != nullptr ? tapAt(w->getWorldCenter()) : "";
+  };
+}
+
+}  // namespace
+
+Autoplay::Autoplay(Options options)
+    : options_(options),
+      repliesMutex_(std::make_shared<std::mutex>()),
+      replies_(std::make_shared<std::deque<Reply>>()) {
+  // The transport's workers hand replies here; the bot notes their action
+  // and status and passes them on untouched.
+  std::shared_ptr<std::mutex> mutex = repliesMutex_;
+  std::shared_ptr<std::deque<Reply>> replies = replies_;
+  NetManager::getInstance()->setReplySink([mutex, replies](const char* text) {
+    rapidjson::Document doc;
+    if (text != nullptr && NetHandlerManager::parseReplyText(text, &doc) && doc.IsObject()) {
+      Reply r;
+      if (doc.HasMember("action") && doc["action"].IsString()) r.action = doc["action"].GetString();
+      if (doc.HasMember("status") && doc["status"].IsInt()) r.status = doc["status"].GetInt();
+      std::lock_guard<std::mutex> lock(*mutex);
+      replies->push_back(r);
+    }
+    NetHandlerManager::getInstance()->activeHanlder(text);
+  });
+
+  if (!options_.tour) return;
+  auto goal = [this](std::string name, std::function<bool()> available, std::vector<Goal::Move> moves) {
+    auto g = std::make_unique<Goal>();
+    g->name = std::move(name);
+    g->available = std::move(available);
+    g->moves = std::move(moves);
+    goals_.push_back(std::move(g));
+  };
+  // A gold draw in the draw hall, and back to the city.
+  goal("draw", [] { return UserPool::getInstance()->golds > 0; },
+       {{"open the draw hall", tapBuilding("choujiang_panel_11")},
+        {"one gold draw", tapIn("1_luck_draw_panel", "buy_Button")},
+        {"close the cards", tapIn("UILuckDrawTc", "ok_button")},
+        {"back to the city", tapIn("UILuckDraw", "city_back_button")}});
+  // FIXME: the rest of the tour (two campaign battles and a sweep, an arena
+  // challenge, an expedition stage, a store purchase and refresh, a task
+  // claim, a mail claim, a chat message) once those screens exist.
+}
+
+Autoplay::~Autoplay() { NetManager::getInstance()->setReplySink(nullptr); }
+
+void Autoplay::takeReplies() {
+  std::deque<Reply> got;
+  {
+    std::lock_guard<std::mutex> lock(*repliesMutex_);
+    got.swap(*replies_);
+  }
+  for (const Reply& r : got) {
+    if (!pendingAnswers_.empty()) pendingAnswers_ += ", ";
+    pendingAnswers_ += r.action + " " + std::to_string(r.status);
+    if (r.status != 0) ++totals_.errors;
+  }
+}
+
+std::string Autoplay::currentScreen() {
+  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  std::string kind = dynamic_cast<LoginScene*>(scene)   ? "login"
+                     : dynamic_cast<MainScene*>(scene)  ? "city"
+                     : dynamic_cast<FightScene*>(scene) ? "battle"
+                     : scene != nullptr                 ? "scene"
+                                                        : "none";
+  Widget* window = topWindow();
+  return window != nullptr ? kind + "/" + window->getName() : kind;
+}
+
+bool Autoplay::wantsRealTime() const {
+  return state_ == State::Playing && (phase_ == Phase::Login || !netIdle());
+}
+
+// --- the frame -------------------------------------------------------------------
+
+void Autoplay::afterFrame() {
+  ++frames_;
+  takeReplies();
+  if (state_ != State::Playing) return;
+
+  const std::string screen = currentScreen();
+  if (screen != lastScreen_) {
+    lastScreen_ = screen;
+    progress();
+    if (std::find(screensSeen_.begin(), screensSeen_.end(), screen) == screensSeen_.end()) {
+      screensSeen_.push_back(screen);
+      if (onNewScreen) onNewScreen(screen);
+    }
+  }
+  const int stage = completedStage();
+  if (stage != lastStage_) {
+    if (lastStage_ >= 0 && stage > lastStage_) totals_.stagesSaved.push_back(stage);
+    lastStage_ = stage;
+    progress();
+  }
+  // A battle in progress advances by itself.
+  if (SceneManager::getInstance()->isInBattle()) progress();
+  if (phase_ == Phase::Login) {
+    login_.afterFrame();
+    for (; loginTaps_ < login_.enterTaps(); ++loginTaps_)
+      record("tap go_game_button (enter the server)", true);
+    if (login_.inCity()) {
+      phase_ = Phase::Guide;
+      engine::log("autoplay: in the city at guide stage %d", completedStage() + 1);
+    }
+  }
+
+  if (frames_ >= nextActFrame_ && netIdle()) {
+    if (act()) nextActFrame_ = frames_ + kPaceFrames;
+  }
+  // Frames spent waiting on the game server do not count: its replies are
+  // bounded by the transport's time-outs. A reply alone is no progress
+  // either (a tap that sends the same request again and again).
+  if (netIdle()) ++quietFrames_;
+  if (state_ == State::Playing && static_cast<double>(quietFrames_) / 60.0 >= options_.stuckSeconds) {
+    char reason[256];
+    std::snprintf(reason, sizeof reason, "nothing advanced for %.0f game seconds on %s (guide stage %d)",
+                  options_.stuckSeconds, screen.c_str(), completedStage() + 1);
+    stop(State::Stuck, reason);
+  }
+}
+
+void Autoplay::stop(State state, const std::string& reason) {
+  state_ = state;
+  phase_ = Phase::Finished;
+  if (state == State::Stuck) {
+    stuckReason_ = reason;
+    stuckDump_ = engine::ui::dumpUiTree();
+    engine::log("autoplay: stuck: %s", reason.c_str());
+  } else {
+    engine::log("autoplay: done: %s", reason.c_str());
+  }
+}
+
+void Autoplay::record(const std::string& action, bool distinct) {
+  Step s;
+  s.frame = frames_;
+  s.gameSeconds = gameSeconds();
+  s.stage = completedStage();
+  s.screen = currentScreen();
+  s.action = action;
+  const std::vector<UIAuthorGuide*> bubbles = guideBubbles();
+  s.bubbles = static_cast<int>(bubbles.size());
+  if (!bubbles.empty()) s.bubble = bubbles.back()->getText();
+  s.masks = static_cast<int>(guideMasks().size());
+  s.answer = pendingAnswers_;
+  pendingAnswers_.clear();
+  // The same action again on the same screen is no progress (a tap that
+  // does nothing, repeated).
+  const std::string key = s.screen + "|" + action;
+  if (distinct && key != lastActionKey_) progress();
+  lastActionKey_ = key;
+  steps_.push_back(s);
+  engine::log("autoplay: %.2fs %s: %s", s.gameSeconds, s.screen.c_str(), action.c_str());
+  if (onStep) onStep(steps_.back());
+}
+
+bool Autoplay::act() {
+  switch (phase_) {
+    case Phase::Login:
+      return false;  // AutoLogin, every frame
+    case Phase::Guide:
+      if (guideAction()) return true;
+      if (completedStage() >= kGuideDone - 1 ||
+          (idleSince_ >= 0 && frames_ - idleSince_ >= kGuideIdleFrames)) {
+        if (completedStage() < kGuideDone - 1) {
+          engine::log("autoplay: the guide shows nothing more at stage %d; on with the tour",
+                      completedStage() + 1);
+        }
+        phase_ = Phase::Tour;
+      }
+      return false;
+    case Phase::Tour:
+      // A guide step the tour brings up comes first.
+      if (guideAction()) return true;
+      return tourAction();
+    case Phase::Finished:
+      return false;
+  }
+  return false;
+}
+
+// --- guide actions -----------------------------------------------------------------
+
+bool Autoplay::guideAction() {
+  // A story line: any tap moves it on.
+  if (UIGuideTalk* talk = topmost<UIGuideTalk>()) {
+    idleSince_ = -1;
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const int line = talk->getTalkId();  // the tap may close it
+    tapAt(Vec2(win.width * 0.5f, win.height * 0.5f));
+    record("story line " + std::to_string(line) + ": tap", true);
+    return true;
+  }
+  // A new-hero window: its ok button.
+  if (UINewHero* hero = topmost<UINewHero>()) {
+    idleSince_ = -1;
+    if (Widget* ok = shownChild(hero, "ok_button")) {
+      const int id = hero->getHeroId();  // the tap closes it
+      tapAt(ok->getWorldCenter());
+      record("new hero " + std::to_string(id) + ": tap ok_button", true);
+      return true;
+    }
+  }
+  // A hero card: a tap on it.
+  if (Node* card = GameLayer::getInstance()->getChildByTag(UIShowHeroCard::kLayerTag);
+      card != nullptr && shownOnScreen(card)) {
+    idleSince_ = -1;
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    tapAt(Vec2(win.width * 0.5f, win.height * 0.5f));
+    record("hero card: tap", true);
+    return true;
+  }
+  // The guide mask: through its hole.
+  std::vector<UIMask*> masks = guideMasks();
+  if (!masks.empty()) {
+    idleSince_ = -1;
+    UIMask* mask = masks.back();
+    Vec2 point;
+    if (mask->getShowAreaKind() == UIMask::kShowRect) {
+      const engine::Rect& r = mask->getShowRect();
+      point = mask->convertToWorldSpace(Vec2(r.getMidX(), r.getMidY()));
+    } else if (mask->getShowAreaKind() == UIMask::kShowCircle) {
+      point = mask->convertToWorldSpace(mask->getShowCircle().centre);
+    } else {
+      return false;  // a mask without a hole waits for the game
+    }
+    const std::string hit = tapAt(point);
+    record("guide: tap the hole over " + hit, true);
+    return true;
+  }
+  // A pointing hand without a mask: the widget it points at.
+  std::vector<engine::armature::Armature*> pointing = hands();
+  if (!pointing.empty()) {
+    idleSince_ = -1;
+    auto* target = static_cast<Widget*>(pointing.back()->getParent());
+    const std::string name = nameOf(target);
+    const std::string hit = tapAt(target->getWorldCenter());
+    record("guide: tap " + name + " under the hand (reached " + hit + ")", true);
+    return true;
+  }
+  // A bubble alone asks to close the window it sits on.
+  std::vector<UIAuthorGuide*> bubbles = guideBubbles();
+  if (!bubbles.empty()) {
+    idleSince_ = -1;
+    for (Node* n = bubbles.back()->getParent(); n != nullptr; n = n->getParent()) {
+      for (const char* name : {"ok_button", "close_button"}) {
+        if (Widget* w = shownChild(n, name)) {
+          const std::string hit = tapAt(w->getWorldCenter());
+          record(std::string("guide: the bubble asks to close; tap ") + name + " (reached " + hit + ")",
+                 true);
+          return true;
+        }
+      }
+      if (dynamic_cast<GameLayer*>(n) != nullptr) break;
+    }
+  }
+  if (bubbles.empty() && inCity() && idleSince_ < 0) idleSince_ = frames_;
+  return false;
+}
+
+// --- tour actions ------------------------------------------------------------------
+
+bool Autoplay::tourAction() {
+  while (goal_ < goals_.size()) {
+    Goal& g = *goals_[goal_];
+    if (move_ == 0 && moveSince_ == 0) {
+      moveSince_ = frames_;
+      if (g.available && !g.available()) {
+        totals_.skipped.push_back(g.name + " (not open to this player)");
+        engine::log("autoplay: tour: %s is not open to this player; skipped", g.name.c_str());
+        ++goal_;
+        moveSince_ = 0;
+        continue;
+      }
+    }
+    if (move_ >= g.moves.size()) {
+      ++totals_.toursDone;
+      ++goal_;
+      move_ = 0;
+      moveSince_ = 0;
+      continue;
+    }
+    const Goal::Move& m = g.moves[move_];
+    const std::string hit = m.tap();
+    if (hit.empty()) {
+      // The first screen of a goal that does not show is not there.
+      if (move_ == 0 && frames_ - moveSince_ > 10 * 60) {
+        totals_.skipped.push_back(g.name + " (" + m.what + " does not show)");
+        ++goal_;
+        moveSince_ = 0;
+      }
+      return false;
+    }
+    record("tour " + g.name + ": " + m.what + " (reached " + hit + ")", true);
+    ++move_;
+    moveSince_ = frames_;
+    return true;
+  }
+  stop(State::Done, "the tour is over");
+  return false;
+}
+
+// --- summary -----------------------------------------------------------------------
+
+std::string Autoplay::summary() const {
+  std::string stages;
+  for (int s : totals_.stagesSaved) stages += (stages.empty() ? "" : ",") + std::to_string(s);
+  const UserPool* user = UserPool::getInstance();
+  char text[512];
+  std::snprintf(text, sizeof text,
+                "stages saved %s, heroes %zu, gold %d, diamonds %d, energy %d, battles won %d, tours %d, "
+                "server errors %d, game seconds %.1f",
+                stages.empty() ? "none" : stages.c_str(), HeroPool::getInstance()->getAllHeros().size(),
+                user->golds, user->diamond, user->energy, totals_.battlesWon, totals_.toursDone,
+                totals_.errors, gameSeconds());
+  return text;
+}

@@ -1,0 +1,128 @@
+// The player bot: plays the game only through the engine's input API, as a
+// person would. It signs in and logs in (AutoLogin), follows the new-player
+// guide (taps the hole of the guide mask, the widget a pointing hand shows,
+// every story line, hero card and new-hero window, and the button that
+// closes a window the guide's bubble talks about), then takes a short tour
+// of the city's screens. Each action is a Step (screen, action, game time,
+// the server's answers since the last one). When nothing advances for
+// `stuckSeconds` of game time it stops as Stuck, keeping the UI tree of that
+// moment (engine::ui::dumpUiTree). The host calls afterFrame after every
+// frame. Main thread only; it redirects the game server's replies through
+// itself while it lives (to read their action and status) and puts the
+// default back when destroyed.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "AutoLogin.h"
+
+namespace engine {
+class Node;
+}
+
+class Autoplay {
+ public:
+  struct Options {
+    double stuckSeconds = 30;  // game seconds without progress
+    bool tour = true;          // the screens after the guide
+  };
+  enum class State { Playing, Done, Stuck };
+  struct Step {
+    long long frame = 0;
+    double gameSeconds = 0;
+    int stage = 0;       // the guide stage completed, as the client holds it
+    std::string screen;  // "city/UILuckDraw", "battle", ...
+    std::string action;  // what was tapped and why
+    std::string bubble;  // the guide bubble's text shown when acting, if any
+    int masks = 0;       // guide masks (tag 998) shown when acting
+    int bubbles = 0;     // guide bubbles (tag 999) shown when acting
+    std::string answer;  // the server's replies since the last step: "action status, ..."
+  };
+  struct Totals {
+    std::vector<int> stagesSaved;  // as the client saved them, in order
+    int battlesWon = 0;
+    int toursDone = 0;  // tour goals completed
+    std::vector<std::string> skipped;
+    int errors = 0;  // replies with a non-zero status
+  };
+
+  explicit Autoplay(Options options);
+  ~Autoplay();
+  Autoplay(const Autoplay&) = delete;
+  Autoplay& operator=(const Autoplay&) = delete;
+
+  void afterFrame();
+
+  // Whether the next frame should wait its 1/60 s of wall time: while the
+  // game waits on the network (the login, a request in flight), so that a
+  // reply has the time it needs and stuck means stuck.
+  bool wantsRealTime() const;
+
+  State state() const { return state_; }
+  const std::vector<Step>& steps() const { return steps_; }
+  const Totals& totals() const { return totals_; }
+  double gameSeconds() const { return static_cast<double>(frames_) / 60.0; }
+  // "stages saved 1..N, heroes H, gold G, diamonds D, energy E, battles won
+  // W, tours T, game seconds S" from the pools as they are now.
+  std::string summary() const;
+  // Why it stopped and the UI tree of that moment (JSON); empty while it
+  // plays or when it finished.
+  const std::string& stuckReason() const { return stuckReason_; }
+  const std::string& stuckDump() const { return stuckDump_; }
+
+  // Told of every step as it is taken, and of every screen the first time
+  // it shows.
+  std::function<void(const Step&)> onStep;
+  std::function<void(const std::string& screen)> onNewScreen;
+
+  // The screen as the bot names it: the scene kind and the topmost window.
+  static std::string currentScreen();
+
+  struct Goal;  // a tour goal (Autoplay.cpp)
+
+ private:
+  enum class Phase { Login, Guide, Tour, Finished };
+  struct Reply {
+    std::string action;
+    int status = 0;
+  };
+
+  void takeReplies();
+  bool act();  // one action of the current phase; false when there was none
+  bool guideAction();
+  bool tourAction();
+  void record(const std::string& action, bool distinct);
+  void progress() { quietFrames_ = 0; }
+  void stop(State state, const std::string& reason);
+
+  Options options_;
+  State state_ = State::Playing;
+  Phase phase_ = Phase::Login;
+  AutoLogin login_{AutoLogin::Enter::Tap};
+  long long frames_ = 0;
+  long long quietFrames_ = 0;  // without progress, not waiting on the server
+  long long nextActFrame_ = 0;
+  long long idleSince_ = -1;  // frames the guide has shown nothing, from
+  std::string lastScreen_;
+  std::vector<std::string> screensSeen_;
+  std::string lastActionKey_;
+  int lastStage_ = -1;
+  int loginTaps_ = 0;
+  std::vector<Step> steps_;
+  Totals totals_;
+  std::string pendingAnswers_;
+  std::string stuckReason_;
+  std::string stuckDump_;
+  std::vector<std::unique_ptr<Goal>> goals_;
+  size_t goal_ = 0;
+  size_t move_ = 0;
+  long long moveSince_ = 0;
+
+  std::shared_ptr<std::mutex> repliesMutex_;
+  std::shared_ptr<std::deque<Reply>> replies_;  // filled on the transport's workers
+};

@@ -1,0 +1,189 @@
+// The player bot against the reference servers started here (account
+// service, content server, game server; tests/View/UI/LoginFixture.h): a new
+// player's tour from the sign-in through the guide and the city's screens,
+// checked step by step against what the screens show and the server holds;
+// and a tour that cannot go on stops with its reason and the UI tree.
+#include "Autoplay.h"
+
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <chrono>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../View/UI/LoginFixture.h"
+#include "App/GameLayer.h"
+#include "Data/DB/GuideCheckDB.h"
+#include "Data/Pool/GuideStagePool.h"
+#include "Data/Pool/HeroPool.h"
+#include "Data/Pool/KQPool.h"
+#include "Data/Pool/UserPool.h"
+#include "View/UI/UINewBee.h"
+#include "engine/base/JsonText.h"
+
+namespace {
+
+class AutoplayTour : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    world.startAccounts(world.local());
+    world.launch();
+  }
+  // Frames with the bot until it stops, on a bounded wall clock; a frame
+  // the bot wants paced (the network is busy) takes its 1/60 s.
+  static bool play(Autoplay& bot, int timeoutMs = 90000) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (bot.state() == Autoplay::State::Playing) {
+      if (std::chrono::steady_clock::now() > until) return false;
+      engine::Director::getInstance()->mainLoop();
+      bot.afterFrame();
+      if (bot.wantsRealTime()) std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    return true;
+  }
+  // The player's state as the server stored it; null before the login
+  // made the account.
+  Json::Value storedState() {
+    vserver::Account account;
+    Json::Value state;
+    const std::string name = "channel:desktop:" + KQPool::getInstance()->sdkUserId;
+    if (!world.service->store().findAccount(name, &account)) return Json::Value();
+    EXPECT_TRUE(world.service->store().loadState(account.id, &state));
+    return state;
+  }
+  static std::string log(const Autoplay& bot) {
+    std::string text;
+    for (const Autoplay::Step& s : bot.steps()) {
+      text += std::to_string(s.stage) + " " + s.screen + " " + s.action + " [" + s.bubble + "]\n";
+    }
+    return text;
+  }
+
+  engine::LogCapture capture;
+  loginfx::LoginWorld world;
+};
+
+TEST_F(AutoplayTour, ANewPlayerFollowsTheGuideThroughTheScreensAndTheServerHoldsEachStage) {
+  Autoplay bot(Autoplay::Options{});
+  std::vector<int> serverStages;  // the stage the server held at each step
+  bot.onStep = [&](const Autoplay::Step&) {
+    const Json::Value state = storedState();
+    serverStages.push_back(state.isNull() ? -1 : state["guide_complete_stage"].asInt());
+  };
+  ASSERT_TRUE(play(bot)) << log(bot);
+  ASSERT_EQ(bot.state(), Autoplay::State::Done) << bot.stuckReason() << "\n" << log(bot);
+
+  // FIXME: stages 5 to 8 once the campaign map, the formation and the hero
+  // screens exist; the guide waits at stage 5 on the campaign building.
+  EXPECT_EQ(bot.totals().stagesSaved, (std::vector<int>{1, 2, 3, 4})) << log(bot);
+  const Json::Value state = storedState();
+  EXPECT_EQ(state["guide_complete_stage"].asInt(), 4);
+  for (int k = 0; k < 3; ++k) {
+    const int hero = UINewBee::getInstance()->getNewbeeHeroData(k);
+    EXPECT_TRUE(state["heros"].isMember(std::to_string(hero))) << "guide hero " << k << ": " << hero;
+    EXPECT_NE(HeroPool::getInstance()->getHero(hero), nullptr) << hero;
+  }
+  // The stage the server holds never runs behind by more than the reply on
+  // its way, and never ahead of the client.
+  ASSERT_EQ(serverStages.size(), bot.steps().size());
+  ASSERT_EQ(serverStages[0], -1) << "the first step is the login's";
+  for (size_t i = 1; i < serverStages.size(); ++i) {
+    EXPECT_LE(serverStages[i], bot.steps()[i].stage) << i;
+    EXPECT_GE(serverStages[i], bot.steps()[i].stage - 1) << i;
+  }
+
+  // Every step: at most one guide mask and one bubble, whose text is a row
+  // of guide_check the guide of that stage shows.
+  struct Expected {
+    int stage;  // completed
+    std::set<int> bubbles;
+  };
+  const std::vector<Expected> expected = {
+      {1, {kBubbleDrawBuilding, kBubbleFirstGuideHero, kBubbleSecondGuideHero}},
+      {2, {kBubbleSecondGuideHero}},
+      {3, {kBubbleCampaignBuilding}},
+  };
+  for (const Autoplay::Step& s : bot.steps()) {
+    EXPECT_LE(s.masks, 1) << s.action;
+    EXPECT_LE(s.bubbles, 1) << s.action;
+    if (s.bubble.empty()) continue;
+    bool known = false;
+    for (const Expected& e : expected) {
+      if (e.stage != s.stage) continue;
+      for (int id : e.bubbles) known = known || GuideCheckDB(id).getText() == s.bubble;
+    }
+    EXPECT_TRUE(known) << "stage " << s.stage << ": " << s.bubble;
+  }
+  // The holes lay over the widgets the guide points at, in its order.
+  std::vector<std::string> holes;
+  for (const Autoplay::Step& s : bot.steps()) {
+    const std::string prefix = "guide: tap the hole over ";
+    if (s.action.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string hit = s.action.substr(prefix.size());
+    if (holes.empty() || holes.back() != hit) holes.push_back(hit);
+  }
+  EXPECT_EQ(holes, (std::vector<std::string>{"choujiang_panel_11", "buy_Button", "fb_panel_2"})) << log(bot);
+  EXPECT_EQ(UINewBee::getInstance()->getGuideMask(), nullptr) << "no mask is left";
+  EXPECT_EQ(bot.totals().errors, 0) << log(bot);
+
+  // The tour's draw: the client shows what the server holds.
+  EXPECT_GE(bot.totals().toursDone, 1);
+  EXPECT_EQ(UserPool::getInstance()->golds, state["golds"].asInt());
+  EXPECT_EQ(UserPool::getInstance()->diamond, state["diamond"].asInt());
+  EXPECT_EQ(HeroPool::getInstance()->getAllHeros().size(), state["heros"].size());
+  EXPECT_NE(bot.summary().find("stages saved 1,2,3,4, heroes " + std::to_string(state["heros"].size())),
+            std::string::npos)
+      << bot.summary();
+}
+
+// The draw hall with the gold draw's button missing from its layout (a copy
+// in the client's storage, which wins over the packaged one) cannot be
+// built: the guide's hole over its building leads nowhere, so nothing
+// advances however often it is tapped; the bot stops with the reason and
+// the UI tree instead of waiting for ever.
+TEST_F(AutoplayTour, AGuideStepWithoutItsWidgetStopsTheTourWithTheUiTree) {
+  Json::Value layout;
+  std::string error;
+  ASSERT_TRUE(engine::json::parse(testenv::readFile(testenv::packageDir() + "/velto/luck_draw.json"), &layout,
+                                  &error))
+      << error;
+  // The first "buy_Button" depth-first: the gold panel's.
+  std::function<bool(Json::Value&)> drop = [&](Json::Value& node) {
+    Json::Value& children = node["children"];
+    for (Json::ArrayIndex i = 0; i < children.size(); ++i) {
+      if (children[i]["name"].asString() == "buy_Button") {
+        Json::Value removed;
+        children.removeIndex(i, &removed);
+        return true;
+      }
+      if (drop(children[i])) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(drop(layout["root"]));
+  world.content.store("velto/luck_draw.json", Json::writeString(Json::StreamWriterBuilder(), layout));
+
+  Autoplay::Options options;
+  options.stuckSeconds = 5;
+  Autoplay bot(options);
+  ASSERT_TRUE(play(bot)) << log(bot);
+  ASSERT_EQ(bot.state(), Autoplay::State::Stuck) << log(bot);
+  EXPECT_NE(bot.stuckReason().find("nothing advanced for 5 game seconds on city/UIMain (guide stage 2)"),
+            std::string::npos)
+      << bot.stuckReason() << "\n"
+      << log(bot);
+  Json::Value tree;
+  ASSERT_TRUE(engine::json::parse(bot.stuckDump(), &tree, &error)) << error;
+  EXPECT_EQ(tree["scene"].asString(), "MainScene");
+  EXPECT_NE(bot.stuckDump().find("\"tag\" : 998"), std::string::npos) << "the guide mask is in the tree";
+  EXPECT_NE(bot.stuckDump().find("\"text\" : \"" + GuideCheckDB(kBubbleDrawBuilding).getText() + "\""),
+            std::string::npos)
+      << "the bubble is in the tree";
+  EXPECT_TRUE(capture.contains("autoplay: stuck: nothing advanced"));
+  EXPECT_TRUE(capture.contains("UIMain: the draws has not landed yet"));
+}
+
+}  // namespace
