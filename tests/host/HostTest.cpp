@@ -310,3 +310,62 @@ TEST_F(Host, ServerAddressesMustBeHttpUrlsAndAreKeptInTheSettings) {
   EXPECT_EQ(settings->getStringForKey(UpdateSettings::kNoticeUrlKey),
             "https://cdn.example:8443/game/veltoNotice/Notice.txt");
 }
+
+namespace {
+
+// The lines of `output` that start with `prefix`.
+std::vector<std::string> linesStarting(const std::string& output, const std::string& prefix) {
+  std::vector<std::string> lines;
+  size_t at = 0;
+  while (at < output.size()) {
+    const size_t end = std::min(output.find('\n', at), output.size());
+    if (output.compare(at, prefix.size(), prefix) == 0) lines.push_back(output.substr(at, end - at));
+    at = end + 1;
+  }
+  return lines;
+}
+
+}  // namespace
+
+TEST_F(HostLogin, AutoplayPlaysTheTourWithScreenshotsAndARestartResumesAfterTheSavedStage) {
+  const std::string shots = testenv::makeTempSubdir("tour-shots");
+  testenv::ProgramOptions noDisplay;
+  noDisplay.unsetEnv = {"DISPLAY", "WAYLAND_DISPLAY"};
+  const Result first =
+      runHost(servers() + " --autoplay --frame-size 512x308 --screenshots " + shots + "tour", noDisplay);
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  const std::vector<std::string> steps = linesStarting(first.output, "autoplay: ");
+  ASSERT_GE(steps.size(), 3u) << first.output;
+  EXPECT_NE(steps[0].find("login/"), std::string::npos) << steps[0];
+  EXPECT_NE(steps[0].find("tap go_game_button"), std::string::npos) << steps[0];
+  // The server's answers follow the step they came after.
+  EXPECT_NE(first.output.find("<- tarvin.check_login 0"), std::string::npos) << first.output;
+  const std::vector<std::string> summary = linesStarting(first.output, "autoplay: summary: ");
+  ASSERT_EQ(summary.size(), 1u) << first.output;
+  EXPECT_NE(summary[0].find("stages saved 1,2,3,4, heroes "), std::string::npos) << summary[0];
+  EXPECT_NE(summary[0].find(", wall seconds "), std::string::npos) << summary[0];
+  // One picture per screen visited, of the frame size.
+  for (const char* screen : {"login-UIUpdate", "city-UIMain", "city-UILuckDraw"}) {
+    EXPECT_EQ(pngSize(shots + "tour/" + screen + ".png"), engine::Size(512, 308)) << screen;
+  }
+
+  // The same client again: the guide goes on after the stage the server saved.
+  const Result second = runHost(servers() + " --autoplay");
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  EXPECT_NE(second.output.find("autoplay: in the city at guide stage 5"), std::string::npos) << second.output;
+  EXPECT_EQ(second.output.find("guide: tap the hole over choujiang_panel_11"), std::string::npos)
+      << "the draw hall's guide is not shown again";
+}
+
+TEST_F(Host, TheUiTreeIsWrittenAfterTheChosenFrame) {
+  const std::string dir = testenv::makeTempSubdir("tree");
+  const Result r = run("--frames 3 --dump-ui 2:" + dir + "tree.json");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_TRUE(contains(r, "the UI tree written to " + dir + "tree.json")) << r.output;
+  const std::string tree = testenv::readFile(dir + "tree.json");
+  EXPECT_NE(tree.find("\"scene\" : \"LoginScene\""), std::string::npos) << tree;
+  EXPECT_NE(tree.find("\"name\" : \"UILoginMain\""), std::string::npos) << tree;
+  for (const std::string& bad : {"--dump-ui 0:" + dir + "x.json", "--screenshots " + dir + "shots"}) {
+    EXPECT_EQ(run(bad).exitCode, 2) << bad;
+  }
+}
