@@ -268,14 +268,12 @@ void Autoplay::afterFrame() {
   takeReplies();
   if (state_ != State::Playing) return;
 
+  // What the player sees before acting this frame.
   const std::string screen = currentScreen();
+  actingScreen_ = screen;
   if (screen != lastScreen_) {
     lastScreen_ = screen;
     progress();
-    if (std::find(screensSeen_.begin(), screensSeen_.end(), screen) == screensSeen_.end()) {
-      screensSeen_.push_back(screen);
-      if (onNewScreen) onNewScreen(screen);
-    }
   }
   const int stage = completedStage();
   if (stage != lastStage_) {
@@ -327,7 +325,11 @@ void Autoplay::record(const std::string& action, bool distinct) {
   s.frame = frames_;
   s.gameSeconds = gameSeconds();
   s.stage = completedStage();
-  s.screen = currentScreen();
+  s.screen = actingScreen_;
+  if (std::find(screensSeen_.begin(), screensSeen_.end(), s.screen) == screensSeen_.end()) {
+    screensSeen_.push_back(s.screen);
+    if (onNewScreen) onNewScreen(s.screen);
+  }
   s.action = action;
   const std::vector<UIAuthorGuide*> bubbles = guideBubbles();
   s.bubbles = static_cast<int>(bubbles.size());

@@ -36,7 +36,7 @@ class Autoplay {
     long long frame = 0;
     double gameSeconds = 0;
     int stage = 0;       // the guide stage completed, as the client holds it
-    std::string screen;  // "city/UILuckDraw", "battle", ...
+    std::string screen;  // acted on: "city/UILuckDraw", "battle", ...
     std::string action;  // what was tapped and why
     std::string bubble;  // the guide bubble's text shown when acting, if any
     int masks = 0;       // guide masks (tag 998) shown when acting
@@ -76,7 +76,7 @@ class Autoplay {
   const std::string& stuckDump() const { return stuckDump_; }
 
   // Told of every step as it is taken, and of every screen the first time
-  // it shows.
+  // the bot acts on it (the frame just drawn shows it as the bot saw it).
   std::function<void(const Step&)> onStep;
   std::function<void(const std::string& screen)> onNewScreen;
 
@@ -109,6 +109,7 @@ class Autoplay {
   long long nextActFrame_ = 0;
   long long idleSince_ = -1;  // frames the guide has shown nothing, from
   std::string lastScreen_;
+  std::string actingScreen_;
   std::vector<std::string> screensSeen_;
   std::string lastActionKey_;
   int lastStage_ = -1;

@@ -251,8 +251,7 @@ int main(int argc, char** argv) {
         for (char& c : file) {
           if (c == '/') c = '-';
         }
-        // Once the window's opening slide has ended.
-        if (shown) shown->addScreenshot({framesDone + 30, screenshotDir + "/" + file + ".png"});
+        if (shown) shown->addScreenshot({framesDone, screenshotDir + "/" + file + ".png"});
       };
     }
   }
@@ -267,19 +266,22 @@ int main(int argc, char** argv) {
   };
   options.afterFrame = [&](long long i) {
     framesDone = i + 1;
-    if (shown) shown->afterFrame(i + 1);
     for (const Screenshot& dump : dumps) {
       if (dump.frame == i + 1) writeUiTree(dump.path);
     }
     if (shown && shown->takeUiTreeRequest()) writeUiTree("ui-tree-" + std::to_string(i + 1) + ".json");
     if (bot) {
+      // Before the display's turn: a screen's picture is this frame's, as
+      // the bot saw it when it acted (its taps show from the next frame).
       bot->afterFrame();
+      if (shown) shown->afterFrame(i + 1);
       if (bot->state() != Autoplay::State::Playing) app->requestQuit();
       if (options.pacing == engine::Application::Pacing::AsFastAsPossible && bot->wantsRealTime()) {
         std::this_thread::sleep_for(std::chrono::microseconds(1000000 / 60));
       }
       return;
     }
+    if (shown) shown->afterFrame(i + 1);
     if (!autoLogin && !quitInCity) return;
     login.afterFrame();
     if (quitInCity && login.inCity()) app->requestQuit();
