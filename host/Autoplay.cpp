@@ -12,6 +12,7 @@
 #include "Data/Pool/GuideStagePool.h"
 #include "Data/Pool/HeroPool.h"
 #include "Data/Pool/UserPool.h"
+#include "Fight/FightResult.h"
 #include "Net/NetSocket/NetHandlerManager.h"
 #include "Net/NetSocket/NetManager.h"
 #include "View/UI/UIAuthorGuide.h"
@@ -46,6 +47,8 @@ constexpr long long kPaceFrames = 15;
 // screen of the tour, or is over.
 constexpr long long kGuideIdleFrames = 120;
 constexpr int kGuideDone = 9;  // stages 1-8 saved
+// How often a battle's screen is compared with its last look.
+constexpr long long kBattleLookFrames = 30;
 
 // --- scene reading -------------------------------------------------------------
 
@@ -281,8 +284,19 @@ void Autoplay::afterFrame() {
     lastStage_ = stage;
     progress();
   }
-  // A battle in progress advances by itself.
-  if (SceneManager::getInstance()->isInBattle()) progress();
+  // A result window counts once, when it first shows.
+  if (FightResult* result = topmost<FightResult>(); result != nullptr && result != lastResult_.get()) {
+    lastResult_ = result;
+    if (result->isSuccess()) ++totals_.battlesWon;
+    progress();
+  }
+  // A battle advances by itself while its screen changes (its clock, the
+  // units' bars); one held by a story or a tap it waits for does not.
+  if (SceneManager::getInstance()->isInBattle() && frames_ % kBattleLookFrames == 0) {
+    const size_t look = std::hash<std::string>()(engine::ui::dumpUiTree());
+    if (look != battleLook_) progress();
+    battleLook_ = look;
+  }
   if (phase_ == Phase::Login) {
     login_.afterFrame();
     for (; loginTaps_ < login_.enterTaps(); ++loginTaps_)

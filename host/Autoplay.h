@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "AutoLogin.h"
+#include "engine/base/Ref.h"
 
 namespace engine {
 class Node;
@@ -114,6 +115,8 @@ class Autoplay {
   std::string lastActionKey_;
   int lastStage_ = -1;
   int loginTaps_ = 0;
+  engine::RefPtr<engine::Node> lastResult_;  // the battle result window counted last
+  size_t battleLook_ = 0;                    // hash of the battle's UI tree when last looked at
   std::vector<Step> steps_;
   Totals totals_;
   std::string pendingAnswers_;
