@@ -52,10 +52,13 @@ constexpr long long kBattleLookFrames = 30;
 
 // --- scene reading -------------------------------------------------------------
 
+// Shown on the running scene, it and every ancestor visible (the city's
+// layer keeps its windows while a battle runs).
 bool shownOnScreen(const Node* n) {
+  const engine::Scene* running = engine::Director::getInstance()->getRunningScene();
   for (; n != nullptr; n = n->getParent()) {
     if (!n->isVisible()) return false;
-    if (dynamic_cast<const engine::Scene*>(n) != nullptr) return true;
+    if (n == running) return true;
   }
   return false;
 }

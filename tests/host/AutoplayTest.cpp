@@ -16,6 +16,7 @@
 
 #include "../View/UI/LoginFixture.h"
 #include "App/GameLayer.h"
+#include "App/SceneManager.h"
 #include "Data/DB/GuideCheckDB.h"
 #include "Data/Pool/GuideStagePool.h"
 #include "Data/Pool/HeroPool.h"
@@ -137,6 +138,32 @@ TEST_F(AutoplayTour, ANewPlayerFollowsTheGuideThroughTheScreensAndTheServerHolds
   EXPECT_NE(bot.summary().find("stages saved 1,2,3,4, heroes " + std::to_string(state["heros"].size())),
             std::string::npos)
       << bot.summary();
+}
+
+// The first battle, entered from the city: the bot taps through both
+// stories and the hero the hand points at once the core skill is ready,
+// the battle plays to its end and the city comes back.
+TEST_F(AutoplayTour, TheFirstBattlesStoriesAndTheHeldCoreSkillArePlayedThrough) {
+  Autoplay bot(Autoplay::Options{});
+  bool fought = false;
+  bot.onStep = [&](const Autoplay::Step&) {
+    if (fought || !loginfx::inCity()) return;
+    fought = true;
+    SceneManager::getInstance()->goGuideFightScene();
+  };
+  ASSERT_TRUE(play(bot)) << log(bot);
+  ASSERT_EQ(bot.state(), Autoplay::State::Done) << bot.stuckReason() << "\n" << log(bot);
+  std::vector<std::string> inBattle;
+  for (const Autoplay::Step& s : bot.steps()) {
+    if (s.screen.compare(0, 6, "battle") == 0) inBattle.push_back(s.action);
+  }
+  ASSERT_GE(inBattle.size(), 5u) << log(bot);
+  EXPECT_EQ(inBattle[0], "story line 1: tap");
+  EXPECT_EQ(inBattle[1], "story line 2: tap");
+  EXPECT_EQ(inBattle[2], "story line 3: tap");
+  EXPECT_EQ(inBattle[3], "story line 4: tap");
+  EXPECT_NE(inBattle[4].find("under the hand"), std::string::npos) << inBattle[4];
+  EXPECT_TRUE(loginfx::inCity());
 }
 
 // The draw hall with the gold draw's button missing from its layout (a copy
