@@ -345,7 +345,8 @@ TEST_F(HostLogin, AutoplayPlaysTheTourWithScreenshotsAndARestartResumesAfterTheS
   EXPECT_NE(summary[0].find("stages saved 1,2,3,4, heroes "), std::string::npos) << summary[0];
   EXPECT_NE(summary[0].find(", wall seconds "), std::string::npos) << summary[0];
   // One picture per screen visited, of the frame size.
-  for (const char* screen : {"login-UILoginMain", "city-UIMain", "city-UINewHero", "city-UILuckDraw", "city-UILuckDrawTc"}) {
+  for (const char* screen :
+       {"login-UILoginMain", "city-UIMain", "city-UINewHero", "city-UILuckDraw", "city-UILuckDrawTc"}) {
     EXPECT_EQ(pngSize(shots + "tour/" + screen + ".png"), engine::Size(512, 308)) << screen;
   }
 

@@ -116,7 +116,7 @@ void driveTheWindow() {
       pushMouse(SDL_MOUSEBUTTONDOWN, 320, 540);  // the button's centre in window pixels: design x 256
       pushMotion(321, 540);
       pushMouse(SDL_MOUSEBUTTONUP, 322, 541);
-      for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_RETURN}) {
+      for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_F12, SDLK_RETURN}) {
         pushKey(SDL_KEYDOWN, key);
         pushKey(SDL_KEYUP, key);
       }
@@ -141,7 +141,9 @@ void driveTheWindow() {
     expected.push_back("down " + std::to_string(static_cast<int>(k)));
     expected.push_back("up " + std::to_string(static_cast<int>(k)));
   }
-  EXPECT_EQ(keys, expected) << "and nothing of the typing";
+  EXPECT_EQ(keys, expected) << "and nothing of the typing, nor the host's F12";
+  EXPECT_TRUE(window->takeUiTreeRequest()) << "F12 asks for the UI tree";
+  EXPECT_FALSE(window->takeUiTreeRequest()) << "once";
   EXPECT_EQ(field->getString(), "登入");
   EXPECT_FALSE(field->isAttachedWithIME()) << "Return ends the input";
   ASSERT_EQ(shot.width, 1280);
