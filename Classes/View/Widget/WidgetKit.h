@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/armature/Armature.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -30,5 +31,8 @@ engine::ui::Widget* loadInto(engine::ui::Widget* owner, const std::string& file,
 engine::ui::Widget* find(engine::Node* root, const std::string& name, const char* owner);
 // Sets the text of a Text widget; logs and does nothing for another kind.
 void setText(engine::ui::Widget* label, const std::string& content);
+// A new node of the screens' animation "armature/<name>/<name>.ExportJson"
+// (the file is read once); null (logged) when it cannot be loaded.
+engine::armature::Armature* armature(const std::string& name);
 
 }  // namespace widgetkit
