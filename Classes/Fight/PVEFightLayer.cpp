@@ -20,6 +20,7 @@
 #include "Net/NetSocket/Actions/ArenaActions.h"
 #include "Net/NetSocket/ExpeditionRules.h"
 #include "Platform/HostBridge.h"
+#include "engine/base/Ref.h"
 #include "engine/core/Action.h"
 #include "engine/core/Sprite.h"
 
@@ -34,13 +35,8 @@ PVEFightLayer* PVEFightLayer::create(const std::vector<int>& heroIds,
 
 PVEFightLayer* PVEFightLayer::create(const std::vector<int>& heroIds,
                                      const std::vector<HeroPoolModel*>& enemies, long seed) {
-  auto* layer = new PVEFightLayer();
-  if (!layer->init(heroIds, enemies, seed)) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
-  return layer;
+  return engine::finishCreate(new PVEFightLayer(),
+                              [&](PVEFightLayer* layer) { return layer->init(heroIds, enemies, seed); });
 }
 
 bool PVEFightLayer::init(const std::vector<int>& heroIdsIn, const std::vector<HeroPoolModel*>& enemies,

@@ -3,18 +3,11 @@
 #include "App/Log.h"
 #include "Fight/FightLayer.h"
 #include "Fight/HeroModel.h"
+#include "engine/base/Ref.h"
 #include "engine/core/ProgressTimer.h"
 #include "engine/ui/Widget.h"
 
-PVEFightUI* PVEFightUI::create() {
-  auto* layer = new PVEFightUI();
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
-  return layer;
-}
+PVEFightUI* PVEFightUI::create() { return engine::finishCreate(new PVEFightUI(), &PVEFightUI::init); }
 
 bool PVEFightUI::init() {
   features_.guideHooks = false;

@@ -22,6 +22,7 @@
 #include "View/Widget/WidgetKit.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureAnimation.h"
+#include "engine/base/Ref.h"
 #include "engine/ui/ScrollView.h"
 
 namespace {
@@ -49,15 +50,7 @@ std::string numbered(const char* format, int n) {
 // Creation and entering
 // ---------------------------------------------------------------------------
 
-UIPve* UIPve::create() {
-  auto* window = new UIPve();
-  if (!window->init()) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
-}
+UIPve* UIPve::create() { return engine::finishCreate(new UIPve(), &UIPve::init); }
 
 UIPve::~UIPve() { closeResetDialog(); }
 
@@ -130,22 +123,26 @@ void UIPve::onExit() {
 // The expedition state
 // ---------------------------------------------------------------------------
 
-void UIPve::RefreshPveInfo() {
-  latch();
-  NetGetMyPve request;
+void UIPve::latchUntilReply(NetBase& request, std::function<void()> done) {
+  busy_ = true;
   std::weak_ptr<const void> guard = owner_.guard();
   request.addCallFunc(
-      [this] {
-        unlatch();
-        doRefreshPveInfo();
+      [this, done] {
+        busy_ = false;
+        done();
       },
       guard);
   request.addFailedCallFunc(
       [this](int, const std::string&) {
-        unlatch();
-        return false;  // the standard tip; the path stays as it was
+        busy_ = false;
+        return false;  // the standard tip; the window stays as it was
       },
       guard);
+}
+
+void UIPve::RefreshPveInfo() {
+  NetGetMyPve request;
+  latchUntilReply(request, [this] { doRefreshPveInfo(); });
   request.doGetMypve();
 }
 
@@ -330,21 +327,8 @@ void UIPve::onTouchPveBtn(engine::Ref* sender, TouchEventType type) {
   SoundManager::getInstance()->playClickMusic();
   setBeginSta(false);
   const int stage = button->getTag();
-  latch();
   NetGetPveRival request;
-  std::weak_ptr<const void> guard = owner_.guard();
-  request.addCallFunc(
-      [this, stage] {
-        unlatch();
-        doShowPveInfo(stage, isStagePassed(stage));
-      },
-      guard);
-  request.addFailedCallFunc(
-      [this](int, const std::string&) {
-        unlatch();
-        return false;
-      },
-      guard);
+  latchUntilReply(request, [this, stage] { doShowPveInfo(stage, isStagePassed(stage)); });
   request.dogetPveRival(stage);
 }
 
@@ -408,21 +392,8 @@ void UIPve::closeResetDialog() {
 void UIPve::onPositiveClick(int) {
   resetDialog_ = nullptr;
   if (busy_) return;
-  latch();
   NetResetPve request;
-  std::weak_ptr<const void> guard = owner_.guard();
-  request.addCallFunc(
-      [this] {
-        unlatch();
-        doInitRefresh();
-      },
-      guard);
-  request.addFailedCallFunc(
-      [this](int, const std::string&) {
-        unlatch();
-        return false;
-      },
-      guard);
+  latchUntilReply(request, [this] { doInitRefresh(); });
   request.doResetpve();
 }
 

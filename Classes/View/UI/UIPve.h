@@ -13,8 +13,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "Net/NetSocket/ExpeditionRules.h"
+#include "Net/NetSocket/NetBase.h"
 #include "Net/NetSocket/NetHandler.h"
 #include "View/Widget/Dialog.h"
 #include "engine/base/Ref.h"
@@ -125,9 +127,9 @@ class UIPve : public engine::ui::Widget, public UIPveDelegate {
   void setBoxOpened(int box, bool opened);
   void showResetDialog();
   void closeResetDialog();
-  // A request of this window went out / came back.
-  void latch() { busy_ = true; }
-  void unlatch() { busy_ = false; }
+  // The window's buttons that send are latched until the reply (or its
+  // failure) arrives; `done` runs on success, while the window lives.
+  void latchUntilReply(NetBase& request, std::function<void()> done);
 
   engine::ui::Widget* root_ = nullptr;
   engine::ui::ScrollView* scrollView_ = nullptr;

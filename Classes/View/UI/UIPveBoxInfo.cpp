@@ -4,6 +4,7 @@
 
 #include "Data/DB/PveCheckPointRewardDB.h"
 #include "View/Widget/WidgetKit.h"
+#include "engine/base/Ref.h"
 
 namespace {
 constexpr const char* kLayout = "pve_box_info.json";
@@ -11,13 +12,8 @@ constexpr const char* kOwner = "UIPveBoxInfo";
 }  // namespace
 
 UIPveBoxInfo* UIPveBoxInfo::create(int stage) {
-  auto* window = new UIPveBoxInfo();
-  if (!window->init(stage)) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UIPveBoxInfo(),
+                              [stage](UIPveBoxInfo* window) { return window->init(stage); });
 }
 
 bool UIPveBoxInfo::init(int stage) {

@@ -28,13 +28,8 @@ std::string numbered(const char* format, int n) {
 }  // namespace
 
 UIPveInfo* UIPveInfo::create(int stage, bool passed) {
-  auto* window = new UIPveInfo();
-  if (!window->init(stage, passed)) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UIPveInfo(),
+                              [stage, passed](UIPveInfo* window) { return window->init(stage, passed); });
 }
 
 bool UIPveInfo::init(int stage, bool passed) {

@@ -19,13 +19,8 @@ constexpr int kDiamond = 9;
 }  // namespace
 
 UIPveRewardInfo* UIPveRewardInfo::create(int stage) {
-  auto* window = new UIPveRewardInfo();
-  if (!window->init(stage)) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UIPveRewardInfo(),
+                              [stage](UIPveRewardInfo* window) { return window->init(stage); });
 }
 
 bool UIPveRewardInfo::init(int stage) {
