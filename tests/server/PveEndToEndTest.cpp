@@ -21,8 +21,10 @@
 #include "Net/NetSocket/NetMask.h"
 #include "View/UI/UIPve.h"
 #include "View/UI/UIPveInfo.h"
+#include "View/UI/UIPveRewardInfo.h"
 #include "View/Widget/GrayRender.h"
 #include "View/Widget/TouchHero.h"
+#include "View/Widget/TouchIcon.h"
 #include "View/Widget/UIManager.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureAnimation.h"
@@ -205,7 +207,16 @@ TEST_F(PveEndToEnd, AWonStageStoresBothSidesWoundsGrantsItsBoxOnceAndTheNextStar
   // the box shows what it held and moves the arrow on; it grants nothing more
   ASSERT_TRUE(engine::input::tapWidget("reward_panel_1"));
   frames(1);
-  ASSERT_NE(shown("UIPveRewardInfo"), nullptr);
+  auto* contents = dynamic_cast<UIPveRewardInfo*>(shown("UIPveRewardInfo"));
+  ASSERT_NE(contents, nullptr);
+  for (int slot = 1; slot <= 2; ++slot) {
+    engine::Node* panel = engine::ui::Helper::seekWidgetByName(contents, "panel_" + std::to_string(slot));
+    auto* count = dynamic_cast<engine::ui::Text*>(engine::ui::Helper::seekWidgetByName(panel, "count_label"));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->getString(), slot == 1 ? "2500" : "1");
+    ASSERT_EQ(contents->getHolder(slot)->getChildrenCount(), 1u) << "an icon in slot " << slot;
+  }
+  EXPECT_NE(dynamic_cast<TouchIcon*>(contents->getHolder(2)->getChildren()[0]), nullptr) << "item 9002";
   EXPECT_EQ(movementOf(pve->getBoxAnimation(1)), "open");
   EXPECT_EQ(pve->getArrowTarget(), pve->getStageButton(2));
   ASSERT_TRUE(engine::input::tapWidget("Button_52"));
@@ -269,10 +280,15 @@ TEST_F(PveEndToEnd, ALostStageKeepsTheStageAndTheEnemysWoundsAndAResetClearsThem
   ASSERT_TRUE(engine::input::tapWidget("close_button"));
   frames(1);
 
-  // the reset, confirmed
+  // the reset: asked first, and nothing happens on "no"
   ASSERT_TRUE(engine::input::tapWidget("refresh_button"));
   frames(1);
   EXPECT_TRUE(sceneShows("重置后远征进度将从第一关开始，是否重置？"));
+  ASSERT_TRUE(tapAndSettle("no_button"));
+  EXPECT_EQ(resets, 0);
+  EXPECT_EQ(storedPve()["stages"].size(), 1u);
+  ASSERT_TRUE(engine::input::tapWidget("refresh_button"));
+  frames(1);
   ASSERT_TRUE(tapAndSettle("yes_button"));
   EXPECT_EQ(resets, 1);
   stored = storedPve();
