@@ -68,4 +68,12 @@ engine::armature::Armature* armature(const std::string& name) {
   return engine::armature::Armature::create(name);
 }
 
+void onTouchEnded(engine::ui::Widget* button, std::function<void()> action) {
+  if (button == nullptr) return;
+  button->addTouchEventListener(
+      [action = std::move(action)](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+        if (type == engine::ui::Widget::TouchEventType::ENDED && action) action();
+      });
+}
+
 }  // namespace widgetkit

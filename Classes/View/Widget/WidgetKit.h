@@ -4,6 +4,7 @@
 // only.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/armature/Armature.h"
@@ -34,5 +35,8 @@ void setText(engine::ui::Widget* label, const std::string& content);
 // A new node of the screens' animation "armature/<name>/<name>.ExportJson"
 // (the file is read once); null (logged) when it cannot be loaded.
 engine::armature::Armature* armature(const std::string& name);
+// `action` runs when a touch on `button` is released on it (the game's
+// buttons act on release); nothing for a null button.
+void onTouchEnded(engine::ui::Widget* button, std::function<void()> action);
 
 }  // namespace widgetkit
