@@ -400,4 +400,17 @@ TEST_F(PveEndToEnd, APassedStageShowsItsRivalDownWithoutAStartAndABoxAheadItsCon
   EXPECT_EQ(pve->getPosition(), 5) << "a preview moves nothing";
 }
 
+TEST_F(PveEndToEnd, TheStoreButtonOpensTheExpeditionStore) {
+  UIPve* pve = openExpedition();
+  ASSERT_NE(pve, nullptr);
+  const size_t below = UIManager::getInstance()->getStackSize();
+  ASSERT_TRUE(engine::input::tapWidget("pve_store_button"));
+  frames(1);
+  ASSERT_TRUE(settle());
+  engine::Node* store = shown("UIOtherStore");
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(UIManager::getInstance()->getStackSize(), below + 1);
+  EXPECT_EQ(store->getParent()->getLocalZOrder(), 999);  // its stack container
+}
+
 }  // namespace

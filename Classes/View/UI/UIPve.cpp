@@ -12,6 +12,7 @@
 #include "Logic/LogicHelper.h"
 #include "Net/NetSocket/Actions/ArenaActions.h"
 #include "Sound/SoundManager.h"
+#include "View/UI/UIOtherStore.h"
 #include "View/UI/UIPveBoxInfo.h"
 #include "View/UI/UIPveInfo.h"
 #include "View/UI/UIPveRewardInfo.h"
@@ -82,18 +83,15 @@ bool UIPve::init() {
 
   struct Binding {
     const char* name;
-    void (UIPve::*handler)(engine::Ref*, TouchEventType);
+    void (UIPve::*handler)();
   };
   static const Binding bindings[] = {{"city_back_button", &UIPve::onTouchReturnBtn},
                                      {"rules_button", &UIPve::onTouchRulesBtn},
                                      {"pve_store_button", &UIPve::onTouchPveStoneBtn},
                                      {"refresh_button", &UIPve::onTouchRefreshBtn}};
   for (const Binding& b : bindings) {
-    Widget* button = widgetkit::find(root_, b.name, kOwner);
-    if (button == nullptr) continue;
     auto handler = b.handler;
-    button->addTouchEventListener(
-        [this, handler](engine::Ref* s, TouchEventType t) { (this->*handler)(s, t); });
+    widgetkit::onTouchEnded(widgetkit::find(root_, b.name, kOwner), [this, handler] { (this->*handler)(); });
   }
   RefreshPveInfo();
   return true;
@@ -211,7 +209,7 @@ void UIPve::InitPveBtn(int n) {
     passed_[i - 1] = i < n;
     if (button == nullptr) continue;
     button->setTag(i);
-    button->addTouchEventListener([this](engine::Ref* s, TouchEventType t) { onTouchPveBtn(s, t); });
+    widgetkit::onTouchEnded(button, [this, i] { onTouchPveBtn(i); });
     button->setTouchEnabled(i <= n);
   }
 }
@@ -234,7 +232,7 @@ void UIPve::InitRewardBtn(int n) {
     panel->setVisible(true);
     panel->setTag(i);
     panel->setTouchEnabled(true);
-    panel->addTouchEventListener([this](engine::Ref* s, TouchEventType t) { onTouchRewardBtn(s, t); });
+    widgetkit::onTouchEnded(panel, [this, i] { onTouchRewardBtn(i); });
     setBoxOpened(i, i < n);
   }
 }
@@ -320,13 +318,10 @@ void UIPve::doWinOrNext() {
   InitScrollView();
 }
 
-void UIPve::onTouchPveBtn(engine::Ref* sender, TouchEventType type) {
-  if (type != TouchEventType::ENDED || busy_) return;
-  auto* button = dynamic_cast<Widget*>(sender);
-  if (button == nullptr) return;
+void UIPve::onTouchPveBtn(int stage) {
+  if (busy_ || !isNumber(stage)) return;
   SoundManager::getInstance()->playClickMusic();
   setBeginSta(false);
-  const int stage = button->getTag();
   NetGetPveRival request;
   latchUntilReply(request, [this, stage] { doShowPveInfo(stage, isStagePassed(stage)); });
   request.dogetPveRival(stage);
@@ -339,13 +334,9 @@ void UIPve::doShowPveInfo(int stage, bool passed) {
   addChild(info, 0);
 }
 
-void UIPve::onTouchRewardBtn(engine::Ref* sender, TouchEventType type) {
-  if (type != TouchEventType::ENDED) return;
-  auto* panel = dynamic_cast<Widget*>(sender);
-  if (panel == nullptr) return;
-  SoundManager::getInstance()->playClickMusic();
-  const int box = panel->getTag();
+void UIPve::onTouchRewardBtn(int box) {
   if (!isNumber(box)) return;
+  SoundManager::getInstance()->playClickMusic();
   if (boxFlags_[box - 1]) {
     if (UIPveRewardInfo* contents = UIPveRewardInfo::create(box)) {
       UIManager::getInstance()->showUI(UIHelper::addUIToMaskNotAnimate(contents), kPopupZ);
@@ -363,8 +354,8 @@ void UIPve::onTouchRewardBtn(engine::Ref* sender, TouchEventType type) {
 // The reset
 // ---------------------------------------------------------------------------
 
-void UIPve::onTouchRefreshBtn(engine::Ref*, TouchEventType type) {
-  if (type != TouchEventType::ENDED || busy_) return;
+void UIPve::onTouchRefreshBtn() {
+  if (busy_) return;
   SoundManager::getInstance()->playClickMusic();
   if (remainResets_ > 0) {
     showResetDialog();
@@ -421,8 +412,7 @@ void UIPve::doInitRefresh() {
 // The other buttons
 // ---------------------------------------------------------------------------
 
-void UIPve::onTouchRulesBtn(engine::Ref*, TouchEventType type) {
-  if (type != TouchEventType::ENDED) return;
+void UIPve::onTouchRulesBtn() {
   SoundManager::getInstance()->playClickMusic();
   // FIXME: UIPvpInfo::create(1) (the expedition rules) on a mask through
   // UIHelper::addUIToMaskNotAnimate at z-order 999, once the arena's rules
@@ -430,16 +420,13 @@ void UIPve::onTouchRulesBtn(engine::Ref*, TouchEventType type) {
   Log::autoLog("UIPve: the rules window has not landed yet");
 }
 
-void UIPve::onTouchPveStoneBtn(engine::Ref*, TouchEventType type) {
-  if (type != TouchEventType::ENDED) return;
+void UIPve::onTouchPveStoneBtn() {
   SoundManager::getInstance()->playClickMusic();
-  // FIXME: UIManager::pushUI(UIOtherStore::create(2), 999), once the
-  // expedition store exists.
-  Log::autoLog("UIPve: the expedition store has not landed yet");
+  if (UIOtherStore* store = UIOtherStore::create(ShopDB::kPve))
+    UIManager::getInstance()->pushUI(store, kPopupZ);
 }
 
-void UIPve::onTouchReturnBtn(engine::Ref*, TouchEventType type) {
-  if (type != TouchEventType::ENDED) return;
+void UIPve::onTouchReturnBtn() {
   SoundManager::getInstance()->playReturnMusic();
   owner_.revoke();
   UIManager::getInstance()->popUI();

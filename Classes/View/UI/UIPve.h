@@ -94,13 +94,14 @@ class UIPve : public engine::ui::Widget, public UIPveDelegate {
   void setBeginSta(bool first) { firstEntry_ = first; }
   bool getBeginSta() const { return firstEntry_; }
 
-  // --- touch handlers (touch ended only) ---
-  void onTouchPveBtn(engine::Ref* sender, TouchEventType type);
-  void onTouchRewardBtn(engine::Ref* sender, TouchEventType type);
-  void onTouchRefreshBtn(engine::Ref* sender, TouchEventType type);
-  void onTouchRulesBtn(engine::Ref* sender, TouchEventType type);
-  void onTouchPveStoneBtn(engine::Ref* sender, TouchEventType type);
-  void onTouchReturnBtn(engine::Ref* sender, TouchEventType type);
+  // --- what the buttons do when a touch on them ends ---
+  void onTouchPveBtn(int stage);
+  void onTouchRewardBtn(int box);
+  void onTouchRefreshBtn();
+  void onTouchRulesBtn();
+  // The expedition store (UIOtherStore), pushed at z-order 999.
+  void onTouchPveStoneBtn();
+  void onTouchReturnBtn();
 
   // --- the reset dialog ---
   void onPositiveClick(int tag) override;

@@ -46,11 +46,9 @@ bool UIPveInfo::init(int stage, bool passed) {
     }
   }
 
-  if (Widget* close = widgetkit::find(root_, "close_button", kOwner)) {
-    close->addTouchEventListener([this](engine::Ref* s, TouchEventType t) { onTouchReturnBtn(s, t); });
-  }
+  widgetkit::onTouchEnded(widgetkit::find(root_, "close_button", kOwner), [this] { onTouchReturnBtn(); });
   if (Widget* start = widgetkit::find(root_, "next_button", kOwner)) {
-    start->addTouchEventListener([this](engine::Ref* s, TouchEventType t) { onTouchStartBtn(s, t); });
+    widgetkit::onTouchEnded(start, [this] { onTouchStartBtn(); });
     start->setVisible(!passed);
     start->setEnabled(!passed);
   }
@@ -93,8 +91,7 @@ void UIPveInfo::doRefreshTouxiang() {
   }
 }
 
-void UIPveInfo::onTouchStartBtn(engine::Ref*, TouchEventType type) {
-  if (type != TouchEventType::ENDED) return;
+void UIPveInfo::onTouchStartBtn() {
   SoundManager::getInstance()->playClickMusic();
   if (rivalHeroes_.empty()) {
     MsgTips::getInstance()->showMsgTips(kNoRivalHeroTip);
@@ -106,8 +103,7 @@ void UIPveInfo::onTouchStartBtn(engine::Ref*, TouchEventType type) {
   Log::autoLog("UIPveInfo: the expedition formation has not landed yet");
 }
 
-void UIPveInfo::onTouchReturnBtn(engine::Ref*, TouchEventType type) {
-  if (type != TouchEventType::ENDED) return;
+void UIPveInfo::onTouchReturnBtn() {
   SoundManager::getInstance()->playCancleMusic();
   engine::RefPtr<UIPveInfo> self(this);  // removed under its own handler
   removeFromParent();

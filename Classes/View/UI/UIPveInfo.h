@@ -29,8 +29,9 @@ class UIPveInfo : public engine::ui::Widget {
 
   // The rival's heroes in their holders.
   void doRefreshTouxiang();
-  void onTouchStartBtn(engine::Ref* sender, TouchEventType type);
-  void onTouchReturnBtn(engine::Ref* sender, TouchEventType type);
+  // When a touch on the start or close button ends.
+  void onTouchStartBtn();
+  void onTouchReturnBtn();
 
   int getStage() const { return stage_; }
   bool isPassed() const { return passed_; }

@@ -29,9 +29,7 @@ bool UIPveRewardInfo::init(int stage) {
   stage_ = stage;
   Widget* root = widgetkit::loadInto(this, kLayout);
   if (root == nullptr) return false;
-  if (Widget* close = widgetkit::find(root, "Button_52", kOwner)) {
-    close->addTouchEventListener([this](engine::Ref* s, TouchEventType t) { onTouchReturnBtn(s, t); });
-  }
+  widgetkit::onTouchEnded(widgetkit::find(root, "Button_52", kOwner), [this] { onTouchReturnBtn(); });
   const PveCheckPointRewardDB box(stage);
   for (int slot = 1; slot <= kSlots; ++slot) {
     Widget* panel = widgetkit::find(root, "panel_" + std::to_string(slot), kOwner);
@@ -65,8 +63,7 @@ void UIPveRewardInfo::refreshImage(int slot, int itemType) {
   holder->addChild(icon);
 }
 
-void UIPveRewardInfo::onTouchReturnBtn(engine::Ref*, TouchEventType type) {
-  if (type != TouchEventType::ENDED) return;
+void UIPveRewardInfo::onTouchReturnBtn() {
   SoundManager::getInstance()->playClickMusic();
   engine::RefPtr<UIPveRewardInfo> self(this);  // removed under its own handler
   UIHelper::removeMaskFromUINotAnimate(this);

@@ -20,7 +20,8 @@ class UIPveRewardInfo : public engine::ui::Widget {
   // Slot 1 or 2: gold (type 0) and diamonds (type 9) as their pictures, an
   // equipment (type 2) or any other item as its icon.
   void refreshImage(int slot, int itemType);
-  void onTouchReturnBtn(engine::Ref* sender, TouchEventType type);
+  // When a touch on its button ends.
+  void onTouchReturnBtn();
 
   int getStage() const { return stage_; }
   // The icon holder of slot 1 or 2, or null.
