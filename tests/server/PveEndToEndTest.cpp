@@ -7,22 +7,29 @@
 
 #include <algorithm>
 #include <chrono>
+#include <deque>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "App/FormationFactory.h"
+#include "App/FormationLS.h"
 #include "App/SceneManager.h"
 #include "CityFixture.h"
 #include "Data/Pool/PvePool.h"
 #include "Fight/FightResult.h"
 #include "Fight/HeroModel.h"
 #include "Fight/PVEFightLayer.h"
+#include "Logic/LogicHelper.h"
 #include "Net/NetSocket/Actions/ArenaActions.h"
 #include "Net/NetSocket/NetMask.h"
+#include "View/UI/ExpeditionTeam.h"
 #include "View/UI/UIPve.h"
 #include "View/UI/UIPveInfo.h"
 #include "View/UI/UIPveRewardInfo.h"
 #include "View/Widget/GrayRender.h"
+#include "View/Widget/MsgTips.h"
 #include "View/Widget/TouchHero.h"
 #include "View/Widget/TouchIcon.h"
 #include "View/Widget/UIManager.h"
@@ -92,18 +99,24 @@ class PveEndToEnd : public cityfx::CityTest {
     return settle();
   }
 
-  // FIXME: through the expedition formation (UIExpeditionFormation) once it
-  // has landed: tap the team's portraits, then "start_button". Until then
-  // the stage starts as that window starts it, from a stand-in on its
-  // place of the window stack.
+  // FIXME: through the expedition formation window (UIExpeditionFormation)
+  // once it has landed: tap the team's portraits, then "start_button". Until
+  // then the team goes into the saved expedition formation and starts as
+  // that window starts it, from a stand-in on its place of the window stack.
   PVEFightLayer* startAsTheFormation(int stage, const std::vector<int>& team) {
     if (UIPveInfo* shownInfo = info()) shownInfo->removeFromParent();
     UIManager::getInstance()->pushUI(engine::Node::create());
-    std::vector<HeroPoolModel*> rivals;
-    if (const PVPUserModel* rival = PvePool::getInstance()->getCurPveRival()) {
-      for (const auto& hero : rival->getHeros()) rivals.push_back(hero.get());
+    FormationLS* formation = FormationFactory::getInstance()->getFormationLS(Formation_Expedition);
+    if (formation == nullptr) return nullptr;
+    formation->clear();
+    for (int id : team) {
+      if (ExpeditionTeam::mayJoin(id)) formation->insertHero(id);
     }
-    if (!SceneManager::getInstance()->goPVEFightScene(stage, team, rivals)) return nullptr;
+    if (!ExpeditionTeam::startStage(stage, *formation)) return nullptr;
+    EXPECT_TRUE(formation->getHeroIds().empty()) << "each stage is picked afresh";
+    FormationLS saved(formation->getKeyName());
+    saved.read();
+    EXPECT_TRUE(saved.getHeroIds().empty()) << "and the emptied formation is saved";
     frames(1);
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     return scene && !scene->getChildren().empty() ? dynamic_cast<PVEFightLayer*>(scene->getChildren()[0])
@@ -169,6 +182,11 @@ TEST_F(PveEndToEnd, AWonStageStoresBothSidesWoundsGrantsItsBoxOnceAndTheNextStar
   ASSERT_TRUE(engine::input::tapWidget("next_button"));
   PVEFightLayer* layer = startAsTheFormation(1, {1, 3, 43});
   ASSERT_NE(layer, nullptr);
+  std::map<int, int> maxHp;
+  for (int id : {1, 3, 43}) {
+    ASSERT_NE(layer->getHeroByID(id), nullptr);
+    maxHp[id] = layer->getHeroByID(id)->maxHp;
+  }
   PVPFightResult* result = fightToResult(layer);
   ASSERT_NE(result, nullptr);
   const PVEFightLayer::Report report = layer->getReport();
@@ -203,6 +221,24 @@ TEST_F(PveEndToEnd, AWonStageStoresBothSidesWoundsGrantsItsBoxOnceAndTheNextStar
   EXPECT_EQ(pve->getPosition(), 2);
   EXPECT_EQ(pve->getArrowTarget(), pve->getBoxPanel(1)) << "onto the won stage's box";
   EXPECT_TRUE(pve->isStagePassed(1));
+
+  // the formation's portraits: the carried bars, the fallen greyed and kept out
+  for (const auto& u : report.heros) {
+    SCOPED_TRACE(testing::Message() << "hero " << u.heroId << " hp " << u.hp << " energy " << u.energy);
+    const ExpeditionTeam::Bars bars = ExpeditionTeam::barsOf(u.heroId);
+    EXPECT_EQ(bars.fallen, u.hp == 0);
+    EXPECT_EQ(bars.shown, u.hp != 0);
+    EXPECT_EQ(bars.hpPercent, u.hp * 100 / maxHp[u.heroId]);
+    EXPECT_EQ(bars.energyPercent, u.hp == 0 ? 0 : u.energy / 10);
+    EXPECT_EQ(ExpeditionTeam::mayJoin(u.heroId), u.hp != 0);
+    if (u.hp == 0) EXPECT_TRUE(sceneShows("该英雄已阵亡，不能上场"));
+  }
+  const ExpeditionTeam::Bars fresh = ExpeditionTeam::barsOf(21);  // owned, not fought yet
+  EXPECT_FALSE(fresh.fallen);
+  EXPECT_TRUE(fresh.shown);
+  EXPECT_EQ(fresh.hpPercent, 100);
+  EXPECT_EQ(fresh.energyPercent, 0);
+  EXPECT_TRUE(ExpeditionTeam::mayJoin(21));
 
   // the box shows what it held and moves the arrow on; it grants nothing more
   ASSERT_TRUE(engine::input::tapWidget("reward_panel_1"));
@@ -272,6 +308,27 @@ TEST_F(PveEndToEnd, ALostStageKeepsTheStageAndTheEnemysWoundsAndAResetClearsThem
   EXPECT_EQ(pve->getPosition(), 1) << "the stage stays";
   EXPECT_EQ(pve->getArrowTarget(), pve->getStageButton(1));
   EXPECT_FALSE(pve->isStagePassed(1));
+  // the fallen cannot go again; a team left empty starts nothing
+  int fallen = 0;
+  for (const auto& u : report.heros) {
+    if (u.hp != 0) continue;
+    ++fallen;
+    EXPECT_FALSE(ExpeditionTeam::mayJoin(u.heroId)) << u.heroId;
+    EXPECT_TRUE(ExpeditionTeam::barsOf(u.heroId).fallen) << u.heroId;
+  }
+  ASSERT_GT(fallen, 0) << "a lost stage leaves someone down";
+  EXPECT_TRUE(sceneShows("该英雄已阵亡，不能上场"));
+  FormationLS empty("ExpeditionFormation");
+  engine::Scene* city = engine::Director::getInstance()->getRunningScene();
+  EXPECT_FALSE(ExpeditionTeam::startStage(1, empty));
+  frames(1);
+  EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), city) << "no battle";
+  const std::deque<std::string> waiting = MsgTips::getInstance()->waiting();
+  EXPECT_NE(std::find(waiting.begin(), waiting.end(), LogicHelper::getInstance()->getSystemPromp(39)),
+            waiting.end())
+      << "the empty team's prompt, after the fallen hero's";
+  MsgTips::getInstance()->clear();
+  ASSERT_TRUE(waitFor([] { return !MsgTips::getInstance()->isShowing(); }, 5000));
   // the rival keeps its wounds for the next try
   ASSERT_TRUE(tapAndSettle("Button_1"));
   const PVPUserModel* rival = PvePool::getInstance()->getCurPveRival();

@@ -99,7 +99,8 @@ void UIPveInfo::onTouchStartBtn() {
   }
   // FIXME: UIExpeditionFormation::create() with setStageId(stage_), pushed
   // with UIManager::pushUI, once the formation windows exist; this window is
-  // then removed.
+  // then removed. Its portraits, its refusals and its start are
+  // ExpeditionTeam's (View/UI/ExpeditionTeam.h).
   Log::autoLog("UIPveInfo: the expedition formation has not landed yet");
 }
 
