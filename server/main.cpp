@@ -62,6 +62,9 @@ int main(int argc, char** argv) {
   app.add_option("--chat-history", config.chatHistory, "messages kept per chat channel")
       ->capture_default_str()
       ->check(CLI::Range(1, 10000000));
+  app.add_option("--arena-bots", config.arenaBots, "arena rivals seeded once for a new server's ladder")
+      ->capture_default_str()
+      ->check(CLI::Range(0, 1000));
   CLI11_PARSE(app, argc, argv);
   for (const auto& [value, name] :
        {std::make_pair(&config.dataDir, "--data-dir"), std::make_pair(&config.configDb, "--config-db")}) {

@@ -29,6 +29,7 @@ inline vserver::ServerConfig testServerConfig(
   config.passwordIterations = 1000;
   config.ioTimeoutSeconds = 2;
   config.insecureDevKey = true;  // tests sign channel tokens with the default key
+  config.arenaBots = 0;          // the arena's bots only where a test asks for them
   return config;
 }
 
