@@ -1,5 +1,12 @@
 #include "App/ShellHooks.h"
+
+#include "Fight/PVPFightLayer.h"
 #include "engine/base/ProcessReset.h"
+
+engine::Node* createArenaBattleLayer(const std::vector<int>& heroIds, const std::string& rivalUsername,
+                                     const std::vector<HeroPoolModel*>& rivalHeroes) {
+  return PVPFightLayer::create(heroIds, rivalUsername, rivalHeroes);
+}
 
 ShellHooks& shellHooks() {
   static ShellHooks hooks;

@@ -1,7 +1,8 @@
 // Entry points of pieces that live outside the application shell and are
 // plugged in when they exist: the expedition and arena battle layers, the
 // level-up window and the channel SDK report. An unset hook is skipped
-// (battles get an empty placeholder layer, logged). Main thread only.
+// (battles get an empty placeholder layer, logged); tests may put their own
+// in. Main thread only.
 #pragma once
 
 #include <functional>
@@ -13,16 +14,21 @@ class Node;
 }
 class HeroPoolModel;
 
+// The arena battle (PVPFightLayer::create): the arena hook's default.
+engine::Node* createArenaBattleLayer(const std::vector<int>& heroIds, const std::string& rivalUsername,
+                                     const std::vector<HeroPoolModel*>& rivalHeroes);
+
 struct ShellHooks {
-  // Battle layers (autoreleased nodes) of the expedition and the arena.
-  // FIXME: PVEFightLayer::create + setStage and PVPFightLayer::create plug
-  // in here once those battle modes exist.
+  // Battle layers (autoreleased nodes) of the expedition and the arena; null
+  // when the battle cannot start.
+  // FIXME: PVEFightLayer::create + setStage plug in here once the
+  // expedition's battle exists.
   std::function<engine::Node*(int stage, const std::vector<int>& heroIds,
                               const std::vector<HeroPoolModel*>& rivalHeroes)>
       createPVEFightLayer;
   std::function<engine::Node*(const std::vector<int>& ids, const std::string& text,
                               const std::vector<HeroPoolModel*>& rivalHeroes)>
-      createPVPFightLayer;
+      createPVPFightLayer = createArenaBattleLayer;
 
   // FIXME: UIUseLevelAdd::create(oldLevel, newLevel) once the city's
   // level-up window exists.

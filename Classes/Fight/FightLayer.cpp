@@ -602,8 +602,19 @@ void FightLayer::setAutoFight(bool on) {
 
 std::vector<HeroModel*> FightLayer::getAliveOfSide(enum_Hero_Type side) const {
   if (side == kHeroTypeHero) return getAliveHeros();
-  if (side == kHeroTypeMonster) return getAliveMonsters();
+  if (side == kHeroTypeMonster || side == kHeroTypeEnermy) return getAliveMonsters();
   return {};
+}
+
+void FightLayer::stepAsideInMode(enum_Hero_Type side, HeroModel* unit) {
+  if (!unit) return;
+  for (HeroModel* other : getAliveOfSide(side)) {
+    if (other == unit || std::fabs(other->getPositionX() - unit->getPositionX()) >= kModeOverlapX) continue;
+    const float dy = unit->getPositionY() - other->getPositionY();
+    if (std::fabs(dy) >= kOverlapY) return;
+    unit->walkBy(0, dy < 0 ? -kOverlapStep : kOverlapStep, [](HeroModel* u) { u->continueNextAction(); });
+    return;
+  }
 }
 
 void FightLayer::adjustHeroPosY(enum_Hero_Type side, HeroModel* unit) {

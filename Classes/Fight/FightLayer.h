@@ -79,7 +79,8 @@ class FightLayer : public engine::Layer, public FightLayerDelegate {
   HeroModel* getHeroByID(int heroId) const;
   HeroModel* getMonsterByID(int heroId) const;
   HeroModel* getLastPosHero() const;
-  // The living heroes (side 0) or monsters (side 1); empty for another side.
+  // The living heroes (side 0), or the living units of the other side
+  // (monsters, side 1; a rival's heroes, side 2).
   std::vector<HeroModel*> getAliveOfSide(enum_Hero_Type side) const;
 
   // --- flow ---
@@ -95,7 +96,8 @@ class FightLayer : public engine::Layer, public FightLayerDelegate {
   void onHeroWin();
   // Every hero has fallen.
   virtual void onMonsterWin();
-  void onTimeEnded();
+  // The wave timer ran out (a defeat).
+  virtual void onTimeEnded();
   void sendFightFailResult();
   void sendFightResult(bool win, int stars);
   void clearUI();
@@ -162,6 +164,12 @@ class FightLayer : public engine::Layer, public FightLayerDelegate {
   void adoptUnit(HeroModel* unit, bool playerSide);
   // Shows the story between two talk ids, then calls done.
   void playStory(int startTalkId, int endTalkId, const std::function<void()>& done);
+  // The overlap correction of the other battle modes: the first other
+  // living unit of the side within kModeOverlapX on x, whatever it is
+  // doing, makes a unit closer than 50 on y step 25 away from it; no
+  // drawing order is changed.
+  static constexpr float kModeOverlapX = 10.0f;
+  void stepAsideInMode(enum_Hero_Type side, HeroModel* unit);
 
   // One outcome per battle: once set, kills, taps and the timer change
   // nothing more.

@@ -392,6 +392,32 @@ std::string LogicHelper::getIconPathByRewardID(int id, int type) {
 
 std::string LogicHelper::getSystemPromp(int n) { return SystemPromptDB(n).getInfo(); }
 
+std::string LogicHelper::formatNumbers(const std::string& format, const std::vector<long long>& numbers) {
+  std::string out;
+  size_t used = 0;
+  bool odd = false;
+  for (size_t i = 0; i < format.size(); ++i) {
+    const char next = i + 1 < format.size() ? format[i + 1] : '\0';
+    if (format[i] != '%') {
+      out += format[i];
+    } else if (next == '%') {
+      out += '%';
+      ++i;
+    } else if ((next == 'd' || next == 'i') && used < numbers.size()) {
+      out += std::to_string(numbers[used++]);
+      ++i;
+    } else {
+      odd = true;
+      out += '%';
+    }
+  }
+  if (odd || used != numbers.size()) {
+    Log::autoLog("LogicHelper: text \"%s\" does not take %zu numbers; shown as far as it does",
+                 format.c_str(), numbers.size());
+  }
+  return out;
+}
+
 int LogicHelper::getEquipPropertyStr(int equipmentId, std::string& text) {
   EquipDB view(equipmentId);
   int lines = 0;

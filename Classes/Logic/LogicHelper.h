@@ -154,6 +154,11 @@ class LogicHelper {
   // --- pictures and texts
   std::string getIconPathByRewardID(int id, int type);
   std::string getSystemPromp(int n);
+  // `format` with its "%d" (or "%i") filled by `numbers` in order and "%%"
+  // as "%"; never used as a printf format, so a text from the
+  // configuration cannot read past its arguments. Any other sequence, and
+  // a number too many or too few, is left as written (logged).
+  static std::string formatNumbers(const std::string& format, const std::vector<long long>& numbers);
   // Appends one line per positive attribute; returns the number of lines.
   int getEquipPropertyStr(int equipmentId, std::string& text);
   // The equipment-star screen's rows, one per positive attribute: as texts,
