@@ -1,11 +1,16 @@
 #include "App/ShellHooks.h"
 
 #include "Fight/PVPFightLayer.h"
+#include "View/UI/UIUseLevelAdd.h"
 #include "engine/base/ProcessReset.h"
 
-engine::Node* createArenaBattleLayer(const std::vector<int>& heroIds, const std::string& rivalUsername,
-                                     const std::vector<HeroPoolModel*>& rivalHeroes) {
+engine::Node* ShellHooks::createPVPFight(const std::vector<int>& heroIds, const std::string& rivalUsername,
+                                         const std::vector<HeroPoolModel*>& rivalHeroes) {
   return PVPFightLayer::create(heroIds, rivalUsername, rivalHeroes);
+}
+
+engine::Node* ShellHooks::createUseLevelAdd(int oldLevel, int newLevel) {
+  return UIUseLevelAdd::create(oldLevel, newLevel);
 }
 
 ShellHooks& shellHooks() {

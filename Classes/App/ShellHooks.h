@@ -1,7 +1,8 @@
 // Entry points of pieces that live outside the application shell and are
 // plugged in when they exist: the expedition and arena battle layers, the
-// level-up window and the channel SDK report. An unset hook is skipped
-// (battles get an empty placeholder layer, logged); tests may put their own
+// level-up window and the channel SDK's report. An unset hook is
+// skipped (battles get an empty placeholder layer, logged). A fresh
+// ShellHooks holds every piece that has landed; tests may put their own
 // in. Main thread only.
 #pragma once
 
@@ -14,10 +15,6 @@ class Node;
 }
 class HeroPoolModel;
 
-// The arena battle (PVPFightLayer::create): the arena hook's default.
-engine::Node* createArenaBattleLayer(const std::vector<int>& heroIds, const std::string& rivalUsername,
-                                     const std::vector<HeroPoolModel*>& rivalHeroes);
-
 struct ShellHooks {
   // Battle layers (autoreleased nodes) of the expedition and the arena; null
   // when the battle cannot start.
@@ -26,17 +23,21 @@ struct ShellHooks {
   std::function<engine::Node*(int stage, const std::vector<int>& heroIds,
                               const std::vector<HeroPoolModel*>& rivalHeroes)>
       createPVEFightLayer;
+  // The arena battle (PVPFightLayer) against the rival `text` names.
   std::function<engine::Node*(const std::vector<int>& ids, const std::string& text,
                               const std::vector<HeroPoolModel*>& rivalHeroes)>
-      createPVPFightLayer = createArenaBattleLayer;
+      createPVPFightLayer = createPVPFight;
 
-  // FIXME: UIUseLevelAdd::create(oldLevel, newLevel) once the city's
-  // level-up window exists.
-  std::function<engine::Node*(int oldLevel, int newLevel)> createLevelUpWindow;
+  // The level-up window (UIUseLevelAdd).
+  std::function<engine::Node*(int oldLevel, int newLevel)> createLevelUpWindow = createUseLevelAdd;
 
   // The role report to the channel SDK ("levelUp"): KQSDK, plugged in by
   // ShellServices::install.
   std::function<void(const std::string& event)> reportRole;
+
+  static engine::Node* createPVPFight(const std::vector<int>& heroIds, const std::string& rivalUsername,
+                                      const std::vector<HeroPoolModel*>& rivalHeroes);
+  static engine::Node* createUseLevelAdd(int oldLevel, int newLevel);
 };
 
 ShellHooks& shellHooks();

@@ -392,6 +392,8 @@ std::string LogicHelper::getIconPathByRewardID(int id, int type) {
 
 std::string LogicHelper::getSystemPromp(int n) { return SystemPromptDB(n).getInfo(); }
 
+std::string LogicHelper::getSystemPromp(int n, int number) { return formatNumber(getSystemPromp(n), number); }
+
 std::string LogicHelper::formatNumbers(const std::string& format, const std::vector<long long>& numbers) {
   std::string out;
   size_t used = 0;
