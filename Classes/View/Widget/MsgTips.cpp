@@ -16,7 +16,9 @@ MsgTips* MsgTips::getInstance() {
 
 void MsgTips::showMsgTips(const std::string& text, float seconds) {
   auto* director = engine::Director::getInstance();
-  engine::Scene* scene = director->getRunningScene();
+  // A tip given while leaving a scene (a refusal that returns to the city)
+  // belongs to the scene that comes next.
+  engine::Scene* scene = director->getNextScene();
   if (scene == nullptr) {
     Log::autoLog("MsgTips: no scene for \"%s\"", text.c_str());
     return;
