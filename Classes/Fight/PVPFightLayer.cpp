@@ -36,13 +36,9 @@ PVPFightLayer* PVPFightLayer::create(const std::vector<int>& heroIds, const std:
 
 PVPFightLayer* PVPFightLayer::create(const std::vector<int>& heroIds, const std::string& rivalUsername,
                                      const std::vector<HeroPoolModel*>& enemies, long seed) {
-  auto* layer = new PVPFightLayer();
-  if (!layer->init(heroIds, rivalUsername, enemies, seed)) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
-  return layer;
+  return engine::finishCreate(new PVPFightLayer(), [&](PVPFightLayer* layer) {
+    return layer->init(heroIds, rivalUsername, enemies, seed);
+  });
 }
 
 bool PVPFightLayer::init(const std::vector<int>& heroIdsIn, const std::string& rivalUsername,

@@ -3,15 +3,7 @@
 #include "View/Widget/GrayRender.h"
 #include "engine/ui/Widget.h"
 
-PVPFightUI* PVPFightUI::create() {
-  auto* layer = new PVPFightUI();
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
-  return layer;
-}
+PVPFightUI* PVPFightUI::create() { return engine::finishCreate(new PVPFightUI(), &PVPFightUI::init); }
 
 bool PVPFightUI::init() {
   features_.guideHooks = false;

@@ -17,6 +17,7 @@
 #include "Data/Pool/PvpPool.h"
 #include "Data/Pool/RankPool.h"
 #include "Fight/FightResult.h"
+#include "Fight/HeroModel.h"
 #include "Fight/PVPFightLayer.h"
 #include "Logic/LogicHelper.h"
 #include "Net/NetSocket/Actions/ArenaActions.h"
@@ -93,12 +94,16 @@ class Arena : public cityfx::CityTest {
     giveHeroes("alice", team);
     edit([&](Json::Value& s) { s["private"]["pvp"]["heros"] = ids(team); });
   }
-  // The city, then the arena through its building, once it has its answers.
-  UIPVP* openArena() {
-    if (!enterCity()) return nullptr;
+  // The arena formation holds every hero the player owns.
+  static void fillFormation() {
     FormationLS* formation = FormationFactory::getInstance()->getFormationLS(Formation_PVP);
     formation->clear();
     for (const auto& hero : HeroPool::getInstance()->getAllHeros()) formation->insertHero(hero.first);
+  }
+  // The city, then the arena through its building, once it has its answers.
+  UIPVP* openArena() {
+    if (!enterCity()) return nullptr;
+    fillFormation();
     dragCity(-1200);  // the arena stands at the city's right end
     if (!engine::input::tapWidget("pvp_panel_6")) return nullptr;
     frames(30);
@@ -524,6 +529,137 @@ TEST_F(Arena, TheRulesShowTheDailyRewardOfTheRankHeld) {
   EXPECT_EQ(UIPvpInfo::dailyReward(4)[0].count, 125) << "the first row whose rank is not below the place";
   ASSERT_TRUE(engine::input::tapWidget("close_button"));
   EXPECT_EQ(shown("UIPvpInfo"), nullptr);
+}
+
+TEST_F(Arena, TheArenaTourPointsAtTheAgainButtonThenAtTheFirstChallenge) {
+  addRival("bob", "鲍勃", kWeak);
+  prepareAlice(kStrong);
+  ASSERT_NE(enterCity(), nullptr);
+  fillFormation();
+  UINewBee* guide = UINewBee::getInstance();
+  GameLayer::getInstance()->doNewbeeLv(10);  // the city scrolls to the arena and holds there
+  ASSERT_TRUE(engine::input::tapWidget("pvp_panel_6"));
+  frames(30);
+  ASSERT_TRUE(settle());
+  frames(1);
+  ASSERT_NE(arena(), nullptr);
+  // step 192: the hole lies over again_button, the rest of the screen waits
+  UIMask* mask = guide->getGuideMask();
+  ASSERT_NE(mask, nullptr);
+  EXPECT_TRUE(mask->showAreaContainsPoint(engine::input::findWidget("again_button")->getWorldCenter()));
+  EXPECT_FALSE(engine::input::tapWidget("1_pk_button"));
+  EXPECT_FALSE(engine::input::tapWidget("rank_button"));
+  ASSERT_TRUE(engine::input::tapWidget("again_button"));  // 193, then 194
+  mask = guide->getGuideMask();
+  ASSERT_NE(mask, nullptr);
+  EXPECT_TRUE(mask->showAreaContainsPoint(engine::input::findWidget("1_pk_button")->getWorldCenter()));
+  ASSERT_TRUE(settle());  // the new rivals
+  frames(1);
+  ASSERT_TRUE(engine::input::tapWidget("1_pk_button"));  // 195: the tour ends as the challenge starts
+  EXPECT_EQ(guide->getGuideMask(), nullptr);
+  frames(1);
+  EXPECT_NE(battle(), nullptr);
+}
+
+TEST_F(Arena, TheDefenceTeamSavedInTheFormationReachesTheServerAndTheScreen) {
+  addRival("bob", "鲍勃", kWeak);
+  prepareAlice({{1, 10, 1, 1}, {3, 10, 1, 1}, {43, 10, 1, 1}});
+  edit([](Json::Value& s) { s["private"]["pvp"]["heros"] = Json::Value(Json::arrayValue); });
+  UIPVP* screen = openArena();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(text("zhandou_label"), "0");
+  FormationLS* formation = FormationFactory::getInstance()->getFormationLS(Formation_PVP);
+  formation->clear();
+  formation->insertHero(3);
+  formation->insertHero(43);
+  screen->doSetupPvpTopHeros();  // what the arena formation calls back when its team is saved
+  ASSERT_TRUE(settle());
+  frames(1);
+  const Json::Value saved = state()["private"]["pvp"]["heros"];
+  ASSERT_EQ(saved.size(), 2u);
+  EXPECT_EQ(saved[0].asInt(), formation->getHeroID(0));
+  EXPECT_EQ(saved[1].asInt(), formation->getHeroID(1));
+  EXPECT_EQ(PvpPool::getInstance()->heroIds, formation->getHeroIds());
+  const int fight =
+      LogicHelper::getInstance()->getHeroFight(3) + LogicHelper::getInstance()->getHeroFight(43);
+  EXPECT_EQ(text("zhandou_label"), std::to_string(fight));
+  EXPECT_NE(engine::input::findWidget("touxiang_2_panel")->getChildrenCount(), 0u);
+  EXPECT_EQ(engine::input::findWidget("touxiang_3_panel")->getChildrenCount(), 0u);
+}
+
+// A server that answers the arena with records the client must survive: a
+// rival with seven heroes (one unknown), one without heroes, and only two
+// rivals; and a defence team naming a hero the player does not own.
+class ArenaHostileReplies : public Arena {
+ protected:
+  std::vector<uint8_t> answer(const std::string& text) {
+    Json::Value request = parseJson(text);
+    const std::string action = request["action"].asString();
+    if (action == "pvp.get_rival") {
+      Json::Value reply =
+          parseJson(R"({"action":"pvp.get_rival","status":0,"message":"","result":{"rival_list":[
+        {"username":"many","nickname":"七人","avatar":"1","user_level":9,"rank":0,"heros":{
+          "1":{"id":1,"level":5,"star":1,"color":1},"3":{"id":3,"level":5,"star":1,"color":1},
+          "4242":{"id":4242,"level":5,"star":1,"color":1},"43":{"id":43,"level":5,"star":1,"color":1},
+          "21":{"id":21,"level":5,"star":1,"color":1},"11":{"id":11,"level":5,"star":1,"color":1},
+          "52":{"id":52,"level":5,"star":1,"color":1}}},
+        {"username":"none","avatar":"5","user_level":3,"rank":1,"heros":{}}]}})");
+      return ScriptedPeer::reply(toJson(reply));
+    }
+    std::string replyText = service->handle(text);
+    if (action == "pvp.get_my_pvp") {
+      Json::Value reply = parseJson(replyText);
+      Json::Value team(Json::arrayValue);
+      team.append(777);  // not owned
+      for (const Json::Value& id : reply["result"]["pvp_info"]["heros"]) team.append(id);
+      reply["result"]["pvp_info"]["heros"] = team;
+      replyText = toJson(reply);
+    }
+    return ScriptedPeer::reply(replyText);
+  }
+};
+
+TEST_F(ArenaHostileReplies, OddRivalRecordsNeverOverflowThePanelsOrCrash) {
+  prepareAlice(kStrong);
+  ScriptedPeer peer([this](const std::string& request) { return answer(request); });
+  NetManager::getInstance()->setServerPort(peer.port());
+  ASSERT_NE(openArena(), nullptr);
+  EXPECT_TRUE(log.contains("UIPVP: the defence team names hero 777, which is not owned; not shown"));
+  EXPECT_EQ(text("zhandou_label"), [] {
+    int sum = 0;
+    for (int id : {1, 3, 43, 21, 11}) sum += LogicHelper::getInstance()->getHeroFight(id);
+    return std::to_string(sum);
+  }());
+  // two rivals: the third panel and its button are hidden
+  EXPECT_TRUE(visible("1_rival_panel"));
+  EXPECT_TRUE(visible("2_rival_panel"));
+  EXPECT_FALSE(visible("3_rival_panel"));
+  EXPECT_FALSE(visible("3_pk_button"));
+  EXPECT_EQ(text("2_user_name_label"), "none") << "no nickname: the user name";
+  // the first rival fights with five known heroes, its fight power counts them
+  const PVPUserModel* many = PvpPool::getInstance()->getPVPUsers()[0].get();
+  ASSERT_EQ(many->getHeros().size(), 7u);
+  int fight = 0, counted = 0;
+  for (const auto& h : many->getHeros()) {
+    if (h->heroId == 4242 || counted == 5) continue;
+    fight += LogicHelper::getInstance()->getHeroFight(h.get());
+    ++counted;
+  }
+  EXPECT_EQ(text("1_zd_label"), std::to_string(fight));
+  EXPECT_TRUE(log.contains("UIPVP: rival many has an unknown hero 4242; left out"));
+
+  // a rival without heroes cannot be challenged
+  ASSERT_TRUE(engine::input::tapWidget("2_pk_button"));
+  frames(1);
+  EXPECT_TRUE(sceneShows(UIPVP::kNoTeamTip));
+  EXPECT_EQ(battle(), nullptr);
+  frames(90);
+  ASSERT_TRUE(engine::input::tapWidget("1_pk_button"));
+  frames(1);
+  PVPFightLayer* layer = battle();
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(layer->monsters.size(), 5u);
+  for (HeroModel* m : layer->monsters) EXPECT_NE(m->heroId, 4242);
 }
 
 }  // namespace

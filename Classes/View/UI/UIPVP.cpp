@@ -27,8 +27,8 @@
 #include "View/Widget/TouchHead.h"
 #include "View/Widget/TouchHero.h"
 #include "View/Widget/UIHelper.h"
-#include "View/Widget/UIMask.h"
 #include "View/Widget/UIManager.h"
+#include "View/Widget/UIMask.h"
 #include "View/Widget/WidgetKit.h"
 #include "engine/ui/Button.h"
 
@@ -98,15 +98,7 @@ const PVPUserModel* rivalAt(int index) {
 // Set-up
 // ---------------------------------------------------------------------------
 
-UIPVP* UIPVP::create() {
-  auto* window = new UIPVP();
-  if (!window->init()) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
-}
+UIPVP* UIPVP::create() { return engine::finishCreate(new UIPVP(), &UIPVP::init); }
 
 UIPVP::~UIPVP() {
   if (dialog_) dialog_->setCallback(nullptr, 0);

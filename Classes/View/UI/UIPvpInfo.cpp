@@ -19,13 +19,7 @@ constexpr int kIconTag = 10;
 }  // namespace
 
 UIPvpInfo* UIPvpInfo::create(int tab) {
-  auto* window = new UIPvpInfo();
-  if (!window->initWithTab(tab)) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UIPvpInfo(), &UIPvpInfo::initWithTab, tab);
 }
 
 std::vector<UIPvpInfo::Reward> UIPvpInfo::dailyReward(int place) {

@@ -33,13 +33,8 @@ UIPvpRankInfo* UIPvpRankInfo::create(int rank) {
 }
 
 UIPvpRankInfo* UIPvpRankInfo::create(const PVPUserModel& player) {
-  auto* window = new UIPvpRankInfo();
-  if (!window->initWith(player)) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UIPvpRankInfo(),
+                              [&player](UIPvpRankInfo* w) { return w->initWith(player); });
 }
 
 bool UIPvpRankInfo::initWith(const PVPUserModel& player) {

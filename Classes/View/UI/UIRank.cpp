@@ -9,8 +9,8 @@
 #include "Sound/SoundManager.h"
 #include "View/UI/UIPvpRankInfo.h"
 #include "View/Widget/UIHelper.h"
-#include "View/Widget/UIMask.h"
 #include "View/Widget/UIManager.h"
+#include "View/Widget/UIMask.h"
 #include "View/Widget/WidgetKit.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
@@ -35,15 +35,7 @@ void onEnded(engine::ui::Widget* button, std::function<void()> action, bool retu
 }
 }  // namespace
 
-UIRank* UIRank::create() {
-  auto* window = new UIRank();
-  if (!window->init()) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
-}
+UIRank* UIRank::create() { return engine::finishCreate(new UIRank(), &UIRank::init); }
 
 bool UIRank::init() {
   if (!engine::ui::Widget::init()) return false;
