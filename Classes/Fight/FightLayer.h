@@ -110,6 +110,8 @@ class FightLayer : public engine::Layer, public FightLayerDelegate {
   void resumeAllHeros();
   void pauseAllStrict();
   void resumeAllStrict();
+  // The dimming mask at z-order 3, once.
+  void addMaskLayer();
   void removeMaskLayer();
   void removeCoreSkill();
   void hideCoreSkill();
@@ -160,6 +162,9 @@ class FightLayer : public engine::Layer, public FightLayerDelegate {
 
  protected:
   FightLayer() = default;
+  // The grid (z 1), the effect layer (2), the core-skill layer (4) and
+  // `hud` (5), which calls this controller; false when a part is missing.
+  bool buildField(FightUILayer* hud);
   // Wires a unit of this battle: delegates, effect parents, the grid.
   void adoptUnit(HeroModel* unit, bool playerSide);
   // Shows the story between two talk ids, then calls done.

@@ -21,7 +21,6 @@
 #include "engine/core/Sprite.h"
 
 namespace {
-constexpr int kMaskOpacity = 110;
 const char* sideName(const HeroModel* unit) { return unit->heroType == kHeroTypeEnermy ? "Enermy" : "Hero"; }
 }  // namespace
 
@@ -51,17 +50,8 @@ bool PVPFightLayer::init(const std::vector<int>& heroIdsIn, const std::string& r
   bgImage = engine::Sprite::create(GlobalFunc::getFormatIconPath_String("battle/%s", kBackground));
   bgImage->setAnchorPoint(engine::Vec2(0, 0));
   addChild(bgImage, 0);
-  mapLayer = FightMapLayer::create();
-  effectLayer = engine::Layer::create();
-  coreSkillLayer = engine::Layer::create();
   pvpUI_ = PVPFightUI::create();
-  if (!mapLayer || !pvpUI_) return false;
-  uiLayer = pvpUI_;
-  addChild(mapLayer, 1);
-  addChild(effectLayer, 2);
-  addChild(coreSkillLayer, 4);
-  pvpUI_->setFightLayer(this);
-  addChild(pvpUI_, 5);
+  if (!buildField(pvpUI_)) return false;
   setHeros(heroIdsIn);
   setEnermys(enemies);
   if (heros.empty() || monsters.empty()) {
@@ -156,20 +146,16 @@ void PVPFightLayer::onTargetDead(enum_Hero_Type side) {
   }
 }
 
-void PVPFightLayer::onHeroWin() {
-  if (finished_) return;
-  if (uiLayer) uiLayer->stopTime();
-  if (coreSkillLayer) coreSkillLayer->removeAllChildren();
-  for (HeroModel* hero : getAliveHeros()) hero->winOnNextAction();
-  sendFightResult(true);
-}
+void PVPFightLayer::onHeroWin() { endWithWinners(true); }
 
-void PVPFightLayer::onEnermyWin() {
+void PVPFightLayer::onEnermyWin() { endWithWinners(false); }
+
+void PVPFightLayer::endWithWinners(bool heroesWon) {
   if (finished_) return;
   if (uiLayer) uiLayer->stopTime();
   if (coreSkillLayer) coreSkillLayer->removeAllChildren();
-  for (HeroModel* enemy : getAliveEnermys()) enemy->winOnNextAction();
-  sendFightResult(false);
+  for (HeroModel* unit : heroesWon ? getAliveHeros() : getAliveEnermys()) unit->winOnNextAction();
+  sendFightResult(heroesWon);
 }
 
 void PVPFightLayer::onTimeEnded() {
@@ -262,10 +248,7 @@ void PVPFightLayer::pauseAllStrict() {
   for (HeroModel* unit : monsters) {
     if (!unit->isCastingCore) unit->pauseAll();
   }
-  if (!maskLayer) {
-    maskLayer = engine::LayerColor::create(engine::Color4B(0, 0, 0, kMaskOpacity));
-    addChild(maskLayer, 3, kMaskTag);
-  }
+  addMaskLayer();
 }
 
 void PVPFightLayer::resumeAllStrict() {

@@ -78,6 +78,8 @@ class PVPFightLayer : public FightLayer {
   PVPFightLayer() = default;
   // Freezes every unit and effect where it is (the timer ran out).
   void freezeField();
+  // A side has fallen: the winners' victory pose, then the report.
+  void endWithWinners(bool heroesWon);
 
   PVPFightUI* pvpUI_ = nullptr;  // == uiLayer until the field is cleared
   std::string rivalUsername_;

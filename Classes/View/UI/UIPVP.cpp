@@ -455,9 +455,12 @@ void UIPVP::showDiamondShortage() {
   }
 }
 
-void UIPVP::buyBattles() {
+// A purchase with diamonds (battles, the cool-down's end): latched until
+// its reply, after which the city's diamonds and the counters follow.
+template <typename Request>
+void UIPVP::spendDiamonds(void (Request::*send)()) {
   if (!latch()) return;
-  NetBuyPvpPoints request;
+  Request request;
   request.addCallFunc(
       [this] {
         unlatch();
@@ -468,30 +471,15 @@ void UIPVP::buyBattles() {
   request.addFailedCallFunc(
       [this](int, const std::string&) {
         unlatch();
-        return false;
+        return false;  // the standard tip
       },
       owner_.guard());
-  request.doBuyPvpPoints();
+  (request.*send)();
 }
 
-void UIPVP::cancelCooldown() {
-  if (!latch()) return;
-  NetPvpCancelCooldown request;
-  request.addCallFunc(
-      [this] {
-        unlatch();
-        GameLayer::getInstance()->refreshUserCoinUI();
-        doGetMyPvp(kCountersOnly);
-      },
-      owner_.guard());
-  request.addFailedCallFunc(
-      [this](int, const std::string&) {
-        unlatch();
-        return false;
-      },
-      owner_.guard());
-  request.doCancelCooldown();
-}
+void UIPVP::buyBattles() { spendDiamonds(&NetBuyPvpPoints::doBuyPvpPoints); }
+
+void UIPVP::cancelCooldown() { spendDiamonds(&NetPvpCancelCooldown::doCancelCooldown); }
 
 // ---------------------------------------------------------------------------
 // The other buttons

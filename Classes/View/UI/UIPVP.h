@@ -91,6 +91,8 @@ class UIPVP : public engine::ui::Widget, public DialogCallback, public UIPvpDele
   void askCancelCooldown();
   void buyBattles();
   void cancelCooldown();
+  template <typename Request>
+  void spendDiamonds(void (Request::*send)());
   void onTouchSquad();
   void onTouchRules();
   void onTouchStore();

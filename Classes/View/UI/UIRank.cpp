@@ -63,31 +63,29 @@ void UIRank::showTab(Tab tab) {
   if (heroTab_) heroTab_->setHighlighted(tab == Tab::Arena);
   if (diamondTab_) diamondTab_->setHighlighted(tab == Tab::Diamond);
   widgetkit::setText(titleLabel_, tab == Tab::Arena ? kArenaTitle : kDiamondTitle);
-  auto failed = [this](int, const std::string&) {
-    busy_ = false;
-    return false;  // the standard tip
-  };
   if (tab == Tab::Arena) {
-    NetPvpGetTopPlayers request;
-    request.addCallFunc(
-        [this] {
-          busy_ = false;
-          fillArena();
-        },
-        owner_.guard());
-    request.addFailedCallFunc(failed, owner_.guard());
-    request.doGetTopPlayers();
+    askList(&NetPvpGetTopPlayers::doGetTopPlayers, &UIRank::fillArena);
   } else {
-    NetRank request;
-    request.addCallFunc(
-        [this] {
-          busy_ = false;
-          fillDiamond();
-        },
-        owner_.guard());
-    request.addFailedCallFunc(failed, owner_.guard());
-    request.doRank();
+    askList(&NetRank::doRank, &UIRank::fillDiamond);
   }
+}
+
+template <typename Request>
+void UIRank::askList(void (Request::*send)(), void (UIRank::*fill)()) {
+  Request request;
+  request.addCallFunc(
+      [this, fill] {
+        busy_ = false;
+        (this->*fill)();
+      },
+      owner_.guard());
+  request.addFailedCallFunc(
+      [this](int, const std::string&) {
+        busy_ = false;
+        return false;  // the standard tip
+      },
+      owner_.guard());
+  (request.*send)();
 }
 
 engine::ui::Widget* UIRank::addRow(engine::ui::Widget* model, int index, int place) {

@@ -40,6 +40,9 @@ class UIRank : public engine::ui::Widget {
 
  private:
   UIRank() = default;
+  // Sends the list's request; its reply fills the rows.
+  template <typename Request>
+  void askList(void (Request::*send)(), void (UIRank::*fill)());
   void fillArena();
   void fillDiamond();
   // A row of `layout` at list position `index`, its place shown.
