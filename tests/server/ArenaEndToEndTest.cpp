@@ -529,6 +529,13 @@ TEST_F(Arena, TheRulesShowTheDailyRewardOfTheRankHeld) {
   EXPECT_EQ(UIPvpInfo::dailyReward(4)[0].count, 125) << "the first row whose rank is not below the place";
   ASSERT_TRUE(engine::input::tapWidget("close_button"));
   EXPECT_EQ(shown("UIPvpInfo"), nullptr);
+
+  // the expedition's tab shows its own rules only
+  engine::RefPtr<UIPvpInfo> expedition = UIPvpInfo::create(UIPvpInfo::kExpeditionTab);
+  ASSERT_TRUE(expedition);
+  EXPECT_TRUE(engine::ui::Helper::seekWidgetByName(expedition->getRoot(), "pve_panel")->isVisible());
+  EXPECT_FALSE(engine::ui::Helper::seekWidgetByName(expedition->getRoot(), "pvp_panel")->isVisible());
+  EXPECT_TRUE(expedition->getShownReward().empty());
 }
 
 TEST_F(Arena, TheArenaTourPointsAtTheAgainButtonThenAtTheFirstChallenge) {

@@ -279,6 +279,35 @@ TEST(RankingRules, TheDiamondRankingListsTheRichestFirst) {
   EXPECT_EQ(r.result["ranking_list"][1]["nickname"].asString(), "alice");
 }
 
+TEST(ArenaRules, ANewDayMailsTheRewardOfTheRankHeldWithinMaxRewardRank) {
+  struct Case {
+    int rank;  // as stored, 1 the best
+    bool mailed;
+    int diamond, golds;  // after taking the mail (100 and 1000 before)
+  };
+  // pvp_day_rank_reward: rank 1 -> 50 diamonds, up to rank 10 -> 1000 gold;
+  // max_reward_rank 100
+  const Case cases[] = {{1, true, 150, 1000},
+                        {2, true, 100, 2000},
+                        {10, true, 100, 2000},
+                        {11, false, 0, 0},
+                        {101, false, 0, 0}};
+  for (const Case& c : cases) {
+    RulesWorld w;
+    ASSERT_EQ(w.act("pvp.get_my_pvp").status, 0);  // the first day is played
+    w.edit([&](Json::Value& s) { s["private"]["pvp"]["rank"] = c.rank; });
+    w.now += 86400;
+    const Json::Value mails = w.act("email.list").result["user_emails"]["user_emails"]["pvp_rank"]["new"];
+    ASSERT_EQ(mails.size(), c.mailed ? 1u : 0u) << "rank " << c.rank;
+    if (!c.mailed) continue;
+    auto take = w.act("email.get_reward",
+                      object({{"email_id", mails[0][0]}, {"email_type", "pvp_rank"}, {"email_time", ""}}));
+    ASSERT_EQ(take.status, 0) << take.message;
+    EXPECT_EQ(w.state()["diamond"].asInt(), c.diamond) << "rank " << c.rank;
+    EXPECT_EQ(w.state()["golds"].asInt(), c.golds) << "rank " << c.rank;
+  }
+}
+
 TEST(ArenaBots, ANewServerSeedsALadderOnceWhoseLastRungsAreANewPlayersRivals) {
   vserver::ServerConfig config = testServerConfig();  // the packaged content
   config.arenaBots = 30;
