@@ -33,6 +33,9 @@ struct ServerConfig {
   // Arena rivals the server seeds once (accounts "bot:001"...), so that a
   // new server's arena has a ladder to climb; 0 seeds none.
   int arenaBots = 30;
+  // 0: draws are random; otherwise each player's draws follow from this
+  // seed, the player and the player's count of draws (tests, replays).
+  uint64_t drawSeed = 0;
 };
 
 }  // namespace vserver

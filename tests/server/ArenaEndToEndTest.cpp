@@ -203,6 +203,15 @@ TEST_F(Arena, TheScreenShowsTheRankTheDefenceTheRivalsAndTheCountersTheServerHol
   ASSERT_TRUE(engine::input::tapWidget("close_button"));
   EXPECT_EQ(shown("UIPvpRankInfo"), nullptr);
 
+  // the arena store is pushed over the arena, and leaves it as it was
+  ASSERT_TRUE(engine::input::tapWidget("pk_reward_button"));
+  ASSERT_TRUE(settle());
+  ASSERT_NE(shown("UIOtherStore"), nullptr);
+  EXPECT_EQ(UIManager::getInstance()->getStackSize(), 3u);
+  UIManager::getInstance()->popUI();
+  frames(1);
+  ASSERT_TRUE(visible("again_button"));
+
   // new rivals: one request, however often the button is pressed
   int asked = 0;
   NetHandlerManager::getInstance()->addHandler(new cityfx::Counting<HandlerGetRival>(&asked));

@@ -20,6 +20,8 @@
 #include "Net/NetSocket/Actions/ArenaActions.h"
 #include "Sound/SoundManager.h"
 #include "View/UI/UINewBee.h"
+#include "View/UI/UIOtherStore.h"
+#include "View/UI/UIPayPrompt.h"
 #include "View/UI/UIPvpInfo.h"
 #include "View/UI/UIPvpRankInfo.h"
 #include "View/UI/UIRank.h"
@@ -41,7 +43,6 @@ constexpr int kTeamHeadTag = 100;
 constexpr int kVipShortPrompt = 80;
 constexpr int kBuyPrompt = 60;
 constexpr int kCancelPrompt = 59;
-constexpr int kDiamondShortPrompt = 1;
 
 // The records a rival fights with: at most five, each of a hero the
 // configuration knows (an unknown one is left out, logged).
@@ -105,10 +106,7 @@ UIPVP::~UIPVP() {
 }
 
 void UIPVP::wire(const char* name, void (UIPVP::*action)(), bool returnSound) {
-  engine::ui::Widget* button = widgetkit::find(root_, name, kOwner);
-  if (!button) return;
-  button->addTouchEventListener([this, action, returnSound](engine::Ref*, TouchEventType type) {
-    if (type != TouchEventType::ENDED) return;
+  widgetkit::onTouchEnded(widgetkit::find(root_, name, kOwner), [this, action, returnSound] {
     if (returnSound) {
       SoundManager::getInstance()->playReturnMusic();
     } else {
@@ -144,13 +142,10 @@ bool UIPVP::init() {
     p.level = widgetkit::find(root_, n + "_user_level_lebel", kOwner);
     p.button = widgetkit::find(root_, n + "_pk_button", kOwner);
     const int index = k - 1;
-    if (p.button) {
-      p.button->addTouchEventListener([this, index](engine::Ref*, TouchEventType type) {
-        if (type != TouchEventType::ENDED) return;
-        SoundManager::getInstance()->playClickMusic();
-        goPVPFight(index);
-      });
-    }
+    widgetkit::onTouchEnded(p.button, [this, index] {
+      SoundManager::getInstance()->playClickMusic();
+      goPVPFight(index);
+    });
     rivals_.push_back(p);
   }
   wire("city_back_button", &UIPVP::onTouchBack, true);
@@ -446,14 +441,7 @@ void UIPVP::onPositiveClick(int tag) {
   }
 }
 
-void UIPVP::showDiamondShortage() {
-  // FIXME: UIPayPrompt::create(1) (the diamond shortage prompt) once the
-  // stores exist; this dialog shows the same prompt and closes the same way.
-  if (Dialog* prompt = Dialog::create()) {
-    prompt->setContentText(LogicHelper::getInstance()->getSystemPromp(kDiamondShortPrompt).c_str());
-    UIManager::getInstance()->showUI(prompt, 999);
-  }
-}
+void UIPVP::showDiamondShortage() { UIPayPrompt::show(UIPayPrompt::kDiamondShort); }
 
 // A purchase with diamonds (battles, the cool-down's end): latched until
 // its reply, after which the city's diamonds and the counters follow.
@@ -515,9 +503,7 @@ void UIPVP::onTouchRules() {
 }
 
 void UIPVP::onTouchStore() {
-  // FIXME: push UIOtherStore::create(1) (the arena store) once the stores
-  // exist.
-  Log::autoLog("UIPVP: the arena store has not landed yet");
+  if (UIOtherStore* store = UIOtherStore::create(ShopDB::kPvp)) UIManager::getInstance()->pushUI(store);
 }
 
 void UIPVP::onTouchRank() {

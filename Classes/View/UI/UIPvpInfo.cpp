@@ -47,8 +47,7 @@ bool UIPvpInfo::initWithTab(int tab) {
     panel->setVisible(tab_ == kExpeditionTab);
   }
   if (engine::ui::Widget* close = widgetkit::find(root_, "close_button", kOwner)) {
-    close->addTouchEventListener([this](engine::Ref*, TouchEventType type) {
-      if (type != TouchEventType::ENDED) return;
+    widgetkit::onTouchEnded(close, [this] {
       SoundManager::getInstance()->playCancleMusic();
       UIHelper::removeMaskFromUINotAnimate(this);
     });

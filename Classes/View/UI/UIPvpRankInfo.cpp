@@ -66,8 +66,7 @@ bool UIPvpRankInfo::initWith(const PVPUserModel& player) {
   }
   widgetkit::setText(widgetkit::find(root_, "zhandou_label", kOwner), std::to_string(fight_));
   if (engine::ui::Widget* close = widgetkit::find(root_, "close_button", kOwner)) {
-    close->addTouchEventListener([this](engine::Ref*, TouchEventType type) {
-      if (type != TouchEventType::ENDED) return;
+    widgetkit::onTouchEnded(close, [this] {
       SoundManager::getInstance()->playCancleMusic();
       UIHelper::removeMaskFromUINotAnimate(this);
     });

@@ -22,9 +22,7 @@ constexpr const char* kDiamondRowLayout = "rank_diamond.json";
 constexpr const char* kOwner = "UIRank";
 
 void onEnded(engine::ui::Widget* button, std::function<void()> action, bool returnSound = false) {
-  if (!button) return;
-  button->addTouchEventListener([action, returnSound](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-    if (type != engine::ui::Widget::TouchEventType::ENDED) return;
+  widgetkit::onTouchEnded(button, [action, returnSound] {
     if (returnSound) {
       SoundManager::getInstance()->playReturnMusic();
     } else {
