@@ -6,6 +6,7 @@
 // takes the player back to the city. Played through the input API.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -603,6 +604,76 @@ TEST_F(Arena, TheDefenceTeamSavedInTheFormationReachesTheServerAndTheScreen) {
   EXPECT_EQ(engine::input::findWidget("touxiang_3_panel")->getChildrenCount(), 0u);
 }
 
+TEST_F(Arena, AnEmptyArenaFormationTakesTheBestHeroesAndTheSquadButtonSavesThemAsTheDefence) {
+  addRival("bob", "鲍勃", kWeak);
+  prepareAlice({{1, 10, 1, 1}, {3, 30, 1, 1}, {43, 20, 1, 1}, {21, 5, 1, 1}, {11, 15, 1, 1}, {52, 25, 1, 1}});
+  edit([](Json::Value& s) { s["private"]["pvp"]["heros"] = Json::Value(Json::arrayValue); });
+  ASSERT_NE(openArena(), nullptr);
+  FormationLS* formation = FormationFactory::getInstance()->getFormationLS(Formation_PVP);
+  formation->clear();
+  formation->save();
+
+  ASSERT_TRUE(engine::input::tapWidget("squad_button"));
+  ASSERT_TRUE(settle());
+  frames(1);
+  // the five of the highest level (hero 21, level 5, stays out), in formation order
+  std::vector<int> best = formation->getHeroIds();
+  std::vector<int> sorted = best;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(sorted, (std::vector<int>{1, 3, 11, 43, 52}));
+  const Json::Value stored = state();
+  std::vector<int> saved;
+  for (const Json::Value& id : stored["private"]["pvp"]["heros"]) saved.push_back(id.asInt());
+  EXPECT_EQ(saved, best);
+  EXPECT_EQ(PvpPool::getInstance()->heroIds, best);
+  EXPECT_NE(engine::input::findWidget("touxiang_5_panel")->getChildrenCount(), 0u);
+  // the formation is kept for the next start
+  formation->read();
+  EXPECT_EQ(formation->getHeroIds(), best);
+
+  // an empty formation takes the defence team the server holds
+  edit([](Json::Value& s) {
+    Json::Value team(Json::arrayValue);
+    team.append(21);
+    team.append(3);
+    s["private"]["pvp"]["heros"] = team;
+  });
+  ASSERT_NE(reopen(), nullptr);
+  formation->clear();
+  formation->save();
+  ASSERT_TRUE(engine::input::tapWidget("1_pk_button"));
+  frames(1);
+  PVPFightLayer* layer = battle();
+  ASSERT_NE(layer, nullptr);
+  sorted = formation->getHeroIds();
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(sorted, (std::vector<int>{3, 21}));
+  EXPECT_EQ(layer->heros.size(), 2u);
+}
+
+TEST_F(Arena, WithoutAHeroTheSquadButtonAndTheChallengeSendNothing) {
+  addRival("bob", "鲍勃", kWeak);
+  prepareAlice({});
+  ScriptedPeer peer(
+      [this](const std::string& request) { return ScriptedPeer::reply(service->handle(request)); });
+  NetManager::getInstance()->setServerPort(peer.port());
+  ASSERT_NE(openArena(), nullptr);
+  ASSERT_TRUE(HeroPool::getInstance()->getAllHeros().empty());
+  ASSERT_TRUE(engine::input::tapWidget("squad_button"));
+  frames(1);
+  EXPECT_TRUE(sceneShows(kEmptyArenaTeamTip));
+  frames(90);
+  ASSERT_TRUE(engine::input::tapWidget("1_pk_button"));
+  frames(1);
+  EXPECT_TRUE(sceneShows(kEmptyArenaTeamTip));
+  ASSERT_TRUE(settle());
+  EXPECT_EQ(battle(), nullptr);
+  for (const std::string& text : peer.requests()) {
+    EXPECT_NE(parseJson(text)["action"].asString(), "pvp.setup_top_heros");
+  }
+  EXPECT_TRUE(FormationFactory::getInstance()->getFormationLS(Formation_PVP)->getHeroIds().empty());
+}
+
 // A server that answers the arena with records the client must survive: a
 // rival with seven heroes (one unknown), one without heroes, and only two
 // rivals; and a defence team naming a hero the player does not own.
@@ -640,7 +711,7 @@ TEST_F(ArenaHostileReplies, OddRivalRecordsNeverOverflowThePanelsOrCrash) {
   ScriptedPeer peer([this](const std::string& request) { return answer(request); });
   NetManager::getInstance()->setServerPort(peer.port());
   ASSERT_NE(openArena(), nullptr);
-  EXPECT_TRUE(log.contains("UIPVP: the defence team names hero 777, which is not owned; not shown"));
+  EXPECT_TRUE(log.contains("UIPVP: the defence team names hero 777, which is not owned; left out"));
   EXPECT_EQ(text("zhandou_label"), [] {
     int sum = 0;
     for (int id : {1, 3, 43, 21, 11}) sum += LogicHelper::getInstance()->getHeroFight(id);

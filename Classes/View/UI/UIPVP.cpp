@@ -87,6 +87,49 @@ int partsOf(int mode) {
   }
 }
 
+// The defence team the server holds, as far as the player owns it (at most
+// five; a hero not owned is left out, logged).
+std::vector<int> ownedDefence() {
+  std::vector<int> owned;
+  for (int id : PvpPool::getInstance()->heroIds) {
+    if (owned.size() >= static_cast<size_t>(UIPVP::kTeamSlots)) break;
+    if (!HeroPool::getInstance()->getHero(id)) {
+      Log::autoLog("UIPVP: the defence team names hero %d, which is not owned; left out", id);
+      continue;
+    }
+    owned.push_back(id);
+  }
+  return owned;
+}
+
+// The arena formation (attack and defence share it), filled and saved when
+// it is empty: with the defence team the server holds, else with the first
+// five heroes of the hero order (the strongest). Null, with the empty-team
+// tip, when there is no hero to field.
+// FIXME: the arena formation window edits this team once the formation
+// screens exist.
+FormationLS* arenaTeam() {
+  FormationLS* formation = FormationFactory::getInstance()->getFormationLS(Formation_PVP);
+  if (!formation) return nullptr;
+  if (formation->getHeroIds().empty()) {
+    std::vector<int> ids = ownedDefence();
+    if (ids.empty()) {
+      for (const HeroPoolModel* hero : HeroPool::getInstance()->getSortedAllHeros()) {
+        if (ids.size() >= static_cast<size_t>(UIPVP::kTeamSlots)) break;
+        ids.push_back(hero->heroId);
+      }
+    }
+    for (int id : ids) formation->insertHero(id);
+    formation->save();
+    Log::autoLog("UIPVP: the empty arena formation takes %s", FormationLS::toText(ids).c_str());
+  }
+  if (formation->getHeroIds().empty()) {
+    MsgTips::getInstance()->showMsgTips(kEmptyArenaTeamTip);
+    return nullptr;
+  }
+  return formation;
+}
+
 const PVPUserModel* rivalAt(int index) {
   const PvpPool::UserList& users = PvpPool::getInstance()->getPVPUsers();
   return index >= 0 && index < static_cast<int>(users.size()) ? users[static_cast<size_t>(index)].get()
@@ -254,6 +297,10 @@ void UIPVP::doSetupPvpTopHeros() {
   if (FormationLS* formation = FormationFactory::getInstance()->getFormationLS(Formation_PVP)) {
     ids = formation->getHeroIds();
   }
+  if (ids.empty()) {  // the server keeps one to five
+    MsgTips::getInstance()->showMsgTips(kEmptyArenaTeamTip);
+    return;
+  }
   NetSetupTopHeros request;
   request.addCallFunc([this] { doGetMyPvp(kDefenceOnly); }, owner_.guard());
   request.doSetupTopHeros(ids);
@@ -275,16 +322,7 @@ void UIPVP::showRank() {
 }
 
 void UIPVP::showDefence() {
-  const std::vector<int>& ids = PvpPool::getInstance()->heroIds;
-  std::vector<int> shown;
-  for (int id : ids) {
-    if (shown.size() >= static_cast<size_t>(kTeamSlots)) break;
-    if (!HeroPool::getInstance()->getHero(id)) {
-      Log::autoLog("UIPVP: the defence team names hero %d, which is not owned; not shown", id);
-      continue;
-    }
-    shown.push_back(id);
-  }
+  const std::vector<int> shown = ownedDefence();
   int fight = 0;
   for (size_t k = 0; k < teamSlots_.size(); ++k) {
     engine::ui::Widget* slot = teamSlots_[k];
@@ -486,14 +524,17 @@ void UIPVP::goPVPFight(int index) {
     return;
   }
   // FIXME: push UIPVPFormation (setRival(rival->userName, team)) once the
-  // formation screens exist; until then the saved arena formation fights.
+  // formation screens exist; until then the arena formation fights as it is.
+  if (!arenaTeam()) return;
   SceneManager::getInstance()->goPVPFightScene(rival->userName, team);
 }
 
 void UIPVP::onTouchSquad() {
   // FIXME: push UIPVPFormation with this screen as its UIPvpDelegate once
-  // the formation screens exist.
-  Log::autoLog("UIPVP: the arena formation has not landed yet");
+  // the formation screens exist; until then the arena formation as it is
+  // becomes the defence team.
+  if (busy_ || !arenaTeam()) return;
+  doSetupPvpTopHeros();
 }
 
 void UIPVP::onTouchRules() {
