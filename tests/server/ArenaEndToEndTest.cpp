@@ -53,23 +53,12 @@ class Arena : public cityfx::CityTest {
     };
   }
 
-  static Json::Value heroDoc(const Hero& h) {
-    Json::Value hero(Json::objectValue);
-    hero["id"] = h.id;
-    hero["level"] = h.level;
-    hero["exp"] = 0;
-    hero["star"] = h.star;
-    hero["color"] = h.color;
-    hero["skills"] = Json::Value(Json::objectValue);
-    hero["wear"] = Json::Value(Json::arrayValue);
-    for (int i = 0; i < 6; ++i) hero["wear"].append(Json::Value());
-    return hero;
-  }
   void giveHeroes(const std::string& user, const std::vector<Hero>& team) {
     edit(
         [&](Json::Value& s) {
           s["heros"] = Json::Value(Json::objectValue);
-          for (const Hero& h : team) s["heros"][std::to_string(h.id)] = heroDoc(h);
+          for (const Hero& h : team)
+            s["heros"][std::to_string(h.id)] = storedHero(h.id, h.level, h.star, h.color);
         },
         user);
   }

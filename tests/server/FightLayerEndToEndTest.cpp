@@ -56,13 +56,7 @@ class FightLayerEndToEnd : public campaignfx::CampaignTest {
   void prepare(const std::vector<campaignfx::Member>& team) {
     Json::Value s = state();
     for (const campaignfx::Member& m : team) {
-      Json::Value hero(Json::objectValue);
-      hero["id"] = m.id;
-      hero["level"] = m.level;
-      hero["exp"] = 0;
-      hero["star"] = m.star;
-      hero["color"] = m.color;
-      hero["skills"] = Json::Value(Json::objectValue);
+      Json::Value hero = storedHero(m.id, m.level, m.star, m.color);
       const SkillDB skills(m.id, 0);
       for (int i = 0; i < skills.getRowCount(); ++i) {
         Json::Value entry(Json::objectValue);
@@ -70,8 +64,6 @@ class FightLayerEndToEnd : public campaignfx::CampaignTest {
         entry["level"] = m.level;
         hero["skills"][std::to_string(skills.getSkillID(i))] = entry;
       }
-      hero["wear"] = Json::Value(Json::arrayValue);
-      for (int i = 0; i < 6; ++i) hero["wear"].append(Json::Value());
       s["heros"][std::to_string(m.id)] = hero;
     }
     for (int id : {1001, 1002}) {

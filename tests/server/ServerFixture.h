@@ -61,6 +61,20 @@ inline Json::Value credentials(const std::string& user, const std::string& passw
   return m;
 }
 
+// A hero as the server stores it: no experience, no skills, nothing worn.
+inline Json::Value storedHero(int id, int level, int star, int color) {
+  Json::Value hero(Json::objectValue);
+  hero["id"] = id;
+  hero["level"] = level;
+  hero["exp"] = 0;
+  hero["star"] = star;
+  hero["color"] = color;
+  hero["skills"] = Json::Value(Json::objectValue);
+  hero["wear"] = Json::Value(Json::arrayValue);
+  for (int i = 0; i < 6; ++i) hero["wear"].append(Json::Value());
+  return hero;
+}
+
 // Points the game's network client at `server` on loopback, with every reply
 // handler registered, the dispatcher running on the engine's frames and `ui`
 // receiving tips and the loading overlay.
