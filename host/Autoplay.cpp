@@ -1,7 +1,5 @@
 #include "Autoplay.h"
 
-#include <rapidjson/document.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <set>
@@ -20,6 +18,7 @@
 #include "View/UI/UINewBee.h"
 #include "View/UI/UINewHero.h"
 #include "View/UI/UIShowHeroCard.h"
+#include "View/Widget/MsgTips.h"
 #include "View/Widget/UIManager.h"
 #include "View/Widget/UIMask.h"
 #include "engine/armature/Armature.h"
@@ -46,6 +45,8 @@ constexpr long long kPaceFrames = 15;
 // The guide showing nothing this long in the city means it waits for a
 // screen of the tour, or is over.
 constexpr long long kGuideIdleFrames = 120;
+// A tour goal's first screen that has not shown after this is not there.
+constexpr long long kGoalWaitFrames = 10 * 60;
 constexpr int kGuideDone = 9;  // stages 1-8 saved
 // How often a battle's screen is compared with its last look.
 constexpr long long kBattleLookFrames = 30;
@@ -196,26 +197,22 @@ std::function<std::string()> tapIn(const std::string& window, const std::string&
   };
 }
 
+// The named widget wherever it shows (a battle's result window).
+std::function<std::string()> tapShown(const std::string& name) {
+  return [name]() -> std::string {
+    Widget* w = engine::input::findWidget(name);
+    return w != nullptr && shownOnScreen(w) ? tapAt(w->getWorldCenter()) : "";
+  };
+}
+
 }  // namespace
 
-Autoplay::Autoplay(Options options)
-    : options_(options),
-      repliesMutex_(std::make_shared<std::mutex>()),
-      replies_(std::make_shared<std::deque<Reply>>()) {
-  // The transport's workers hand replies here; the bot notes their action
-  // and status and passes them on untouched.
-  std::shared_ptr<std::mutex> mutex = repliesMutex_;
-  std::shared_ptr<std::deque<Reply>> replies = replies_;
-  NetManager::getInstance()->setReplySink([mutex, replies](const char* text) {
-    rapidjson::Document doc;
-    if (text != nullptr && NetHandlerManager::parseReplyText(text, &doc) && doc.IsObject()) {
-      Reply r;
-      if (doc.HasMember("action") && doc["action"].IsString()) r.action = doc["action"].GetString();
-      if (doc.HasMember("status") && doc["status"].IsInt()) r.status = doc["status"].GetInt();
-      std::lock_guard<std::mutex> lock(*mutex);
-      replies->push_back(r);
-    }
-    NetHandlerManager::getInstance()->activeHanlder(text);
+Autoplay::Autoplay(Options options) : options_(options) {
+  // The game server's answers, for the step log and the error count.
+  NetHandlerManager::getInstance()->setReplyObserver([this](const std::string& action, int status) {
+    if (!pendingAnswers_.empty()) pendingAnswers_ += ", ";
+    pendingAnswers_ += action + " " + std::to_string(status);
+    if (status != 0) ++totals_.errors;
   });
 
   if (!options_.tour) return;
@@ -232,25 +229,22 @@ Autoplay::Autoplay(Options options)
         {"one gold draw", tapIn("1_luck_draw_panel", "buy_Button")},
         {"close the cards", tapIn("UILuckDrawTc", "ok_button")},
         {"back to the city", tapIn("UILuckDraw", "city_back_button")}});
-  // FIXME: the rest of the tour (two campaign battles and a sweep, an arena
-  // challenge, an expedition stage, a store purchase and refresh, a task
-  // claim, a mail claim, a chat message) once those screens exist.
+  // A challenge of the first rival in the arena (its battle plays by
+  // itself), back through the result window and out of the arena. The arena
+  // opens at a player level a new player has not reached: the city's toast
+  // then ends the goal.
+  goal("arena", nullptr,
+       {{"open the arena", tapBuilding("pvp_panel_6")},
+        {"challenge the first rival", tapIn("UIPVP", "1_pk_button")},
+        {"leave the result", tapShown("next_button")},
+        {"back to the city", tapIn("UIPVP", "city_back_button")}});
+  // FIXME: the rest of the tour (two campaign battles and a sweep, an
+  // expedition stage through its formation window, a store purchase and
+  // refresh, a task claim, a mail claim, a chat message) once those screens
+  // exist.
 }
 
-Autoplay::~Autoplay() { NetManager::getInstance()->setReplySink(nullptr); }
-
-void Autoplay::takeReplies() {
-  std::deque<Reply> got;
-  {
-    std::lock_guard<std::mutex> lock(*repliesMutex_);
-    got.swap(*replies_);
-  }
-  for (const Reply& r : got) {
-    if (!pendingAnswers_.empty()) pendingAnswers_ += ", ";
-    pendingAnswers_ += r.action + " " + std::to_string(r.status);
-    if (r.status != 0) ++totals_.errors;
-  }
-}
+Autoplay::~Autoplay() { NetHandlerManager::getInstance()->setReplyObserver(nullptr); }
 
 std::string Autoplay::currentScreen() {
   engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
@@ -271,7 +265,6 @@ bool Autoplay::wantsRealTime() const {
 
 void Autoplay::afterFrame() {
   ++frames_;
-  takeReplies();
   if (state_ != State::Playing) return;
 
   // What the player sees before acting this frame.
@@ -476,10 +469,7 @@ bool Autoplay::tourAction() {
     if (move_ == 0 && moveSince_ == 0) {
       moveSince_ = frames_;
       if (g.available && !g.available()) {
-        totals_.skipped.push_back(g.name + " (not open to this player)");
-        engine::log("autoplay: tour: %s is not open to this player; skipped", g.name.c_str());
-        ++goal_;
-        moveSince_ = 0;
+        skipGoal(g.name + " (not open to this player)");
         continue;
       }
     }
@@ -493,12 +483,16 @@ bool Autoplay::tourAction() {
     const Goal::Move& m = g.moves[move_];
     const std::string hit = m.tap();
     if (hit.empty()) {
-      // The first screen of a goal that does not show is not there.
-      if (move_ == 0 && frames_ - moveSince_ > 10 * 60) {
-        totals_.skipped.push_back(g.name + " (" + m.what + " does not show)");
-        ++goal_;
-        moveSince_ = 0;
+      // A refusal (a function not open yet, a price not covered) is a
+      // toast; the player reads it and leaves this goal.
+      const std::string refusal = MsgTips::getInstance()->shownText();
+      if (move_ > 0 && !refusal.empty()) {
+        skipGoal(g.name + " (refused: " + refusal + ")");
+        return false;
       }
+      // The first screen of a goal that does not show is not there.
+      if (move_ == 0 && frames_ - moveSince_ > kGoalWaitFrames)
+        skipGoal(g.name + " (" + m.what + " does not show)");
       return false;
     }
     record("tour " + g.name + ": " + m.what + " (reached " + hit + ")", true);
@@ -510,6 +504,15 @@ bool Autoplay::tourAction() {
   return false;
 }
 
+void Autoplay::skipGoal(const std::string& why) {
+  totals_.skipped.push_back(why);
+  engine::log("autoplay: tour: skipped %s", why.c_str());
+  record("tour: skipped " + why, true);
+  ++goal_;
+  move_ = 0;
+  moveSince_ = 0;
+}
+
 // --- summary -----------------------------------------------------------------------
 
 std::string Autoplay::summary() const {
@@ -519,9 +522,9 @@ std::string Autoplay::summary() const {
   char text[512];
   std::snprintf(text, sizeof text,
                 "stages saved %s, heroes %zu, gold %d, diamonds %d, energy %d, battles won %d, tours %d, "
-                "server errors %d, game seconds %.1f",
+                "skipped %zu, server errors %d, game seconds %.1f",
                 stages.empty() ? "none" : stages.c_str(), HeroPool::getInstance()->getAllHeros().size(),
                 user->golds, user->diamond, user->energy, totals_.battlesWon, totals_.toursDone,
-                totals_.errors, gameSeconds());
+                totals_.skipped.size(), totals_.errors, gameSeconds());
   return text;
 }

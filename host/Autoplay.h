@@ -7,15 +7,12 @@
 // the server's answers since the last one). When nothing advances for
 // `stuckSeconds` of game time it stops as Stuck, keeping the UI tree of that
 // moment (engine::ui::dumpUiTree). The host calls afterFrame after every
-// frame. Main thread only; it redirects the game server's replies through
-// itself while it lives (to read their action and status) and puts the
-// default back when destroyed.
+// frame. Main thread only; while it lives it is the reply dispatcher's
+// observer (NetHandlerManager::setReplyObserver).
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -47,9 +44,9 @@ class Autoplay {
   struct Totals {
     std::vector<int> stagesSaved;  // as the client saved them, in order
     int battlesWon = 0;
-    int toursDone = 0;  // tour goals completed
-    std::vector<std::string> skipped;
-    int errors = 0;  // replies with a non-zero status
+    int toursDone = 0;                 // tour goals completed
+    std::vector<std::string> skipped;  // tour goals left out, each with why
+    int errors = 0;                    // replies with a non-zero status
   };
 
   explicit Autoplay(Options options);
@@ -88,18 +85,13 @@ class Autoplay {
 
  private:
   enum class Phase { Login, Guide, Tour, Finished };
-  struct Reply {
-    std::string action;
-    int status = 0;
-  };
-
-  void takeReplies();
   bool act();  // one action of the current phase; false when there was none
   bool guideAction();
   bool tourAction();
   void record(const std::string& action, bool distinct);
   void progress() { quietFrames_ = 0; }
   void stop(State state, const std::string& reason);
+  void skipGoal(const std::string& why);
 
   Options options_;
   State state_ = State::Playing;
@@ -126,7 +118,4 @@ class Autoplay {
   size_t goal_ = 0;
   size_t move_ = 0;
   long long moveSince_ = 0;
-
-  std::shared_ptr<std::mutex> repliesMutex_;
-  std::shared_ptr<std::deque<Reply>> replies_;  // filled on the transport's workers
 };

@@ -17,6 +17,7 @@
 #include "../View/UI/LoginFixture.h"
 #include "App/GameLayer.h"
 #include "App/SceneManager.h"
+#include "Data/DB/FunctionLimitDB.h"
 #include "Data/DB/GuideCheckDB.h"
 #include "Data/Pool/GuideStagePool.h"
 #include "Data/Pool/HeroPool.h"
@@ -130,8 +131,11 @@ TEST_F(AutoplayTour, ANewPlayerFollowsTheGuideThroughTheScreensAndTheServerHolds
   EXPECT_EQ(UINewBee::getInstance()->getGuideMask(), nullptr) << "no mask is left";
   EXPECT_EQ(bot.totals().errors, 0) << log(bot);
 
-  // The tour's draw: the client shows what the server holds.
-  EXPECT_GE(bot.totals().toursDone, 1);
+  // The tour's draw: the client shows what the server holds. The arena is
+  // not open at this player's level: the city says so and the tour goes on.
+  EXPECT_EQ(bot.totals().toursDone, 1);
+  EXPECT_EQ(bot.totals().skipped,
+            (std::vector<std::string>{"arena (refused: " + FunctionLimitDB(2).getDes() + ")"}));
   EXPECT_EQ(UserPool::getInstance()->golds, state["golds"].asInt());
   EXPECT_EQ(UserPool::getInstance()->diamond, state["diamond"].asInt());
   EXPECT_EQ(HeroPool::getInstance()->getAllHeros().size(), state["heros"].size());

@@ -51,6 +51,7 @@ void NetHandlerManager::reset() {
     pending_.clear();
   }
   handlers_.clear();
+  observer_ = nullptr;
   scheduleOnEngine();
 }
 
@@ -183,6 +184,7 @@ void NetHandlerManager::update(float) {
   for (auto& [action, reply] : replies) {
     const rapidjson::Document& doc = reply->document;
     const int status = readStatus(doc, action);
+    if (observer_) observer_(action, status);
     auto resultIt = doc.FindMember("result");
     const rapidjson::Value& result =
         resultIt != doc.MemberEnd() && resultIt->value.IsObject() ? resultIt->value : kNull;

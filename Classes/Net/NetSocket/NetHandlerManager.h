@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -50,6 +51,11 @@ class NetHandlerManager : public engine::Node {
   static const char* errorTipText(int status);
 
   size_t pendingReplyCount() const;
+  // Told of every reply as it is applied (its action and status), before
+  // its handler; for tools that watch a session (the player bot). Empty:
+  // nobody. Main thread.
+  using ReplyObserver = std::function<void(const std::string& action, int status)>;
+  void setReplyObserver(ReplyObserver observer) { observer_ = std::move(observer); }
   // Forgets every installed callback (leaving for the login scene).
   void clearAllCallbacks();
   // Back to the state at creation: no handler, no waiting reply, scheduled
@@ -65,4 +71,5 @@ class NetHandlerManager : public engine::Node {
 
   std::map<std::string, std::unique_ptr<NetHandler>> handlers_;
   std::map<std::string, std::unique_ptr<PendingReply>> pending_;  // guarded by g_netHandlerLock
+  ReplyObserver observer_;
 };

@@ -24,6 +24,8 @@ class MsgTips {
 
   // True while a toast is on screen.
   bool isShowing() const { return showing_; }
+  // The text of the toast on screen; empty when none shows.
+  std::string shownText() const { return showing_ ? showingText_ : std::string(); }
   // The texts waiting their turn, first first.
   std::deque<std::string> waiting() const;
 

@@ -131,6 +131,25 @@ TEST_F(NetDispatch, AppliesRepliesInActionNameOrderAndOnlyTheFirstPerAction) {
   EXPECT_EQ(applied.size(), 2u);
 }
 
+TEST_F(NetDispatch, TheObserverHearsEveryAppliedReplyBeforeItsHandlerAlsoWithoutAHandler) {
+  auto* m = NetHandlerManager::getInstance();
+  m->addHandler(new OrderHandler("a.first", &applied));
+  std::vector<std::string> heard;
+  m->setReplyObserver([&](const std::string& action, int status) {
+    heard.push_back(action + " " + std::to_string(status) + " after " + std::to_string(applied.size()));
+  });
+  deliver(R"({"action":"a.first","status":0,"result":{"n":1}})");
+  deliver(R"({"action":"b.unknown","status":7})");
+  deliver(R"({"status":0})");  // no action: dropped before it is applied
+  frame();
+  EXPECT_EQ(heard, (std::vector<std::string>{"a.first 0 after 0", "b.unknown 7 after 1"}));
+  m->setReplyObserver(nullptr);
+  deliver(R"({"action":"a.first","status":0,"result":{"n":2}})");
+  frame();
+  EXPECT_EQ(heard.size(), 2u);
+  EXPECT_EQ(applied.size(), 2u);
+}
+
 TEST_F(NetDispatch, RejectsMalformedRepliesWithALogLine) {
   auto* m = NetHandlerManager::getInstance();
   m->addHandler(new OrderHandler("a.first", &applied));
