@@ -213,8 +213,11 @@ int main(int argc, char** argv) {
   engine::Application::RunOptions options;
   options.frames = frames;
   // Without a frame count the host stands in for a device: real time.
-  options.pacing = (realTime || (frames == 0 && !autoplay)) ? engine::Application::Pacing::RealTime
-                                                            : engine::Application::Pacing::AsFastAsPossible;
+  // The bot plays headless as fast as it can (waiting on the network in
+  // real time); in a window it plays at the pace a person watches.
+  const bool fastBot = autoplay && !display.window;
+  options.pacing = (realTime || (frames == 0 && !fastBot)) ? engine::Application::Pacing::RealTime
+                                                           : engine::Application::Pacing::AsFastAsPossible;
   auto lifeCycle = [&](bool background, long long frame, const char* cause) {
     engine::log("velto-host: %s before frame %lld (%s)",
                 background ? "to the background" : "back to the foreground", frame, cause);
