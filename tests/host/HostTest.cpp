@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -369,4 +370,25 @@ TEST_F(Host, TheUiTreeIsWrittenAfterTheChosenFrame) {
   for (const std::string& bad : {"--dump-ui 0:" + dir + "x.json", "--screenshots " + dir + "shots"}) {
     EXPECT_EQ(run(bad).exitCode, 2) << bad;
   }
+}
+
+// The draw hall's layout, as a content update could bring it, with the gold
+// draw's button renamed: the guide has nothing to point its hole at, so the
+// taps lead nowhere. The bot gives up after the stuck time with exit code 4,
+// saying where, and the UI tree of that moment.
+TEST_F(HostLogin, AStuckTourEndsWithCodeFourItsReasonAndTheUiTree) {
+  std::string layout = testenv::readFile(testenv::packageDir() + "/velto/luck_draw.json");
+  const size_t button = layout.find("\"name\": \"buy_Button\"");
+  ASSERT_NE(button, std::string::npos);
+  layout.replace(button, std::strlen("\"name\": \"buy_Button\""), "\"name\": \"no_such_button\"");
+  testenv::writeFile(std::string(std::getenv("VELTO_WRITABLE_PATH")) + "velto/luck_draw.json", layout);
+  const Result r = runHost(servers() + " --autoplay --stuck-seconds 3");
+  EXPECT_EQ(r.exitCode, 4) << r.output;
+  const size_t stuck = r.output.find(
+      "velto-host: autoplay stuck: nothing advanced for 3 game seconds on city/UILuckDraw (guide stage 2)");
+  ASSERT_NE(stuck, std::string::npos) << r.output;
+  const size_t tree = r.output.find("velto-host: the UI tree:\n{", stuck);
+  ASSERT_NE(tree, std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("\"tag\" : 998", tree), std::string::npos) << "the guide mask is in it";
+  EXPECT_NE(r.output.find("autoplay: summary: stages saved 1, "), std::string::npos) << r.output;
 }
