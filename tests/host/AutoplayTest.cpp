@@ -9,6 +9,7 @@
 #include <json/json.h>
 
 #include <chrono>
+#include <map>
 #include <set>
 #include <string>
 #include <thread>
@@ -23,6 +24,7 @@
 #include "Data/Pool/HeroPool.h"
 #include "Data/Pool/KQPool.h"
 #include "Data/Pool/UserPool.h"
+#include "View/UI/CityScreens.h"
 #include "View/UI/UINewBee.h"
 #include "engine/base/JsonText.h"
 
@@ -78,11 +80,16 @@ TEST_F(AutoplayTour, ANewPlayerFollowsTheGuideThroughTheScreensAndTheServerHolds
   ASSERT_TRUE(play(bot)) << log(bot);
   ASSERT_EQ(bot.state(), Autoplay::State::Done) << bot.stuckReason() << "\n" << log(bot);
 
-  // FIXME: stages 5 to 8 once the campaign map, the formation and the hero
-  // screens exist; the guide waits at stage 5 on the campaign building.
-  EXPECT_EQ(bot.totals().stagesSaved, (std::vector<int>{1, 2, 3, 4})) << log(bot);
+  // Stages are saved one after another. Without the campaign map the guide
+  // waits at stage 5 on the campaign building.
+  // FIXME: stages 1 to 8 exactly once the campaign, formation and hero
+  // screens are all there.
+  const std::vector<int>& saved = bot.totals().stagesSaved;
+  ASSERT_GE(saved.size(), 4u) << log(bot);
+  for (size_t i = 0; i < saved.size(); ++i) EXPECT_EQ(saved[i], static_cast<int>(i) + 1) << log(bot);
+  if (!cityScreens().battleMap) EXPECT_EQ(saved.size(), 4u) << log(bot);
   const Json::Value state = storedState();
-  EXPECT_EQ(state["guide_complete_stage"].asInt(), 4);
+  EXPECT_EQ(state["guide_complete_stage"].asInt(), saved.back());
   for (int k = 0; k < 3; ++k) {
     const int hero = UINewBee::getInstance()->getNewbeeHeroData(k);
     EXPECT_TRUE(state["heros"].isMember(std::to_string(hero))) << "guide hero " << k << ": " << hero;
@@ -98,12 +105,9 @@ TEST_F(AutoplayTour, ANewPlayerFollowsTheGuideThroughTheScreensAndTheServerHolds
   }
 
   // Every step: at most one guide mask and one bubble, whose text is a row
-  // of guide_check the guide of that stage shows.
-  struct Expected {
-    int stage;  // completed
-    std::set<int> bubbles;
-  };
-  const std::vector<Expected> expected = {
+  // of guide_check the guide of that stage shows (any of the guide's rows
+  // at the stages whose screens show bubbles of their own).
+  const std::map<int, std::set<int>> expected = {
       {1, {kBubbleDrawBuilding, kBubbleFirstGuideHero, kBubbleSecondGuideHero}},
       {2, {kBubbleSecondGuideHero}},
       {3, {kBubbleCampaignBuilding}},
@@ -112,11 +116,11 @@ TEST_F(AutoplayTour, ANewPlayerFollowsTheGuideThroughTheScreensAndTheServerHolds
     EXPECT_LE(s.masks, 1) << s.action;
     EXPECT_LE(s.bubbles, 1) << s.action;
     if (s.bubble.empty()) continue;
+    auto rows = expected.find(s.stage);
+    const std::vector<int>& all = GuideCheckDB::guideBubbleIds();
+    const std::set<int> ids = rows != expected.end() ? rows->second : std::set<int>(all.begin(), all.end());
     bool known = false;
-    for (const Expected& e : expected) {
-      if (e.stage != s.stage) continue;
-      for (int id : e.bubbles) known = known || GuideCheckDB(id).getText() == s.bubble;
-    }
+    for (int id : ids) known = known || GuideCheckDB(id).getText() == s.bubble;
     EXPECT_TRUE(known) << "stage " << s.stage << ": " << s.bubble;
   }
   // The holes lay over the widgets the guide points at, in its order.
@@ -127,7 +131,9 @@ TEST_F(AutoplayTour, ANewPlayerFollowsTheGuideThroughTheScreensAndTheServerHolds
     const std::string hit = s.action.substr(prefix.size());
     if (holes.empty() || holes.back() != hit) holes.push_back(hit);
   }
-  EXPECT_EQ(holes, (std::vector<std::string>{"choujiang_panel_11", "buy_Button", "fb_panel_2"})) << log(bot);
+  const std::vector<std::string> first = {"choujiang_panel_11", "buy_Button", "fb_panel_2"};
+  ASSERT_GE(holes.size(), first.size()) << log(bot);
+  EXPECT_EQ(std::vector<std::string>(holes.begin(), holes.begin() + 3), first) << log(bot);
   EXPECT_EQ(UINewBee::getInstance()->getGuideMask(), nullptr) << "no mask is left";
   EXPECT_EQ(bot.totals().errors, 0) << log(bot);
 
@@ -139,8 +145,8 @@ TEST_F(AutoplayTour, ANewPlayerFollowsTheGuideThroughTheScreensAndTheServerHolds
   EXPECT_EQ(UserPool::getInstance()->golds, state["golds"].asInt());
   EXPECT_EQ(UserPool::getInstance()->diamond, state["diamond"].asInt());
   EXPECT_EQ(HeroPool::getInstance()->getAllHeros().size(), state["heros"].size());
-  EXPECT_NE(bot.summary().find("stages saved 1,2,3,4, heroes " + std::to_string(state["heros"].size())),
-            std::string::npos)
+  EXPECT_NE(bot.summary().find("stages saved 1,2,3,4"), std::string::npos) << bot.summary();
+  EXPECT_NE(bot.summary().find(", heroes " + std::to_string(state["heros"].size()) + ","), std::string::npos)
       << bot.summary();
 }
 
