@@ -18,6 +18,7 @@
 #include "Fight/FightArmature.h"
 #include "Fight/FightShell.h"
 #include "Sound/SoundManager.h"
+#include "View/Widget/InfoFrame.h"
 #include "View/Widget/TouchHero.h"
 #include "View/Widget/TouchIcon.h"
 #include "engine/armature/ArmatureData.h"
@@ -349,12 +350,13 @@ void FightResult::showRewardIcon() {
       continue;
     }
     slot->setVisible(false);
-    // FIXME: the item's information frame while the icon is held
-    // (InfoFrame::createItemOrEquip, tag 10).
     engine::Size size = slot->getContentSize();
     if (TouchIcon* icon = TouchIcon::create(itemId)) {
       icon->setIconSize(size);
       icon->setPosition(0, 0);  // anchored at its lower-left corner
+      icon->addTouchEventCallFunc([this](TouchIcon* held, engine::Ref* sender, Widget::TouchEventType event) {
+        onTouchItemIcon(held, sender, event);
+      });
       slot->addChild(icon);
     }
     auto* text = engine::ui::Text::create(std::to_string(count), "fonts/FZY4JW--GB1-0.ttf", 20);
@@ -365,6 +367,10 @@ void FightResult::showRewardIcon() {
     slot->runAction(engine::Sequence::create(engine::DelayTime::create(static_cast<float>(j) * kPanelStagger),
                                              engine::CallFunc::create([slot] { slot->setVisible(true); })));
   }
+}
+
+void FightResult::onTouchItemIcon(TouchIcon* icon, engine::Ref*, Widget::TouchEventType event) {
+  InfoFrame::showOnHold(icon, event);
 }
 
 // ---------------------------------------------------------------------------

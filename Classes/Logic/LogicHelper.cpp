@@ -396,6 +396,13 @@ std::string LogicHelper::getIconPathByRewardID(int id, int type) {
 
 std::string LogicHelper::getSystemPromp(int n) { return SystemPromptDB(n).getInfo(); }
 
+std::string LogicHelper::formatPrompt(const std::string& text, int value) {
+  std::string out = text;
+  const size_t at = out.find("%d");
+  if (at != std::string::npos) out.replace(at, 2, std::to_string(value));
+  return out;
+}
+
 int LogicHelper::getEquipPropertyStr(int equipmentId, std::string& text) {
   EquipDB view(equipmentId);
   int lines = 0;

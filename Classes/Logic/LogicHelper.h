@@ -154,6 +154,10 @@ class LogicHelper {
   // --- pictures and texts
   std::string getIconPathByRewardID(int id, int type);
   std::string getSystemPromp(int n);
+  // A prompt with its one number: the first "%d" becomes `value` and
+  // everything else (other "%" sequences too) stays as written, so a
+  // configured text is never used as a format.
+  static std::string formatPrompt(const std::string& text, int value);
   // Appends one line per positive attribute; returns the number of lines.
   int getEquipPropertyStr(int equipmentId, std::string& text);
   // The equipment-star screen's rows, one per positive attribute: as texts,

@@ -163,6 +163,21 @@ TEST_F(LogicHelperRules, EquipmentPropertyTextListsPositiveValuesInOrder) {
   EXPECT_EQ(logic->getSystemPromp(101), "");
 }
 
+TEST(LogicHelperPrompt, APromptTakesItsNumberAndIsNeverUsedAsAFormat) {
+  struct Case {
+    const char* text;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"等级达到%d级方能开启该关卡", "等级达到25级方能开启该关卡"},
+      {"%d级", "25级"},
+      {"没有数字", "没有数字"},
+      {"%s%n%d%d", "%s%n25%d"},  // only the first %d is replaced, the rest stays text
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LogicHelper::formatPrompt(c.text, 25), c.shown) << c.text;
+}
+
 TEST_F(LogicHelperRules, EnchantRowsShowTheIncreaseAtTheWornStar) {
   HeroPool::getInstance()->insertHero(4, 1, 0, 1, 1);
   HeroPool::getInstance()->insertHeroEquip(4, 2, 3002, 1, 0);

@@ -48,4 +48,12 @@ void setText(engine::ui::Widget* label, const std::string& content) {
   Log::autoLog("widget \"%s\" is not a text", label->getName().c_str());
 }
 
+void onTouchEnded(engine::ui::Widget* widget, std::function<void()> action) {
+  if (widget == nullptr) return;
+  widget->addTouchEventListener(
+      [action = std::move(action)](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+        if (type == engine::ui::Widget::TouchEventType::ENDED) action();
+      });
+}
+
 }  // namespace widgetkit

@@ -1,8 +1,10 @@
 // Small construction helpers shared by the common widgets: pictures
 // resolved through the icon-path helpers, texts, sizing, layout loading and
-// lookup by name. Internal to View/Widget. Main thread only.
+// lookup by name. Used by the common widgets and the screens. Main thread
+// only.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/ui/ImageView.h"
@@ -25,5 +27,8 @@ engine::ui::Widget* load(const std::string& file);
 engine::ui::Widget* find(engine::Node* root, const std::string& name, const char* owner);
 // Sets the text of a Text widget; logs and does nothing for another kind.
 void setText(engine::ui::Widget* label, const std::string& content);
+// Calls `action` when a touch ends on the widget (buttons act on touch
+// ended only); nothing for a null widget.
+void onTouchEnded(engine::ui::Widget* widget, std::function<void()> action);
 
 }  // namespace widgetkit
