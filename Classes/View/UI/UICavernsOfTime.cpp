@@ -1,0 +1,115 @@
+#include "View/UI/UICavernsOfTime.h"
+
+#include "App/GameLayer.h"
+#include "App/TimeDefault.h"
+#include "Data/DB/BigCheckPointDB.h"
+#include "Sound/SoundManager.h"
+#include "View/UI/UICheckPointSelect.h"
+#include "View/Widget/GrayRender.h"
+#include "View/Widget/UIHelper.h"
+#include "View/Widget/UIManager.h"
+#include "View/Widget/UIMask.h"
+#include "View/Widget/WidgetKit.h"
+
+namespace {
+constexpr const char* kOwner = "UIDungeonHall";
+}  // namespace
+
+bool UIDungeonHall::isOpenToday(int bigId) {
+  return BigCheckPointDB::isOpenOnWeekday(bigId, TimeDefault::getInstance()->getServerWeekday());
+}
+
+bool UIDungeonHall::initHall(const char* layout, const std::vector<Hall>& halls) {
+  if (!engine::ui::Widget::init()) return false;
+  root_ = widgetkit::load(layout);
+  if (root_ == nullptr) return false;
+  addChild(root_);
+  widgetkit::resize(this, root_->getContentSize());
+  halls_ = halls;
+  for (const Hall& hall : halls_) {
+    engine::ui::Widget* button = widgetkit::find(root_, hall.button, kOwner);
+    if (button == nullptr) continue;
+    if (!isOpenToday(hall.bigId)) GrayRender::getInstance()->addGray(button);
+    const int bigId = hall.bigId;
+    widgetkit::onTouchEnded(button, [this, button, bigId] {
+      if (!acceptTouch(button)) return;
+      SoundManager::getInstance()->playClickMusic();
+      onTouchHall(bigId);
+    });
+  }
+  widgetkit::onTouchEnded(widgetkit::find(root_, "city_back_button", kOwner), [this] { onTouchBackBtn(); });
+  return true;
+}
+
+engine::ui::Widget* UIDungeonHall::getHallButton(int bigId) const {
+  for (const Hall& hall : halls_) {
+    if (hall.bigId == bigId) return widgetkit::find(root_, hall.button, kOwner);
+  }
+  return nullptr;
+}
+
+bool UIDungeonHall::acceptTouch(engine::ui::Widget*) { return true; }
+
+void UIDungeonHall::onTouchHall(int bigId) {
+  engine::ui::Widget* window = nullptr;
+  if (isOpenToday(bigId)) {
+    window = smallCheckpointSelectUI::create(bigId);
+  } else {
+    window = bigCheckPointNoEnableUI::create(bigId);
+  }
+  if (window == nullptr) return;  // the layout is missing: logged by the reader
+  UIManager::getInstance()->showUI(UIHelper::addUIToMask(window), kChoiceZOrder);
+}
+
+void UIDungeonHall::onTouchBackBtn() {
+  if (!acceptTouch(nullptr)) return;
+  engine::RefPtr<UIDungeonHall> keep(this);  // popping releases the window
+  SoundManager::getInstance()->playReturnMusic();
+  UIManager::getInstance()->popUI();
+}
+
+void UIDungeonHall::onEnter() {
+  engine::ui::Widget::onEnter();
+  GameLayer::getInstance()->hideComboBox();
+  GameLayer::getInstance()->hideChatWin();
+}
+
+void UIDungeonHall::onExit() {
+  GameLayer::getInstance()->showComboBox();
+  GameLayer::getInstance()->showChatWin();
+  engine::ui::Widget::onExit();
+}
+
+UICavernsOfTime* UICavernsOfTime::create() {
+  auto* hall = new UICavernsOfTime();
+  if (!hall->initHall("fb_1.json", {{"1_button", 101}, {"2_button", 102}})) {
+    delete hall;
+    return nullptr;
+  }
+  hall->setName("UICavernsOfTime");
+  hall->autorelease();
+  return hall;
+}
+
+UIHeroTrial* UIHeroTrial::create() {
+  auto* hall = new UIHeroTrial();
+  if (!hall->initHall("fb_2.json", {{"1_button", 103}, {"2_button", 104}, {"3_button", 105}})) {
+    delete hall;
+    return nullptr;
+  }
+  hall->setName("UIHeroTrial");
+  // FIXME: when the guide's hero trial tour points here (UINewBee: step 181
+  // done, 183 not yet), mark the first open button (setGuideButton) with the
+  // guide's circle.
+  hall->autorelease();
+  return hall;
+}
+
+bool UIHeroTrial::acceptTouch(engine::ui::Widget* button) {
+  if (guideButton_ == nullptr) return true;
+  // the back button (null here) and every other hall wait for the guide
+  if (button != guideButton_) return false;
+  // FIXME: guide step 183 with the button (UINewBee::doNewbeeEighteen).
+  guideButton_ = nullptr;
+  return true;
+}
