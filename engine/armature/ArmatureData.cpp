@@ -247,7 +247,11 @@ std::shared_ptr<const ArmatureFileData> parseArmatureFile(const std::string& tex
 }
 
 ArmatureDataManager* ArmatureDataManager::getInstance() {
-  static ArmatureDataManager* instance = new ArmatureDataManager();  // lives for the process
+  static ArmatureDataManager* instance = [] {
+    auto* manager = new ArmatureDataManager();  // lives for the process
+    FileUtils::getInstance()->addPurgeListener([manager] { manager->removeAll(); });
+    return manager;
+  }();
   return instance;
 }
 

@@ -97,7 +97,7 @@ class ArmatureDataManager {
   void removeArmatureFileInfo(const std::string& file);
   std::shared_ptr<const ArmatureFileData> getArmatureData(const std::string& name) const;
   bool hasArmatureData(const std::string& name) const { return byName_.count(name) != 0; }
-  void removeAll();  // tests
+  void removeAll();  // tests, and after a content update (FileUtils::purgeCachedEntries)
 
  private:
   ArmatureDataManager() = default;

@@ -53,10 +53,29 @@ std::shared_ptr<const BMFont> BMFont::parse(const std::string& text, const std::
   return font;
 }
 
-std::shared_ptr<const BMFont> BMFont::load(const std::string& fullPath) {
+namespace {
+
+std::mutex& cacheMutex() {
   static std::mutex mutex;
-  static auto* cache = new std::map<std::string, std::shared_ptr<const BMFont>>();
-  std::lock_guard<std::mutex> lock(mutex);
+  return mutex;
+}
+
+std::map<std::string, std::shared_ptr<const BMFont>>& fontCache() {
+  static auto* cache = [] {
+    FileUtils::getInstance()->addPurgeListener([] {
+      std::lock_guard<std::mutex> lock(cacheMutex());
+      fontCache().clear();
+    });
+    return new std::map<std::string, std::shared_ptr<const BMFont>>();
+  }();
+  return *cache;
+}
+
+}  // namespace
+
+std::shared_ptr<const BMFont> BMFont::load(const std::string& fullPath) {
+  auto* cache = &fontCache();
+  std::lock_guard<std::mutex> lock(cacheMutex());
   auto it = cache->find(fullPath);
   if (it != cache->end()) return it->second;
   std::shared_ptr<const BMFont> font;

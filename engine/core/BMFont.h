@@ -1,6 +1,7 @@
 // Metrics of a bitmap font in the text ".fnt" format: line height, size and
 // the advance of each character. Used by Label to measure text. Parsing is
-// pure; load() caches by full path for the process. Thread-safe.
+// pure; load() caches by full path until FileUtils::purgeCachedEntries().
+// Thread-safe.
 #pragma once
 
 #include <cstdint>

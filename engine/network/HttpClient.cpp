@@ -1,7 +1,11 @@
 #include "engine/network/HttpClient.h"
 
 #include <curl/curl.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "engine/base/Console.h"
@@ -21,11 +25,41 @@ struct Transfer {
   const HttpRequest* request;
   HttpResponse* response;
   const std::atomic<bool>* stopping;
+  CURL* curl;
+  int64_t received = 0;
+  long refusedStatus = 0;  // a non-2xx status that ended a transfer requiring 2xx
+  bool tooLarge = false;
+  bool cancelled = false;
 };
+
+bool isSuccessStatus(long status) { return status >= 200 && status <= 299; }
+
+bool cancelRequested(Transfer* t) {
+  if ((t->stopping && t->stopping->load()) || (t->request->cancel && t->request->cancel->load())) {
+    t->cancelled = true;
+    return true;
+  }
+  return false;
+}
 
 size_t onBody(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
   size_t n = size * count;
+  if (cancelRequested(t)) return 0;
+  if (t->request->requireSuccessStatus) {
+    long status = 0;
+    curl_easy_getinfo(t->curl, CURLINFO_RESPONSE_CODE, &status);
+    if (!isSuccessStatus(status)) {
+      t->refusedStatus = status;
+      return 0;  // aborts: an error page never reaches the caller
+    }
+  }
+  const int64_t limit = t->request->maxBodyBytes;
+  if (limit > 0 && t->received + static_cast<int64_t>(n) > limit) {
+    t->tooLarge = true;
+    return 0;
+  }
+  t->received += static_cast<int64_t>(n);
   if (t->request->onData) {
     return t->request->onData(data, n) ? n : 0;
   }
@@ -46,7 +80,12 @@ size_t onHeader(char* data, size_t size, size_t count, void* user) {
 
 int onProgress(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t, curl_off_t) {
   auto* t = static_cast<Transfer*>(user);
-  if (t->stopping && t->stopping->load()) return 1;  // aborts the transfer
+  if (cancelRequested(t)) return 1;  // aborts the transfer
+  const int64_t limit = t->request->maxBodyBytes;
+  if (limit > 0 && dlTotal > limit) {
+    t->tooLarge = true;
+    return 1;
+  }
   if (t->request->onProgress) t->request->onProgress(dlNow, dlTotal);
   return 0;
 }
@@ -107,6 +146,48 @@ void HttpClient::send(HttpRequest request, HttpCallback callback) {
 
 HttpResponse HttpClient::sendImmediate(const HttpRequest& request) { return perform(request); }
 
+HttpDownload HttpClient::downloadToFile(HttpRequest request, const std::string& path) {
+  HttpDownload result;
+  result.response.tag = request.tag;
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) {
+    result.status = HttpDownload::Status::CannotCreateFile;
+    result.response.errorBuffer = "cannot create " + path + ": " + std::strerror(errno);
+    log("HttpClient: %s", result.response.errorBuffer.c_str());
+    return result;
+  }
+  std::string writeError;
+  request.requireSuccessStatus = true;
+  request.onData = [&](const char* data, size_t size) {
+    if (std::fwrite(data, 1, size, file) != size) {
+      writeError = "cannot write " + path + ": " + std::strerror(errno);
+      return false;
+    }
+    result.bytes += static_cast<int64_t>(size);
+    return true;
+  };
+  result.response = perform(request);
+  // The bytes are on storage before the caller records the download as done.
+  if (writeError.empty() && (std::fflush(file) != 0 || ::fsync(::fileno(file)) != 0)) {
+    writeError = "cannot write " + path + ": " + std::strerror(errno);
+  }
+  if (std::fclose(file) != 0 && writeError.empty()) {
+    writeError = "cannot write " + path + ": " + std::strerror(errno);
+  }
+  if (!writeError.empty()) {
+    result.status = HttpDownload::Status::WriteFailed;
+    result.response.succeed = false;
+    result.response.errorBuffer = writeError;
+    log("HttpClient: %s", writeError.c_str());
+  } else if (result.response.succeed) {
+    result.status = HttpDownload::Status::Ok;
+  } else {
+    result.status = HttpDownload::Status::TransferFailed;
+  }
+  if (!result.ok()) std::remove(path.c_str());
+  return result;
+}
+
 void HttpClient::workerLoop() {
   for (;;) {
     Job job;
@@ -159,8 +240,10 @@ HttpResponse HttpClient::perform(const HttpRequest& request) {
     connectTimeout = request.connectTimeoutSeconds > 0 ? request.connectTimeoutSeconds : connectTimeout_;
     readTimeout = request.timeoutSeconds > 0 ? request.timeoutSeconds : readTimeout_;
   }
+  const bool lowSpeedLimited = request.lowSpeedBytes > 0 && request.lowSpeedSeconds > 0;
+  if (request.timeoutSeconds == HttpRequest::kNoOverallTimeout && lowSpeedLimited) readTimeout = 0;
   char errorBuffer[CURL_ERROR_SIZE] = {0};
-  Transfer transfer{&request, &response, &stopping_};
+  Transfer transfer{&request, &response, &stopping_, curl};
   curl_slist* headers = nullptr;
   for (const auto& h : request.headers) headers = curl_slist_append(headers, h.c_str());
 
@@ -179,7 +262,7 @@ HttpResponse HttpClient::perform(const HttpRequest& request) {
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-  if (request.lowSpeedBytes > 0 && request.lowSpeedSeconds > 0) {
+  if (lowSpeedLimited) {
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, request.lowSpeedBytes);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, request.lowSpeedSeconds);
   }
@@ -193,11 +276,18 @@ HttpResponse HttpClient::perform(const HttpRequest& request) {
   CURLcode code = curl_easy_perform(curl);
   long status = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-  if (code == CURLE_OK) {
+  if (code == CURLE_OK && request.requireSuccessStatus && !isSuccessStatus(status)) {
+    transfer.refusedStatus = status;  // an error reply without a body
+  }
+  if (code == CURLE_OK && transfer.refusedStatus == 0) {
     response.succeed = true;
     response.responseCode = status;
   } else {
-    if (code == CURLE_ABORTED_BY_CALLBACK && stopping_.load()) {
+    if (transfer.refusedStatus != 0) {
+      response.errorBuffer = "HTTP status " + std::to_string(transfer.refusedStatus);
+    } else if (transfer.tooLarge) {
+      response.errorBuffer = "reply larger than " + std::to_string(request.maxBodyBytes) + " bytes";
+    } else if (transfer.cancelled) {
       response.errorBuffer = "cancelled";
     } else {
       response.errorBuffer = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);

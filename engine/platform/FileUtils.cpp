@@ -55,6 +55,20 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
   }
 }
 
+void FileUtils::purgeCachedEntries() {
+  std::vector<std::function<void()>> listeners;
+  {
+    std::lock_guard<std::mutex> lock(listenersMutex_);
+    listeners = purgeListeners_;
+  }
+  for (const auto& listener : listeners) listener();
+}
+
+void FileUtils::addPurgeListener(std::function<void()> listener) {
+  std::lock_guard<std::mutex> lock(listenersMutex_);
+  purgeListeners_.push_back(std::move(listener));
+}
+
 bool FileUtils::isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
 
 bool FileUtils::exists(const std::string& fullPath) {

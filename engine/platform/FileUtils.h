@@ -5,6 +5,8 @@
 // safe from any thread once the paths are set.
 #pragma once
 
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,7 +54,16 @@ class FileUtils {
   // exists afterwards.
   static bool createDirectories(const std::string& path);
 
-  // Back to the state of a fresh process (tests).
+  // The files under the search paths changed (a resource update replaced
+  // some): every cache that keeps what it read from them forgets it, so the
+  // next lookup reads the new files. Main thread.
+  void purgeCachedEntries();
+  // Called by purgeCachedEntries. The engine's content caches (layouts,
+  // image sizes, animation files, bitmap fonts) register once, when they
+  // are created; listeners live for the process.
+  void addPurgeListener(std::function<void()> listener);
+
+  // Back to the state of a fresh process (tests). Purge listeners stay.
   void reset();
 
  private:
@@ -62,6 +73,8 @@ class FileUtils {
   std::string resourceRoot_;
   std::vector<std::string> searchPaths_;
   mutable std::string writablePath_;
+  std::mutex listenersMutex_;
+  std::vector<std::function<void()>> purgeListeners_;
 };
 
 }  // namespace engine

@@ -105,7 +105,11 @@ Widget* createByType(const WidgetData& d) {
 }  // namespace
 
 LayoutReader* LayoutReader::getInstance() {
-  static LayoutReader* instance = new LayoutReader();  // lives for the process
+  static LayoutReader* instance = [] {
+    auto* reader = new LayoutReader();  // lives for the process
+    FileUtils::getInstance()->addPurgeListener([reader] { reader->purgeCache(); });
+    return reader;
+  }();
   return instance;
 }
 

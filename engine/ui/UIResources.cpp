@@ -13,7 +13,10 @@ namespace ui {
 namespace {
 
 std::unordered_map<std::string, Size>& sizeCache() {
-  static auto* cache = new std::unordered_map<std::string, Size>();
+  static auto* cache = [] {
+    FileUtils::getInstance()->addPurgeListener(purgeImageSizes);
+    return new std::unordered_map<std::string, Size>();
+  }();
   return *cache;
 }
 

@@ -11,10 +11,7 @@
 
 namespace {
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using testenv::readFile;
 
 TEST(FileCredentialStore, KeepsValuesInAFileOnlyItsOwnerCanReadAndNeverLogsThem) {
   const std::string path = testenv::makeTempSubdir("cred") + "/credentials";

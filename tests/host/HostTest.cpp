@@ -1,6 +1,5 @@
 // Runs the built headless host as a child process.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <string>
@@ -9,22 +8,10 @@
 
 namespace {
 
-struct Result {
-  int exitCode = -1;
-  std::string output;
-};
+using Result = testenv::CommandResult;
 
 Result runHost(const std::string& args) {
-  std::string cmd = std::string(VELTO_BINARY_DIR) + "/host/velto-host " + args + " 2>&1";
-  Result r;
-  FILE* p = ::popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buffer[4096];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) r.output.append(buffer, n);
-  int status = ::pclose(p);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  return testenv::runCommand(std::string(VELTO_BINARY_DIR) + "/host/velto-host " + args);
 }
 
 TEST(Host, RunsTheGivenFramesAndPrintsTheStartUpLog) {

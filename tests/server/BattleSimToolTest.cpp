@@ -1,7 +1,6 @@
 // The battle simulator command: a team given hero by hero, a team read from
 // an account of the reference server, and refused arguments.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <string>
@@ -10,23 +9,11 @@
 
 namespace {
 
-struct Result {
-  int exitCode = -1;
-  std::string output;
-};
+using Result = testenv::CommandResult;
 
 Result runSim(const std::string& args) {
-  std::string cmd = std::string(VELTO_BINARY_DIR) + "/tools/battle-sim/battle-sim --package " +
-                    testenv::packageDir() + " " + args + " 2>&1";
-  Result r;
-  FILE* p = ::popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buffer[4096];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) r.output.append(buffer, n);
-  int status = ::pclose(p);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  return testenv::runCommand(std::string(VELTO_BINARY_DIR) + "/tools/battle-sim/battle-sim --package " +
+                             testenv::packageDir() + " " + args);
 }
 
 TEST(BattleSim, ReportsWinRateStarsAndLossSeedsAsJson) {

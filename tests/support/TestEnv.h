@@ -2,6 +2,7 @@
 // writable directory and sees the packaged content built by this build.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace testenv {
@@ -14,5 +15,22 @@ std::string packageDir();
 std::string sourceDir();
 // A new, empty sub-directory of tempDir() with a unique name.
 std::string makeTempSubdir(const std::string& prefix);
+
+// Whole contents of a file, bytes as they are; empty when it cannot be read.
+std::string readFile(const std::string& path);
+// Writes `bytes` to `path` (replacing it), creating missing folders.
+void writeFile(const std::string& path, const std::string& bytes);
+
+// A program of this build run through the shell, its standard output and
+// error together.
+struct CommandResult {
+  int exitCode = -1;  // -1 when it did not exit normally
+  std::string output;
+};
+CommandResult runCommand(const std::string& commandLine);
+
+// Runs director frames (about 1/60 s apart, so worker threads get to post)
+// until `done` holds or `timeoutMs` passes; returns whether `done` held.
+bool runFramesUntil(const std::function<bool()>& done, int timeoutMs = 10000);
 
 }  // namespace testenv

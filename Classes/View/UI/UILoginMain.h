@@ -1,6 +1,8 @@
 // The login screen shown by the login scene.
 // FIXME: placeholder until the login screen (server choice, sign-in, update,
-// game login) is built; it shows nothing yet.
+// game login) is built; it shows nothing yet. It is to implement
+// UILoginDelegate: showLoadingUI adds UIUpdate (Update/UIUpdate.h) with
+// itself as the delegate, and doSocketLogin logs in once the update is done.
 #pragma once
 
 #include "engine/core/Node.h"

@@ -1,6 +1,8 @@
 // The main-city window, bottom of the window stack of the main scene.
 // FIXME: placeholder until the city (buildings, top bar, head info, side
-// menu, chat) is built; its delegate operations do nothing yet.
+// menu, chat) is built; its delegate operations do nothing yet. Its init is
+// to show the notice (Notice::showIfChanged, Update/Notice.h) when the
+// guide stage is not 1.
 #pragma once
 
 #include "App/GameLayerDelegates.h"

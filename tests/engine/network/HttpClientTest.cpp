@@ -9,14 +9,19 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
+#include <sstream>
 #include <thread>
 
 #include "engine/base/Console.h"
+#include "engine/platform/FileUtils.h"
+#include "support/TestEnv.h"
 
 namespace {
 
 using engine::network::HttpClient;
+using engine::network::HttpDownload;
 using engine::network::HttpMethod;
 using engine::network::HttpRequest;
 using engine::network::HttpResponse;
@@ -38,6 +43,33 @@ class LocalServer {
     server_.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
       res.set_content(req.get_header_value("X-Kind") + ":" + req.body, "text/plain");
     });
+    server_.Get("/gone", [](const httplib::Request&, httplib::Response& res) {
+      res.status = 404;
+      res.set_content("<html>Not Found</html>", "text/html");
+    });
+    server_.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(bigBody(), "application/octet-stream");
+    });
+    // 100 KiB chunks without an end, until the client goes away.
+    server_.Get("/endless", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider("application/octet-stream", [this](size_t, httplib::DataSink& sink) {
+        static const std::string block(100 * 1024, 'e');
+        return !released() && sink.write(block.data(), block.size());
+      });
+    });
+    // One byte every 100 ms for 2.5 s: slow overall, never below 1 byte/s.
+    server_.Get("/drip", [](const httplib::Request&, httplib::Response& res) {
+      // Not a text type: the server would compress it, holding the bytes back.
+      res.set_chunked_content_provider("application/octet-stream",
+                                       [](size_t offset, httplib::DataSink& sink) {
+                                         if (offset >= 25) {
+                                           sink.done();
+                                           return true;
+                                         }
+                                         std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                                         return sink.write("d", 1);
+                                       });
+    });
     server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
       std::unique_lock<std::mutex> lock(mutex_);
       released_.wait_for(lock, std::chrono::seconds(10), [this] { return release_; });
@@ -58,6 +90,18 @@ class LocalServer {
   }
   std::string url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
+  static const std::string& bigBody() {
+    static const std::string body = [] {
+      std::string b;
+      for (int i = 0; i < 100 * 1024; ++i) b.push_back(static_cast<char>('a' + i % 26));
+      return b;
+    }();
+    return body;
+  }
+  bool released() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return release_;
   }
 
  private:
@@ -254,6 +298,132 @@ TEST(HttpClient, StreamsTheBodyAndReportsProgress) {
   EXPECT_TRUE(r.body.empty());
   EXPECT_EQ(streamed, "hello 你好");
   EXPECT_GT(progressCalls.load(), 0);
+}
+
+TEST(HttpClient, RefusesRepliesOutside2xxWhenAskedTo) {
+  Fixture f;
+  engine::LogCapture capture;
+  struct Case {
+    const char* path;
+    long status;
+  };
+  for (const Case& c : {Case{"/gone", 404}, Case{"/broken", 500}}) {
+    HttpRequest req;
+    req.url = f.server.url(c.path);
+    req.requireSuccessStatus = true;
+    bool streamed = false;
+    req.onData = [&](const char*, size_t) {
+      streamed = true;
+      return true;
+    };
+    HttpResponse r = f.client.sendImmediate(req);
+    EXPECT_FALSE(r.succeed) << c.path;
+    EXPECT_EQ(r.errorBuffer, "HTTP status " + std::to_string(c.status)) << c.path;
+    EXPECT_TRUE(r.body.empty()) << c.path;
+    EXPECT_FALSE(streamed) << c.path << ": an error page must not reach the caller";
+  }
+}
+
+TEST(HttpClient, EndsABodyLongerThanItsCap) {
+  Fixture f;
+  engine::LogCapture capture;
+  // Announced too long (Content-Length) and never ending (chunked).
+  for (const char* path : {"/big", "/endless"}) {
+    HttpRequest req;
+    req.url = f.server.url(path);
+    req.maxBodyBytes = 64 * 1024;
+    auto start = std::chrono::steady_clock::now();
+    HttpResponse r = f.client.sendImmediate(req);
+    EXPECT_FALSE(r.succeed) << path;
+    EXPECT_EQ(r.errorBuffer, "reply larger than 65536 bytes") << path;
+    EXPECT_TRUE(r.body.empty()) << path;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << path;
+  }
+  HttpRequest fits;
+  fits.url = f.server.url("/big");
+  fits.maxBodyBytes = static_cast<int64_t>(LocalServer::bigBody().size());
+  EXPECT_EQ(f.client.sendImmediate(fits).body, LocalServer::bigBody());
+}
+
+TEST(HttpClient, ACancelFlagEndsATransferThatReceivesNothing) {
+  Fixture f;
+  engine::LogCapture capture;
+  std::atomic<bool> cancel{false};
+  HttpRequest req;
+  req.url = f.server.url("/slow");
+  req.timeoutSeconds = 20;
+  req.cancel = &cancel;
+  std::thread canceller([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    cancel.store(true);
+  });
+  auto start = std::chrono::steady_clock::now();
+  HttpResponse r = f.client.sendImmediate(req);
+  canceller.join();
+  EXPECT_FALSE(r.succeed);
+  EXPECT_EQ(r.errorBuffer, "cancelled");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+TEST(HttpClient, WithoutAnOverallLimitOnlyTheLowSpeedLimitEndsATransfer) {
+  Fixture f;
+  engine::LogCapture capture;
+  f.client.setTimeoutForRead(1);
+  HttpRequest drip;
+  drip.url = f.server.url("/drip");
+  drip.timeoutSeconds = HttpRequest::kNoOverallTimeout;
+  drip.lowSpeedBytes = 1;
+  drip.lowSpeedSeconds = 2;
+  HttpResponse r = f.client.sendImmediate(drip);
+  EXPECT_TRUE(r.succeed) << r.errorBuffer;
+  EXPECT_EQ(r.body, std::string(25, 'd'));
+
+  HttpRequest stalled = drip;
+  stalled.url = f.server.url("/slow");
+  auto start = std::chrono::steady_clock::now();
+  r = f.client.sendImmediate(stalled);
+  EXPECT_FALSE(r.succeed);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+
+  HttpRequest unlimited = drip;  // no low-speed limit: the overall limit stays
+  unlimited.lowSpeedBytes = 0;
+  r = f.client.sendImmediate(unlimited);
+  EXPECT_FALSE(r.succeed) << "a transfer without any limit could hang";
+}
+
+TEST(HttpClient, DownloadsABodyIntoAFileAndLeavesNoFileWhenItFails) {
+  Fixture f;
+  engine::LogCapture capture;
+  const std::string dir = testenv::makeTempSubdir("download");
+  const std::string path = dir + "package.zip";
+  HttpRequest req;
+  req.url = f.server.url("/big");
+  int progressCalls = 0;
+  req.onProgress = [&](int64_t, int64_t) { ++progressCalls; };
+  HttpDownload d = f.client.downloadToFile(req, path);
+  EXPECT_TRUE(d.ok()) << d.response.errorBuffer;
+  EXPECT_EQ(d.bytes, static_cast<int64_t>(LocalServer::bigBody().size()));
+  EXPECT_EQ(testenv::readFile(path), LocalServer::bigBody());
+  EXPECT_TRUE(d.response.body.empty());
+  EXPECT_GT(progressCalls, 0);
+
+  struct Case {
+    const char* path;
+    int64_t cap;
+    const char* error;
+  };
+  for (const Case& c : {Case{"/gone", 0, "HTTP status 404"}, Case{"/endless", 200 * 1024, "reply larger"}}) {
+    HttpRequest bad;
+    bad.url = f.server.url(c.path);
+    bad.maxBodyBytes = c.cap;
+    d = f.client.downloadToFile(bad, path);
+    EXPECT_EQ(d.status, HttpDownload::Status::TransferFailed) << c.path;
+    EXPECT_EQ(d.response.errorBuffer.rfind(c.error, 0), 0u) << c.path << ": " << d.response.errorBuffer;
+    EXPECT_FALSE(engine::FileUtils::exists(path)) << c.path << ": a failed download leaves no file";
+  }
+
+  d = f.client.downloadToFile(req, dir + "no/such/folder/package.zip");
+  EXPECT_EQ(d.status, HttpDownload::Status::CannotCreateFile);
 }
 
 TEST(HttpClient, AnswersQueuedRequestsWithCancelledWhenDestroyed) {

@@ -5,14 +5,13 @@
 #include <fstream>
 
 #include "engine/base/Console.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/Widget.h"
 #include "support/TestEnv.h"
 
 namespace {
 
-void writeFile(const std::string& path, const std::string& text) {
-  engine::FileUtils::createDirectories(path.substr(0, path.rfind('/')));
-  std::ofstream(path, std::ios::binary) << text;
-}
+using testenv::writeFile;
 
 }  // namespace
 
@@ -44,4 +43,24 @@ TEST(FileUtils, WritablePathComesFromTheEnvironmentAndExists) {
   EXPECT_EQ(path.back(), '/');
   EXPECT_EQ(path.rfind(testenv::tempDir(), 0), 0u);
   EXPECT_TRUE(engine::FileUtils::isDirectory(path));
+}
+
+TEST(FileUtils, PurgingMakesTheContentCachesReadReplacedFilesAgain) {
+  auto* fu = engine::FileUtils::getInstance();
+  const std::string root = testenv::makeTempSubdir("purge");
+  fu->setSearchPaths({root});
+  auto layout = [](const char* name) {
+    return std::string("{\"root\": {\"type\": \"Layout\", \"name\": \"") + name + "\"}}";
+  };
+  auto* reader = engine::ui::LayoutReader::getInstance();
+  writeFile(root + "window.json", layout("old_root"));
+  ASSERT_NE(reader->getLayoutData("window.json"), nullptr);
+  EXPECT_EQ(reader->getLayoutData("window.json")->root.name, "old_root");
+
+  // A resource update replaces the file at the same path.
+  writeFile(root + "window.json", layout("new_root"));
+  EXPECT_EQ(reader->getLayoutData("window.json")->root.name, "old_root") << "parsed once and kept";
+  fu->purgeCachedEntries();
+  EXPECT_EQ(reader->getLayoutData("window.json")->root.name, "new_root");
+  fu->reset();
 }

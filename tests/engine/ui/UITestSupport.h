@@ -11,6 +11,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/ui/UI.h"
 #include "support/TestEnv.h"
 
@@ -21,6 +22,9 @@ class SceneTest : public ::testing::Test {
   void SetUp() override {
     engine::Director::getInstance()->reset();
     engine::EventDispatcher::getInstance()->removeAllEventListeners();
+    // Each test reads the files afresh (and hears the log lines a first
+    // read gives), whatever ran before it in this process.
+    engine::FileUtils::getInstance()->purgeCachedEntries();
     scene_ = engine::Scene::create();
     engine::Director::getInstance()->runWithScene(scene_);
   }

@@ -34,6 +34,7 @@
 #include "Net/NetSocket/NetMask.h"
 #include "Net/NetSocket/NetUi.h"
 #include "Net/NetSocket/SessionManager.h"
+#include "Update/AssetsManager.h"
 #include "View/Widget/UIManager.h"
 #include "engine/core/Director.h"
 #include "engine/platform/DeviceClock.h"
@@ -103,6 +104,9 @@ void resetGameProcessState() {
   GameLayer::reset();
   engine::Director::getInstance()->reset();
   NetHandlerManager::getInstance()->reset();
+  // Dropping the scene dropped any updater, which cancels its worker; let
+  // it end before the storage it writes into is emptied.
+  EXPECT_TRUE(AssetsManager::waitForWorkers(10000)) << "an update worker did not end";
 
   SceneManager::destroyInstance();
   destroyPools();
