@@ -59,10 +59,13 @@ inline Json::Value credentials(const std::string& user, const std::string& passw
 }
 
 // Points the game's network client at `server` on loopback, with every reply
-// handler registered and `ui` receiving tips and the loading overlay.
+// handler registered and `ui` receiving tips and the loading overlay. The
+// reply dispatcher runs on the director's frames again (a director reset
+// since it was made dropped its schedule).
 inline void connectClient(const vserver::GameServer& server, NetUiDelegate* ui) {
   NetUi::setDelegate(ui);
   NetHandlerManager::getInstance()->registerHandler();
+  NetHandlerManager::getInstance()->scheduleOnEngine();
   NetManager::getInstance()->setServerHost("127.0.0.1");
   NetManager::getInstance()->setServerPort(server.port());
 }
