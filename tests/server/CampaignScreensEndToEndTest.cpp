@@ -24,6 +24,7 @@
 #include "Net/NetSocket/NetManager.h"
 #include "Net/NetSocket/NetUi.h"
 #include "ServerFixture.h"
+#include "View/UI/UIBattleFormation.h"
 #include "View/UI/UIBattleInfo.h"
 #include "View/UI/UIBattleMap.h"
 #include "View/UI/UIMultiFightResult.h"
@@ -274,4 +275,32 @@ TEST_F(CampaignScreensEndToEnd, ASweepOfThreeUpdatesEnergyGoldExperienceAndTheBa
   EXPECT_EQ(limit->getString(), std::to_string(99 - fought) + "/99");
   // no energy is left for another sweep: the window says so and sends nothing
   EXPECT_EQ(info->getSweepCount(), 0);
+}
+
+TEST_F(CampaignScreensEndToEnd, AStartTheServerRefusesCanBeTriedAgain) {
+  prepare([](Json::Value& s) { s["check_point"]["normal"]["1001"] = passed(1001, 3, 1); });
+  login();
+  FormationFactory::getInstance()->getFormationLS(Formation_Level)->insertHero(1);
+  openMap();
+  tap("check_point_1002");
+  tap("next_button");
+  auto* formation = dynamic_cast<UIBattleFormation*>(engine::input::findWidget("UIBattleFormation"));
+  ASSERT_NE(formation, nullptr);
+  // the server knows the energy is gone; the client does not yet
+  Json::Value s = state();
+  s["energy"] = 0;
+  ASSERT_TRUE(service->store().saveState(account(), s));
+  tap("start_button");
+  ASSERT_TRUE(formation->isBusy());
+  ASSERT_TRUE(waitFor([formation] { return !formation->isBusy(); }));
+  EXPECT_FALSE(SceneManager::getInstance()->isInBattle());
+  EXPECT_EQ(LS::getInstance()->getStringForKey("LevelFormation"), "");  // not saved: nothing started
+  EXPECT_FALSE(ui.tips.empty());                                        // the error tip
+  // with the energy back the same button starts the battle
+  s = state();
+  s["energy"] = 60;
+  ASSERT_TRUE(service->store().saveState(account(), s));
+  tap("start_button");
+  ASSERT_TRUE(waitFor([] { return SceneManager::getInstance()->isInBattle(); }));
+  EXPECT_EQ(LS::getInstance()->getStringForKey("LevelFormation"), "1");
 }
