@@ -30,15 +30,6 @@
 
 namespace {
 
-// Reward item types.
-enum RewardType {
-  kRewardGold = 0,
-  kRewardUserExp = 1,
-  kRewardHeroExp = 2,
-  kRewardItemFirst = 3,
-  kRewardItemLast = 8
-};
-
 constexpr const char* kSuccessLayout = "check_point_reward.json";
 constexpr const char* kFailedLayout = "check_point_lost.json";
 constexpr int kHeroSlots = 5;
@@ -122,13 +113,13 @@ void FightResult::parseSuccessJson(const rapidjson::Value& reply) {
         }
         int type = row.getItemType();
         int count = row.getCount();
-        if (type == kRewardGold) {
+        if (type == RewardDB::kGold) {
           gold += count;
-        } else if (type == kRewardUserExp) {
+        } else if (type == RewardDB::kUserExp) {
           userExp += count;
-        } else if (type == kRewardHeroExp) {
+        } else if (type == RewardDB::kHeroExp) {
           heroExp += count;
-        } else if (type >= kRewardItemFirst && type <= kRewardItemLast) {
+        } else if (type >= RewardDB::kItemFirst && type <= RewardDB::kItemLast) {
           items[row.getItemID()] = count;  // a later reward of the same item replaces the count
         }
       }

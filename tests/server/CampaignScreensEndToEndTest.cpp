@@ -24,6 +24,7 @@
 #include "Net/NetSocket/NetManager.h"
 #include "Net/NetSocket/NetUi.h"
 #include "ServerFixture.h"
+#include "View/UI/ScreenFixture.h"
 #include "View/UI/UIBattleFormation.h"
 #include "View/UI/UIBattleInfo.h"
 #include "View/UI/UIBattleMap.h"
@@ -40,28 +41,13 @@
 
 namespace {
 
-class SilentUi : public NetUiDelegate {
- public:
-  std::unique_ptr<NetLoadingOverlay> addLoadingOverlay(std::function<void()>) override { return nullptr; }
-  void showMsgTips(const std::string& text) override { tips.push_back(text); }
-  void goLoginScene() override {}
-  std::vector<std::string> tips;
-};
-
 // The strong team of the sample content.
 const int kTeam[] = {1, 3, 43, 21, 11};
 
-class CampaignScreensEndToEnd : public ::testing::Test {
+class CampaignScreensEndToEnd : public screenfx::ScreenTest {
  protected:
   void SetUp() override {
-    engine::Director* d = engine::Director::getInstance();
-    d->reset();
-    d->setFrameSize(1024, 615);
-    d->setDesignResolutionSize(1024, 615, engine::ResolutionPolicy::EXACT_FIT);
-    engine::FileUtils::getInstance()->setSearchPaths({"velto"});
-    Utils::DBUtils::destroyInstance();
-    Utils::DBUtils::setStoragePath(testenv::makeTempSubdir("storage"));
-    ASSERT_NE(Utils::DBUtils::getInstance(), nullptr);
+    ScreenTest::SetUp();
     service = std::make_unique<vserver::GameService>(testServerConfig());
     ASSERT_TRUE(service->start());
     server = std::make_unique<vserver::GameServer>(*service);
@@ -73,44 +59,17 @@ class CampaignScreensEndToEnd : public ::testing::Test {
   void TearDown() override {
     EXPECT_TRUE(NetManager::getInstance()->waitForWorkers(15000));
     NetUi::setDelegate(nullptr);
-    engine::Director::getInstance()->reset();
+    ScreenTest::TearDown();
   }
 
-  int64_t account() {
-    vserver::Account a;
-    EXPECT_TRUE(service->store().findAccount("alice", &a));
-    return a.id;
-  }
-  Json::Value state() {
-    Json::Value s;
-    EXPECT_TRUE(service->store().loadState(account(), &s));
-    return s;
-  }
-  // Alice's strong team and her stored state, edited before she logs in.
+  Json::Value state() { return storedState(*service, "alice"); }
+  // Alice's strong team at player level 30, then `more`, before she logs in.
   void prepare(const std::function<void(Json::Value&)>& more) {
     Json::Value s = state();
-    for (int id : kTeam) {
-      Json::Value hero(Json::objectValue);
-      hero["id"] = id;
-      hero["level"] = 40;
-      hero["exp"] = 0;
-      hero["star"] = 4;
-      hero["color"] = 6;
-      hero["skills"] = Json::Value(Json::objectValue);
-      const SkillDB skills(id, 0);
-      for (int i = 0; i < skills.getRowCount(); ++i) {
-        Json::Value entry(Json::objectValue);
-        entry["id"] = skills.getSkillID(i);
-        entry["level"] = 40;
-        hero["skills"][std::to_string(skills.getSkillID(i))] = entry;
-      }
-      hero["wear"] = Json::Value(Json::arrayValue);
-      for (int i = 0; i < 6; ++i) hero["wear"].append(Json::Value());
-      s["heros"][std::to_string(id)] = hero;
-    }
+    for (int id : kTeam) s["heros"][std::to_string(id)] = heroState(id, 40, 4, 6);
     s["user_level"] = 30;
     more(s);
-    ASSERT_TRUE(service->store().saveState(account(), s));
+    storeState(*service, "alice", s);
   }
   static Json::Value passed(int id, int stars, int count) {
     Json::Value level(Json::objectValue);
@@ -120,18 +79,16 @@ class CampaignScreensEndToEnd : public ::testing::Test {
     return level;
   }
 
-  static void step() { engine::Director::getInstance()->runFrames(1); }
   // Frames until `done`, on the wall clock; false after `seconds`.
   static bool waitFor(const std::function<bool()>& done, int seconds = 15) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (!done()) {
       if (std::chrono::steady_clock::now() > deadline) return false;
-      step();
+      frames(1);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
   }
-  static void tap(const std::string& name) { EXPECT_TRUE(engine::input::tapWidget(name)) << name; }
 
   void login() {
     NetLogin login;
@@ -143,12 +100,12 @@ class CampaignScreensEndToEnd : public ::testing::Test {
   // The main scene with the campaign map on its window stack.
   UIBattleMap* openMap() {
     SceneManager::getInstance()->goMainScene();
-    step();
+    frames(1);
     // FIXME: through the city's campaign building once the city is built.
     UIBattleMap* map = UIBattleMap::createNormalUI();
     EXPECT_NE(map, nullptr);
     if (map) map->showSelf();
-    step();
+    frames(1);
     return map;
   }
   template <typename T>
@@ -162,8 +119,7 @@ class CampaignScreensEndToEnd : public ::testing::Test {
   }
   static engine::Node* running() { return engine::Director::getInstance()->getRunningScene(); }
 
-  engine::LogCapture log;
-  SilentUi ui;
+  SilentNetUi ui;
   std::unique_ptr<vserver::GameService> service;
   std::unique_ptr<vserver::GameServer> server;
 };
@@ -183,7 +139,7 @@ TEST_F(CampaignScreensEndToEnd, FromTheMapThroughTheFormationAndTheBattleBackToT
   tap("next_button");
   for (int id : kTeam) {
     tap("list_hero_" + std::to_string(id));
-    for (int i = 0; i < 20; ++i) step();  // the portrait moves to its slot
+    frames(20);  // the portrait moves to its slot
   }
   ASSERT_EQ(FormationFactory::getInstance()->getFormationLS(Formation_Level)->getHeroIds().size(), 5u);
   const int energyBefore = UserPool::getInstance()->energy;
@@ -205,7 +161,7 @@ TEST_F(CampaignScreensEndToEnd, FromTheMapThroughTheFormationAndTheBattleBackToT
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
   FightResult* result = nullptr;
   while (!(result = findBelow<FightResult>(battle)) && std::chrono::steady_clock::now() < deadline) {
-    step();
+    frames(1);
     if (battle->isFinished()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   ASSERT_NE(result, nullptr);
@@ -214,9 +170,9 @@ TEST_F(CampaignScreensEndToEnd, FromTheMapThroughTheFormationAndTheBattleBackToT
   ASSERT_GE(stars, 1);
   EXPECT_EQ(state()["check_point"]["normal"]["1002"]["star"].asInt(), stars);
 
-  for (int i = 0; i < 60 * 3; ++i) step();  // the window's panels appear
+  frames(60 * 3);  // the window's panels appear
   tap("next_button");
-  step();
+  frames(1);
   EXPECT_FALSE(SceneManager::getInstance()->isInBattle());
   // back on the map: the new stars on the check point, the arrow moved on
   EXPECT_EQ(UIManager::getInstance()->getPushUIByTag(UIBattleMap::kTag), map);
@@ -289,7 +245,7 @@ TEST_F(CampaignScreensEndToEnd, AStartTheServerRefusesCanBeTriedAgain) {
   // the server knows the energy is gone; the client does not yet
   Json::Value s = state();
   s["energy"] = 0;
-  ASSERT_TRUE(service->store().saveState(account(), s));
+  storeState(*service, "alice", s);
   tap("start_button");
   ASSERT_TRUE(formation->isBusy());
   ASSERT_TRUE(waitFor([formation] { return !formation->isBusy(); }));
@@ -299,7 +255,7 @@ TEST_F(CampaignScreensEndToEnd, AStartTheServerRefusesCanBeTriedAgain) {
   // with the energy back the same button starts the battle
   s = state();
   s["energy"] = 60;
-  ASSERT_TRUE(service->store().saveState(account(), s));
+  storeState(*service, "alice", s);
   tap("start_button");
   ASSERT_TRUE(waitFor([] { return SceneManager::getInstance()->isInBattle(); }));
   EXPECT_EQ(LS::getInstance()->getStringForKey("LevelFormation"), "1");

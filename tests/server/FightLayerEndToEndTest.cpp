@@ -23,14 +23,6 @@
 
 namespace {
 
-class SilentUi : public NetUiDelegate {
- public:
-  std::unique_ptr<NetLoadingOverlay> addLoadingOverlay(std::function<void()>) override { return nullptr; }
-  void showMsgTips(const std::string& text) override { tips.push_back(text); }
-  void goLoginScene() override {}
-  std::vector<std::string> tips;
-};
-
 class FightLayerEndToEnd : public campaignfx::CampaignTest {
  protected:
   void SetUp() override {
@@ -48,46 +40,20 @@ class FightLayerEndToEnd : public campaignfx::CampaignTest {
     CampaignTest::TearDown();
   }
 
-  int64_t account() {
-    vserver::Account a;
-    EXPECT_TRUE(service->store().findAccount("alice", &a));
-    return a.id;
-  }
-  Json::Value state() {
-    Json::Value s;
-    EXPECT_TRUE(service->store().loadState(account(), &s));
-    return s;
-  }
+  Json::Value state() { return storedState(*service, "alice"); }
   // Alice's team on the server: `team` at the given level, star and colour,
   // the two check points before 1003 passed.
   void prepare(const std::vector<campaignfx::Member>& team) {
     Json::Value s = state();
-    for (const campaignfx::Member& m : team) {
-      Json::Value hero(Json::objectValue);
-      hero["id"] = m.id;
-      hero["level"] = m.level;
-      hero["exp"] = 0;
-      hero["star"] = m.star;
-      hero["color"] = m.color;
-      hero["skills"] = Json::Value(Json::objectValue);
-      const SkillDB skills(m.id, 0);
-      for (int i = 0; i < skills.getRowCount(); ++i) {
-        Json::Value entry(Json::objectValue);
-        entry["id"] = skills.getSkillID(i);
-        entry["level"] = m.level;
-        hero["skills"][std::to_string(skills.getSkillID(i))] = entry;
-      }
-      hero["wear"] = Json::Value(Json::arrayValue);
-      for (int i = 0; i < 6; ++i) hero["wear"].append(Json::Value());
-      s["heros"][std::to_string(m.id)] = hero;
-    }
+    for (const campaignfx::Member& m : team)
+      s["heros"][std::to_string(m.id)] = heroState(m.id, m.level, m.star, m.color);
     for (int id : {1001, 1002}) {
       Json::Value& level = s["check_point"]["normal"][std::to_string(id)];
       level["id"] = id;
       level["star"] = 3;
       level["count"] = 1;
     }
-    ASSERT_TRUE(service->store().saveState(account(), s));
+    storeState(*service, "alice", s);
   }
 
   template <typename R, typename F>
@@ -137,7 +103,7 @@ class FightLayerEndToEnd : public campaignfx::CampaignTest {
     return result;
   }
 
-  SilentUi ui;
+  SilentNetUi ui;
   std::unique_ptr<vserver::GameService> service;
   std::unique_ptr<vserver::GameServer> server;
 };

@@ -7,15 +7,19 @@
 #include <json/value.h>
 #include <json/writer.h>
 
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "Data/DB/SkillDB.h"
 #include "Net/NetSocket/NetHandlerManager.h"
 #include "Net/NetSocket/NetManager.h"
 #include "Net/NetSocket/NetUi.h"
 #include "core/GameServer.h"
 #include "core/GameService.h"
+#include "core/PlayerStore.h"
 #include "support/TestEnv.h"
 
 inline vserver::ServerConfig testServerConfig(
@@ -68,4 +72,49 @@ inline void connectClient(const vserver::GameServer& server, NetUiDelegate* ui) 
   NetHandlerManager::getInstance()->scheduleOnEngine();
   NetManager::getInstance()->setServerHost("127.0.0.1");
   NetManager::getInstance()->setServerPort(server.port());
+}
+
+// A client UI that keeps the tips and shows no loading overlay.
+class SilentNetUi : public NetUiDelegate {
+ public:
+  std::unique_ptr<NetLoadingOverlay> addLoadingOverlay(std::function<void()>) override { return nullptr; }
+  void showMsgTips(const std::string& text) override { tips.push_back(text); }
+  void goLoginScene() override {}
+  std::vector<std::string> tips;
+};
+
+// A player's stored state document, read and written directly (test set-up).
+inline Json::Value storedState(vserver::GameService& service, const std::string& user) {
+  vserver::Account account;
+  Json::Value state;
+  EXPECT_TRUE(service.store().findAccount(user, &account)) << user;
+  EXPECT_TRUE(service.store().loadState(account.id, &state)) << user;
+  return state;
+}
+inline void storeState(vserver::GameService& service, const std::string& user, const Json::Value& state) {
+  vserver::Account account;
+  ASSERT_TRUE(service.store().findAccount(user, &account)) << user;
+  ASSERT_TRUE(service.store().saveState(account.id, state)) << user;
+}
+
+// A hero as the server stores it: every skill of its rows at its level,
+// nothing worn.
+inline Json::Value heroState(int id, int level, int star, int color) {
+  Json::Value hero(Json::objectValue);
+  hero["id"] = id;
+  hero["level"] = level;
+  hero["exp"] = 0;
+  hero["star"] = star;
+  hero["color"] = color;
+  hero["skills"] = Json::Value(Json::objectValue);
+  const SkillDB skills(id, 0);
+  for (int i = 0; i < skills.getRowCount(); ++i) {
+    Json::Value entry(Json::objectValue);
+    entry["id"] = skills.getSkillID(i);
+    entry["level"] = level;
+    hero["skills"][std::to_string(skills.getSkillID(i))] = entry;
+  }
+  hero["wear"] = Json::Value(Json::arrayValue);
+  for (int i = 0; i < 6; ++i) hero["wear"].append(Json::Value());
+  return hero;
 }

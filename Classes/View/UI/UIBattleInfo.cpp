@@ -37,11 +37,6 @@ constexpr const char* kNoAttemptsTip = "今天次数已用完，请明天再来�
 constexpr const char* kNoEnergyTip = "体力不足";
 constexpr const char* kNoTeamTip = "请选择上阵英雄";
 
-// Drop types shown as icons: 3 equipment, 4 to 8 items.
-constexpr int kDropEquip = 3;
-constexpr int kDropItemFirst = 4;
-constexpr int kDropItemLast = 8;
-
 void toast(const std::string& text) { MsgTips::getInstance()->showMsgTips(text); }
 
 std::string formatInt(const char* format, int value) {
@@ -155,8 +150,9 @@ int UIBattleInfo::fillDropPanels(int checkPointId, const std::vector<engine::ui:
   for (int i = 0; i < drops.getRowCount() && next < panels.size(); ++i) {
     const int type = drops.getItemType(i);
     const int id = drops.getItemID(i);
-    const bool equip = type == kDropEquip;
-    if (!equip && (type < kDropItemFirst || type > kDropItemLast)) continue;  // gold, experience
+    // equipment and items are shown; gold and experience are no drops to show
+    const bool equip = type == RewardDB::kEquipment;
+    if (!equip && (type <= RewardDB::kEquipment || type > RewardDB::kItemLast)) continue;
     LogicHelper* logic = LogicHelper::getInstance();
     if (equip ? !logic->isEquipTypeByID(id) : !logic->isItemTypeByID(id)) {
       Log::autoLog("UIBattleInfo: check point %d drops %d, which is no %s; not shown", checkPointId, id,

@@ -171,11 +171,14 @@ bool UIBattleMap::readFromJson() {
 
 bool UIBattleMap::finishInit() {
   initPageView();
-  const int pages = getPageCount(mapType_);
-  int page =
-      (focusLevelId_ != -1 ? focusMapId_ : (mapType_ == kHard ? getHardCurMapID() : getCommonCurMapID())) - 1;
-  page = std::clamp(page, 0, std::max(pages - 1, 0));
-  getPageView(mapType_)->setCurrentPageIndex(page);
+  // each type opens on its current map, the focus check point's type on
+  // the focus's map
+  for (int type : {kNormal, kHard}) {
+    const int pages = getPageCount(type);
+    int page = (type == kHard ? getHardCurMapID() : getCommonCurMapID()) - 1;
+    if (focusLevelId_ != -1 && focusType_ == type) page = focusMapId_ - 1;
+    if (pages > 0) getPageView(type)->setCurrentPageIndex(std::clamp(page, 0, pages - 1));
+  }
   showMapBtn();
   showPageView();
   refreshArrowPos();

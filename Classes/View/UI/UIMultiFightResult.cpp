@@ -21,12 +21,6 @@ constexpr const char* kRowLayout = "saodang_item_panel.json";
 constexpr const char* kListLayout = "tc_zy_xinxi_saodang.json";
 constexpr const char* kOwner = "UIMultiFightResult";
 
-// Reward item types.
-constexpr int kRewardGold = 0;
-constexpr int kRewardUserExp = 1;
-constexpr int kRewardItemFirst = 3;
-constexpr int kRewardItemLast = 8;
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -66,11 +60,11 @@ bool UISubFightResult::initWith(int checkPointId, int index, const std::vector<i
     }
     const int type = row.getItemType();
     const int count = row.getCount();
-    if (type == kRewardGold) {
+    if (type == RewardDB::kGold) {
       gold_ += count;
-    } else if (type == kRewardUserExp) {
+    } else if (type == RewardDB::kUserExp) {
       experience_ += count;
-    } else if (type >= kRewardItemFirst && type <= kRewardItemLast) {
+    } else if (type >= RewardDB::kItemFirst && type <= RewardDB::kItemLast) {
       if (next >= panels.size()) continue;  // five icons at most
       engine::ui::Widget* panel = panels[next];
       TouchIcon* icon = TouchIcon::create(row.getItemID());

@@ -179,3 +179,15 @@ TEST_F(BattleMapTest, AWhereToGetLinkOpensOnlyPassedCheckPointsAndClosesItsSourc
   EXPECT_EQ(source->getParent(), nullptr);
   EXPECT_EQ(UIManager::getInstance()->getPushUIByTag(UIBattleMap::kTag), nullptr);
 }
+
+TEST_F(BattleMapTest, EachTypeOpensOnItsOwnCurrentMap) {
+  for (int id = 2001; id <= 2008; ++id) LevelPool::getInstance()->insertHardLevel(id, 3, 1);
+  UIBattleMap* map = openNormal();
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->getCurPageIndex(), 0);
+  tap("tc_zy_jy_button");
+  EXPECT_EQ(map->getPageCount(UIBattleMap::kHard), 2);
+  EXPECT_EQ(map->getCurPageIndex(), 1);
+  EXPECT_EQ(text("tc_zy_bt_label"), "精英 群雄逐鹿");
+  EXPECT_EQ(arrowOver(map), 2009);
+}
