@@ -7,6 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
+#include "engine/renderer/Renderer.h"
 
 namespace engine {
 
@@ -110,6 +111,7 @@ void Director::applyPendingScene() {
     if (!kept) old->cleanup();
   }
   runningScene_ = next;
+  sceneChanged_ = true;
   if (next) {
     next->onEnter();
     next->onEnterTransitionDidFinish();
@@ -177,12 +179,17 @@ void Director::mainLoop() {
     deltaTime_ = animationInterval_;
     scheduler_->update(deltaTime_);
     applyPendingScene();
+    if (renderer_) renderer_->beginFrame(*view());
     if (runningScene_) runningScene_->visit();
     if (notificationNode_) notificationNode_->visit();
+    if (renderer_) renderer_->endFrame();
     ++totalFrames_;
     elapsedTime_ += deltaTime_;
   }
   PoolManager::getInstance()->getCurrentPool()->clear();
+  // The old scene's nodes are gone now: what only the cache holds is unused.
+  if (sceneChanged_ && renderer_) renderer_->getTextureCache().removeUnusedTextures();
+  sceneChanged_ = false;
 }
 
 void Director::runFrames(int frames) {
@@ -226,6 +233,8 @@ void Director::reset() {
   actionManager_->removeAllActions();
   scheduler_->clear();
   renderView_ = nullptr;
+  renderer_ = nullptr;
+  sceneChanged_ = false;
   animationInterval_ = kDefaultAnimationInterval;
   deltaTime_ = 0.f;
   elapsedTime_ = 0;

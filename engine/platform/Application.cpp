@@ -52,6 +52,7 @@ int Application::run(const RunOptions& options) {
     if (options.frames > 0 && iterations_ >= options.frames) break;
     if (options.beforeFrame) options.beforeFrame(iterations_);
     director->mainLoop();
+    if (options.afterFrame) options.afterFrame(iterations_);
     ++iterations_;
     if (options.pacing == Pacing::RealTime) {
       next += std::chrono::duration_cast<Clock::duration>(

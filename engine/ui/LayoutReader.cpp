@@ -16,6 +16,10 @@ namespace {
 
 Color3B rgb(const Rgb& c) { return Color3B(c.r, c.g, c.b); }
 
+Rect insetsOf(const WidgetData& d) {
+  return Rect(d.capInsets[0], d.capInsets[1], d.capInsets[2], d.capInsets[3]);
+}
+
 void applyContainer(Layout* l, const WidgetData& d) {
   if (d.backgroundColor) {
     l->setBackGroundColor(rgb(*d.backgroundColor));
@@ -42,6 +46,8 @@ Widget* createByType(const WidgetData& d) {
       b->setTitleFontSize(d.titleFontSize);
       b->setTitleColor(rgb(d.titleColor));
       b->setBright(d.bright);
+      b->setScale9Enabled(d.scale9);
+      b->setCapInsets(insetsOf(d));
       return b;
     }
     case WidgetType::Text: {
@@ -56,8 +62,12 @@ Widget* createByType(const WidgetData& d) {
     }
     case WidgetType::TextBMFont:
       return TextBMFont::create(d.text, d.fntFile);
-    case WidgetType::ImageView:
-      return ImageView::create(d.image);
+    case WidgetType::ImageView: {
+      ImageView* v = ImageView::create(d.image);
+      v->setScale9Enabled(d.scale9);
+      v->setCapInsets(insetsOf(d));
+      return v;
+    }
     case WidgetType::LoadingBar: {
       LoadingBar* b = LoadingBar::create(d.image, d.percent);
       b->setDirection(d.barDirection == BarDirection::Left ? LoadingBar::Direction::LEFT

@@ -1,6 +1,6 @@
 // The packaged battle animations: every unit has the movements the battle
-// plays, "go" events where hits land, and a collision body; every effect the
-// battle names exists with its movement.
+// plays, "go" events where hits land, a collision body and pictures on its
+// bones; every effect the battle names exists with its movement.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/armature/ArmatureData.h"
+#include "engine/core/Sprite.h"
 #include "engine/platform/FileUtils.h"
 #include "support/TestEnv.h"
 
@@ -74,6 +75,22 @@ TEST(FightArt, EveryUnitHasTheMovementsAndEventsTheBattlePlays) {
   }
 }
 
+TEST(FightArt, EveryUnitBoneShowsAPictureOfThePackage) {
+  for (const std::string& bone : unitNames()) {
+    auto unit = load("fight/" + bone + "/" + bone + ".ExportJson");
+    ASSERT_TRUE(unit) << bone;
+    int shown = 0;
+    for (const auto& b : unit->armature.bones) {
+      if (b.display.empty()) continue;
+      ++shown;
+      engine::Size size;
+      EXPECT_TRUE(engine::Sprite::readImageSize(testenv::packageDir() + "/velto/" + b.display, &size))
+          << bone << " " << b.name << " " << b.display;
+    }
+    EXPECT_EQ(shown, 3) << bone;  // body, head, weapon
+  }
+}
+
 TEST(FightArt, SomeAttacksHitTwice) {
   int multi = 0;
   for (const std::string& bone : unitNames()) {
@@ -88,13 +105,13 @@ TEST(FightArt, SharedEffectsExistWithTheirMovements) {
     const char* file;
     const char* movement;
   };
-  for (Case c :
-       {Case{"fight/underatk_phy_cool", "cool"}, Case{"fight/underatk_phy_warm", "warm"},
-        Case{"fight/underatk_magic_cool", "cool"}, Case{"fight/underatk_magic_warm", "warm"},
-        Case{"fight/common_revert", "revert"}, Case{"fight/common_silent", "silent"},
-        Case{"fight/common_swim", "swim"}, Case{"fight/common_sleep", "sleep"},
-        Case{"fight/common_atk_self", "atk_self"}, Case{"fight/common_pre_core", "pre_core"},
-        Case{"dh_jnsfts", "dh_jnsfts_1"}, Case{"dh_jnsfax", "dh_jnsfax"}, Case{"dh_jntdh", "dh_jntdh"}}) {
+  for (Case c : {Case{"fight/underatk_phy_cool", "cool"}, Case{"fight/underatk_phy_warm", "warm"},
+                 Case{"fight/underatk_magic_cool", "cool"}, Case{"fight/underatk_magic_warm", "warm"},
+                 Case{"fight/common_revert", "revert"}, Case{"fight/common_silent", "silent"},
+                 Case{"fight/common_swim", "swim"}, Case{"fight/common_sleep", "sleep"},
+                 Case{"fight/common_atk_self", "atk_self"}, Case{"fight/common_pre_core", "pre_core"},
+                 Case{"dh_jnsfts", "dh_jnsfts_1"}, Case{"dh_jnsfax", "dh_jnsfax"},
+                 Case{"dh_jntdh", "dh_jntdh"}, Case{"dh_yd", "dh_yd"}, Case{"dh_ck", "dh_ck"}}) {
     std::string file = c.file;
     std::string name = file.substr(file.rfind('/') + 1);
     auto d = load(file + "/" + name + ".ExportJson");

@@ -23,6 +23,7 @@
 #include "Net/NetSocket/LoginActions.h"
 #include "Net/NetSocket/NetManager.h"
 #include "Net/NetSocket/NetUi.h"
+#include "Net/support/RecordingNetUi.h"
 #include "ServerFixture.h"
 #include "View/UI/ScreenFixture.h"
 #include "View/UI/UIBattleFormation.h"
@@ -119,7 +120,7 @@ class CampaignScreensEndToEnd : public screenfx::ScreenTest {
   }
   static engine::Node* running() { return engine::Director::getInstance()->getRunningScene(); }
 
-  SilentNetUi ui;
+  RecordingNetUi ui;
   std::unique_ptr<vserver::GameService> service;
   std::unique_ptr<vserver::GameServer> server;
 };

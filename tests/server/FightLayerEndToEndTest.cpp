@@ -18,6 +18,7 @@
 #include "Net/NetSocket/NetHandlerManager.h"
 #include "Net/NetSocket/NetManager.h"
 #include "Net/NetSocket/NetUi.h"
+#include "Net/support/RecordingNetUi.h"
 #include "ServerFixture.h"
 #include "core/GameServer.h"
 
@@ -103,7 +104,7 @@ class FightLayerEndToEnd : public campaignfx::CampaignTest {
     return result;
   }
 
-  SilentNetUi ui;
+  RecordingNetUi ui;
   std::unique_ptr<vserver::GameService> service;
   std::unique_ptr<vserver::GameServer> server;
 };

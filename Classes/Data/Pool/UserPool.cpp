@@ -17,9 +17,11 @@ void UserPool::destroyInstance() {
 void UserPool::setUserLv(int level) {
   if (level == -1) return;
   const int old = user_level_;
+  // Stored first: the head info and the role report of the level-up read
+  // the new level.
+  user_level_ = level;
   if (old != -1 && level > old && lvUpDelegate_) {
     lvUpDelegate_->refreshUserHeadInfo();
     lvUpDelegate_->showUserLvUpUI(old, level);
   }
-  user_level_ = level;
 }

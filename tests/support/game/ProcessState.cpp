@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "App/FormationFactory.h"
 #include "App/GameLayer.h"
 #include "App/LS.h"
 #include "App/SceneManager.h"
+#include "App/ShellHooks.h"
 #include "App/TimeDefault.h"
 #include "Data/DB/DBUtils.h"
 #include "Data/Pool/ActivityPool.h"
@@ -34,9 +37,12 @@
 #include "Net/NetSocket/NetMask.h"
 #include "Net/NetSocket/NetUi.h"
 #include "Net/NetSocket/SessionManager.h"
+#include "Platform/GameProxy.h"
 #include "Update/AssetsManager.h"
+#include "View/UI/UINewBee.h"
 #include "View/Widget/UIManager.h"
 #include "engine/core/Director.h"
+#include "engine/network/HttpClient.h"
 #include "engine/platform/DeviceClock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
@@ -98,8 +104,17 @@ void resetGameProcessState() {
   NetMask::getInstance()->removeMask();
   NetMask::getInstance()->saveSendBuffer(Json::Value());
   SessionManager::getInstance()->clear();
+  // A fresh channel stand-in: it joins its thread; its answers still posted
+  // go with the director's reset below.
+  GameProxy::setInstance(nullptr);
+  // Account service calls still out would deliver into the next test.
+  for (int i = 0; i < 1000 && engine::network::HttpClient::getInstance()->pendingCount() > 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
 
-  // Scenes and windows before the pools their windows may point into.
+  // Scenes and windows before the pools their windows may point into; the
+  // guide first, it holds widgets of those windows.
+  UINewBee::destroyInstance();
   UIManager::getInstance()->clear();
   GameLayer::reset();
   engine::Director::getInstance()->reset();
@@ -109,6 +124,7 @@ void resetGameProcessState() {
   EXPECT_TRUE(AssetsManager::waitForWorkers(10000)) << "an update worker did not end";
 
   SceneManager::destroyInstance();
+  shellHooks() = ShellHooks{};
   destroyPools();
   FormationFactory::destroyInstance();
   TimeDefault::destroyInstance();
