@@ -145,7 +145,9 @@ TEST_F(CampaignScreensEndToEnd, FromTheMapThroughTheFormationAndTheBattleBackToT
   ASSERT_EQ(FormationFactory::getInstance()->getFormationLS(Formation_Level)->getHeroIds().size(), 5u);
   const int energyBefore = UserPool::getInstance()->energy;
   tap("start_button");
-  tap("start_button");  // a second tap while the start is out sends nothing
+  // a second tap while the start is out (the loading overlay may take it)
+  // sends nothing: the energy below is spent once
+  engine::input::tap(engine::input::findWidget("start_button")->getWorldCenter());
   ASSERT_TRUE(waitFor([] { return SceneManager::getInstance()->isInBattle(); }));
   EXPECT_EQ(UserPool::getInstance()->energy, energyBefore - 6);
   EXPECT_EQ(state()["energy"].asInt(), energyBefore - 6);

@@ -12,6 +12,7 @@
 #include "Logic/LogicHelper.h"
 #include "Net/NetSocket/Actions/HeroActions.h"
 #include "Sound/SoundManager.h"
+#include "View/UI/UINewBee.h"
 #include "View/Widget/MsgTips.h"
 #include "View/Widget/TouchHero.h"
 #include "View/Widget/UIManager.h"
@@ -48,10 +49,8 @@ bool UIBattleFormation::init() {
     Log::autoLog("UIBattleFormation: no saved formation for this kind of battle");
     return false;
   }
-  root_ = widgetkit::load(kLayout);
+  root_ = widgetkit::loadWindow(this, kLayout);
   if (root_ == nullptr) return false;
-  addChild(root_);
-  widgetkit::resize(this, root_->getContentSize());
   setName(kOwner);
   if (!initHeroPanel(root_)) return false;
 
@@ -197,8 +196,9 @@ void UIBattleFormation::addChildToScrollView(const std::vector<HeroPoolModel*>& 
         });
     scroll_->addChild(portrait, kListZOrder, hero->heroId);
     onAddChildToScrollEvent(portrait);
-    // FIXME: guide step 54 with the first portrait, and every portrait to
-    // the guide's icon list (UINewBee::doNewbeeFive, getNewbeeFiveIcon).
+    UINewBee* guide = UINewBee::getInstance();
+    guide->getNewbeeFiveIcon(portrait);
+    if (i == 0) guide->doNewbeeFive(54, portrait);
   }
   scroll_->jumpToTop();
   for (int id : formation_->getHeroIds()) addSelectedImg(id);
@@ -249,8 +249,10 @@ void UIBattleFormation::onTouchHeroIcon(TouchHero* portrait, engine::Ref*,
                                         engine::ui::Widget::TouchEventType event) {
   if (event != engine::ui::Widget::TouchEventType::ENDED || portrait == nullptr || moving_ > 0) return;
   SoundManager::getInstance()->playClickMusic();
-  // FIXME: guide step 55 with the portrait, and at guide stage 6 a circle on
-  // the start button (UINewBee::doNewbeeFive, AddCircle).
+  UINewBee* guide = UINewBee::getInstance();
+  guide->doNewbeeFive(55, portrait);
+  // stage 6 is this window's own: after a pick the start button is next
+  if (guide->getNewbeeStage() == kGuideStartStage) guide->AddCircle(startBtn_);
   const int heroId = portrait->getHeroId();
   const int idx = formation_->getInsertHeroIdx(heroId);
   if (idx == -1) return;  // five members already
@@ -358,8 +360,11 @@ void UIBattleFormation::onTouchStartBtn() {
   if (busy_) return;
   engine::RefPtr<UIBattleFormation> keep(this);  // a start may close this window
   SoundManager::getInstance()->playClickMusic();
-  // FIXME: at guide stage 6 the circle mask leaves the start button and the
-  // stage is saved (UINewBee::RemoveCircleMask, SaveNewbeeStage(6)).
+  UINewBee* guide = UINewBee::getInstance();
+  if (guide->getNewbeeStage() == kGuideStartStage) {
+    guide->RemoveCircleMask(startBtn_);
+    guide->SaveNewbeeStage(kGuideStartStage);
+  }
   busy_ = requestStartBattle();
 }
 

@@ -42,6 +42,8 @@ class UIBattleFormation : public engine::ui::Widget {
   static constexpr float kMoveSeconds = 0.2f;
   static constexpr float kFadeSeconds = 0.15f;
   static constexpr float kElasticPeriod = 1.0f;
+  // The guide stage whose steps this window carries out itself.
+  static constexpr int kGuideStartStage = 6;
 
   // --- set-up ---
   // The layout, its widgets and the list of all heroes.

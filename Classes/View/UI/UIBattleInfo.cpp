@@ -19,6 +19,7 @@
 #include "Net/NetSocket/Actions/HeroActions.h"
 #include "Sound/SoundManager.h"
 #include "View/UI/UIMultiFightResult.h"
+#include "View/UI/UINewBee.h"
 #include "View/Widget/InfoFrame.h"
 #include "View/Widget/MsgTips.h"
 #include "View/Widget/TouchHero.h"
@@ -63,10 +64,8 @@ UIBattleInfo* UIBattleInfo::create(int checkPointId) {
 
 bool UIBattleInfo::initWith(int checkPointId) {
   if (!engine::ui::Widget::init()) return false;
-  root_ = widgetkit::load(kLayout);
+  root_ = widgetkit::loadWindow(this, kLayout);
   if (root_ == nullptr) return false;
-  addChild(root_);
-  widgetkit::resize(this, root_->getContentSize());
   setTag(kTag);
   setName(kOwner);
   checkPointId_ = checkPointId;
@@ -79,7 +78,6 @@ bool UIBattleInfo::initWith(int checkPointId) {
     litStars_[k - 1] = widgetkit::find(root_, "star_" + std::to_string(k) + "_image_0", kOwner);
     emptyStars_[k - 1] = widgetkit::find(root_, "star_" + std::to_string(k) + "_image", kOwner);
   }
-  // FIXME: guide step 52 with the start button (UINewBee::doNewbeeFive).
 
   const LevelDB row(checkPointId);
   if (row.isEmpty()) Log::autoLog("UIBattleInfo: unknown check point %d", checkPointId);
@@ -101,6 +99,7 @@ bool UIBattleInfo::initWith(int checkPointId) {
   widgetkit::onTouchEnded(sweepBtn_, [this] { onTouchSweepBtn(); });
   widgetkit::onTouchEnded(widgetkit::find(root_, "city_back_button", kOwner), [this] { onTouchReturnBtn(); });
   refreshUI();
+  UINewBee::getInstance()->doNewbeeFive(52, startBtn_);
   return true;
 }
 
@@ -237,7 +236,7 @@ bool UIBattleInfo::isEnergyEnable(int k) {
 
 void UIBattleInfo::onTouchStartBtn() {
   SoundManager::getInstance()->playClickMusic();
-  // FIXME: guide step 53 with the start button (UINewBee::doNewbeeFive).
+  UINewBee::getInstance()->doNewbeeFive(53, startBtn_);
   // attempts are checked before energy: a player out of attempts hears
   // that, not that energy is short
   if (!isLimitTimesEnable(1) || !isEnergyEnable(1)) return;

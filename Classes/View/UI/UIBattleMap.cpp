@@ -14,6 +14,7 @@
 #include "Logic/LogicHelper.h"
 #include "Sound/SoundManager.h"
 #include "View/UI/UIBattleFormation.h"
+#include "View/UI/UINewBee.h"
 #include "View/Widget/CommonAction.h"
 #include "View/Widget/GrayRender.h"
 #include "View/Widget/MsgTips.h"
@@ -131,10 +132,8 @@ bool UIBattleMap::initWithLevelID(int checkPointId) {
 
 bool UIBattleMap::readFromJson() {
   if (!engine::ui::Widget::init()) return false;
-  root_ = widgetkit::load(kLayout);
+  root_ = widgetkit::loadWindow(this, kLayout);
   if (root_ == nullptr) return false;
-  addChild(root_);
-  widgetkit::resize(this, root_->getContentSize());
   setTag(kTag);
   setName(kOwner);
 
@@ -164,7 +163,7 @@ bool UIBattleMap::readFromJson() {
   widgetkit::onTouchEnded(upBtn_, [this] { onTouchUpBtn(); });
   widgetkit::onTouchEnded(downBtn_, [this] { onTouchDownBtn(); });
   widgetkit::onTouchEnded(backBtn_, [this] { onTouchBackBtn(); });
-  // FIXME: hand the return button to the guide (UINewBee::getBattleRetBtn).
+  UINewBee::getInstance()->getBattleRetBtn(backBtn_);
   city_ = GameLayer::getInstance()->getMainDelegate();
   return true;
 }
@@ -225,9 +224,7 @@ engine::ui::Layout* UIBattleMap::createPage(int type, int mapId) {
       onTouchLevelIcon(id);
     });
     page->addChild(icon);
-    if (first) {
-      // FIXME: guide step 50 with this first icon (UINewBee::doNewbeeFive).
-    }
+    if (first) UINewBee::getInstance()->doNewbeeFive(50, icon);
     first = false;
     const LevelPoolModel* level = LevelPool::getInstance()->getLevel(id);
     if (level != nullptr && level->star > 0 && art.getSubCheckPoint() != 0) {
@@ -327,6 +324,8 @@ void UIBattleMap::refreshLevelInfo(int checkPointId) {
   }
   refreshPageViewByLevelID(row.getType(), checkPointId);
   refreshArrowPos();
+  // the first clear that starts the store tour points at the way back
+  UINewBee::getInstance()->doNewbeeStore(220, backBtn_);
 }
 
 void UIBattleMap::refreshPageViewByLevelID(int type, int checkPointId) {
@@ -401,7 +400,7 @@ void UIBattleMap::onTouchLevelIcon(int checkPointId) {
     return;
   }
   if (!isLevelAvaliable(checkPointId)) return;
-  // FIXME: guide step 51 with the icon (UINewBee::doNewbeeFive).
+  UINewBee::getInstance()->doNewbeeFive(51, getLevelIcon(checkPointId));
   UIBattleInfo* info = UIBattleInfo::create(checkPointId);
   if (info == nullptr) return;
   info->setDelegate(this);
@@ -436,8 +435,8 @@ void UIBattleMap::goBattleFormationUI(int checkPointId) {
 void UIBattleMap::onTouchBackBtn() {
   engine::RefPtr<UIBattleMap> keep(this);  // popping below releases the window
   SoundManager::getInstance()->playReturnMusic();
-  // FIXME: the guide's way back to the store (UINewBee::doNewbeeStore 221,
-  // which also marks 223) when the city's delegate is set.
+  // the guide's way back to the store (it marks step 223 itself)
+  if (city_ != nullptr) UINewBee::getInstance()->doNewbeeStore(221, backBtn_);
   if (returnCallback_) returnCallback_();
   if (source_) {
     source_->removeFromParent();

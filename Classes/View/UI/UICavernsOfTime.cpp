@@ -5,6 +5,7 @@
 #include "Data/DB/BigCheckPointDB.h"
 #include "Sound/SoundManager.h"
 #include "View/UI/UICheckPointSelect.h"
+#include "View/UI/UINewBee.h"
 #include "View/Widget/GrayRender.h"
 #include "View/Widget/UIHelper.h"
 #include "View/Widget/UIManager.h"
@@ -21,10 +22,8 @@ bool UIDungeonHall::isOpenToday(int bigId) {
 
 bool UIDungeonHall::initHall(const char* layout, const std::vector<Hall>& halls) {
   if (!engine::ui::Widget::init()) return false;
-  root_ = widgetkit::load(layout);
+  root_ = widgetkit::loadWindow(this, layout);
   if (root_ == nullptr) return false;
-  addChild(root_);
-  widgetkit::resize(this, root_->getContentSize());
   halls_ = halls;
   for (const Hall& hall : halls_) {
     engine::ui::Widget* button = widgetkit::find(root_, hall.button, kOwner);
@@ -98,9 +97,17 @@ UIHeroTrial* UIHeroTrial::create() {
     return nullptr;
   }
   hall->setName("UIHeroTrial");
-  // FIXME: when the guide's hero trial tour points here (UINewBee: step 181
-  // done, 183 not yet), mark the first open button (setGuideButton) with the
-  // guide's circle.
+  // the guide's hero trial tour led here from the building: it points at
+  // the first trial open today
+  const UINewBee* guide = UINewBee::getInstance();
+  if (guide->hasDone(181) && !guide->hasDone(183)) {
+    for (const Hall& h : hall->halls_) {
+      if (!isOpenToday(h.bigId)) continue;
+      hall->setGuideButton(hall->getHallButton(h.bigId));
+      UINewBee::getInstance()->AddCircle(hall->guideButton_);
+      break;
+    }
+  }
   hall->autorelease();
   return hall;
 }
@@ -109,7 +116,7 @@ bool UIHeroTrial::acceptTouch(engine::ui::Widget* button) {
   if (guideButton_ == nullptr) return true;
   // the back button (null here) and every other hall wait for the guide
   if (button != guideButton_) return false;
-  // FIXME: guide step 183 with the button (UINewBee::doNewbeeEighteen).
+  UINewBee::getInstance()->doNewbeeEighteen(183, button);
   guideButton_ = nullptr;
   return true;
 }

@@ -43,10 +43,8 @@ smallCheckpointSelectUI* smallCheckpointSelectUI::create(int bigId) {
 
 bool smallCheckpointSelectUI::initWith(int bigId) {
   if (!engine::ui::Widget::init()) return false;
-  root_ = widgetkit::load("fb_1_choose.json");
+  root_ = widgetkit::loadWindow(this, "fb_1_choose.json");
   if (root_ == nullptr) return false;
-  addChild(root_);
-  widgetkit::resize(this, root_->getContentSize());
   setName(kOwner);
   bigId_ = bigId;
 
@@ -139,10 +137,8 @@ bigCheckPointNoEnableUI* bigCheckPointNoEnableUI::create(int bigId) {
 
 bool bigCheckPointNoEnableUI::initWith(int bigId) {
   if (!engine::ui::Widget::init()) return false;
-  root_ = widgetkit::load("fb_1_touch.json");
+  root_ = widgetkit::loadWindow(this, "fb_1_touch.json");
   if (root_ == nullptr) return false;
-  addChild(root_);
-  widgetkit::resize(this, root_->getContentSize());
   setName("bigCheckPointNoEnableUI");
   const BigCheckPointDB big(bigId);
   if (big.isEmpty()) Log::autoLog("bigCheckPointNoEnableUI: unknown big check point %d", bigId);

@@ -39,11 +39,8 @@ UISubFightResult* UISubFightResult::create(int checkPointId, int index, const st
 
 bool UISubFightResult::initWith(int checkPointId, int index, const std::vector<int>& rewardIds) {
   if (!engine::ui::Widget::init()) return false;
-  root_ = widgetkit::load(kRowLayout);
+  root_ = widgetkit::loadWindow(this, kRowLayout);
   if (root_ == nullptr) return false;
-  addChild(root_);
-  widgetkit::resize(this, root_->getContentSize());
-  setAnchorPoint(engine::Vec2(0, 0));
 
   std::vector<engine::ui::Widget*> panels;
   for (int k = 1; k <= kIcons; ++k) {
@@ -138,10 +135,8 @@ UIMultiFightResult* UIMultiFightResult::create() {
 
 bool UIMultiFightResult::initLayout() {
   if (!engine::ui::Widget::init()) return false;
-  root_ = widgetkit::load(kListLayout);
+  root_ = widgetkit::loadWindow(this, kListLayout);
   if (root_ == nullptr) return false;
-  addChild(root_);
-  widgetkit::resize(this, root_->getContentSize());
   scroll_ = dynamic_cast<engine::ui::ScrollView*>(widgetkit::find(root_, "item_ScrollView", kOwner));
   return scroll_ != nullptr;
 }

@@ -32,6 +32,15 @@ engine::ui::Widget* load(const std::string& file) {
   return engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(file);
 }
 
+engine::ui::Widget* loadWindow(engine::ui::Widget* window, const std::string& file) {
+  engine::ui::Widget* root = load(file);
+  if (root == nullptr) return nullptr;
+  window->addChild(root);
+  resize(window, root->getContentSize());
+  window->setAnchorPoint(engine::Vec2(0, 0));
+  return root;
+}
+
 engine::ui::Widget* find(engine::Node* root, const std::string& name, const char* owner) {
   if (root == nullptr) return nullptr;
   engine::ui::Widget* found = engine::ui::Helper::seekWidgetByName(root, name);

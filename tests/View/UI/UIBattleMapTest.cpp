@@ -2,8 +2,12 @@
 // check points each, hard maps alike), driven by taps.
 #include "View/UI/UIBattleMap.h"
 
+#include <functional>
+#include <utility>
+
 #include "ScreenFixture.h"
 #include "View/UI/UIBattleFormation.h"
+#include "View/UI/UICavernsOfTime.h"
 #include "View/Widget/GrayRender.h"
 #include "View/Widget/UIManager.h"
 #include "engine/ui/ImageView.h"
@@ -190,4 +194,27 @@ TEST_F(BattleMapTest, EachTypeOpensOnItsOwnCurrentMap) {
   EXPECT_EQ(map->getCurPageIndex(), 1);
   EXPECT_EQ(text("tc_zy_bt_label"), "精英 群雄逐鹿");
   EXPECT_EQ(arrowOver(map), 2009);
+}
+
+TEST_F(BattleMapTest, EveryCampaignWindowCoversTheScreenFromItsLowerLeftCorner) {
+  const std::vector<std::pair<const char*, std::function<engine::Node*()>>> windows = {
+      {"map", [] { return UIBattleMap::createNormalUI(); }},
+      {"check point", [] { return UIBattleInfo::create(1001); }},
+      {"formation", [] { return UILevelFormation::create(1001); }},
+      {"time dungeon", [] { return UICavernsOfTime::create(); }},
+      {"hero trial", [] { return UIHeroTrial::create(); }},
+  };
+  for (const auto& [what, make] : windows) {
+    engine::Node* window = make();
+    ASSERT_NE(window, nullptr) << what;
+    UIManager::getInstance()->pushUI(window);
+    frames(1);
+    EXPECT_EQ(window->convertToWorldSpace(engine::Vec2(0, 0)), engine::Vec2(0, 0)) << what;
+    EXPECT_EQ(window->getContentSize(), engine::Size(1024, 615)) << what;
+    // the back button stands where its layout puts it on the screen
+    engine::ui::Widget* back = engine::ui::Helper::seekWidgetByName(window, "city_back_button");
+    ASSERT_NE(back, nullptr) << what;
+    EXPECT_EQ(back->getWorldCenter(), back->getParent()->convertToWorldSpace(back->getPosition())) << what;
+    UIManager::getInstance()->popUI();
+  }
 }
