@@ -259,8 +259,9 @@ void UIBattleInfo::onTouchSweepBtn() {
 }
 
 void UIBattleInfo::onTouchReturnBtn() {
+  engine::RefPtr<UIBattleInfo> keep(this);  // popping releases the window
   SoundManager::getInstance()->playReturnMusic();
-  UIManager::getInstance()->popUI();  // last: this window may go with it
+  UIManager::getInstance()->popUI();
 }
 
 // ---------------------------------------------------------------------------

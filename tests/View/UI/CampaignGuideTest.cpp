@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "Data/Pool/GuideStagePool.h"
-#include "Net/NetSocket/NetMask.h"
 #include "GuideFixture.h"
+#include "Net/NetSocket/NetMask.h"
 #include "ScreenFixture.h"
 #include "View/UI/UIBattleFormation.h"
 #include "View/UI/UIBattleMap.h"
