@@ -49,28 +49,22 @@ class CampaignScreensEndToEnd : public screenfx::ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    service = std::make_unique<vserver::GameService>(testServerConfig());
-    ASSERT_TRUE(service->start());
-    server = std::make_unique<vserver::GameServer>(*service);
-    ASSERT_TRUE(server->start());
-    connectClient(*server, &ui);
-    ASSERT_EQ(call(*service, "user.register", credentials("alice", "secret1"))["status"].asInt(), 0);
+    game.start();
     LS::getInstance()->prefix = "alice";  // what the login screen sets
   }
   void TearDown() override {
-    EXPECT_TRUE(NetManager::getInstance()->waitForWorkers(15000));
-    NetUi::setDelegate(nullptr);
+    game.stop();
     ScreenTest::TearDown();
   }
 
-  Json::Value state() { return storedState(*service, "alice"); }
+  Json::Value state() { return storedState(*game.service, "alice"); }
   // Alice's strong team at player level 30, then `more`, before she logs in.
   void prepare(const std::function<void(Json::Value&)>& more) {
     Json::Value s = state();
     for (int id : kTeam) s["heros"][std::to_string(id)] = heroState(id, 40, 4, 6);
     s["user_level"] = 30;
     more(s);
-    storeState(*service, "alice", s);
+    storeState(*game.service, "alice", s);
   }
   static Json::Value passed(int id, int stars, int count) {
     Json::Value level(Json::objectValue);
@@ -120,9 +114,7 @@ class CampaignScreensEndToEnd : public screenfx::ScreenTest {
   }
   static engine::Node* running() { return engine::Director::getInstance()->getRunningScene(); }
 
-  RecordingNetUi ui;
-  std::unique_ptr<vserver::GameService> service;
-  std::unique_ptr<vserver::GameServer> server;
+  LoopbackGame game;
 };
 
 }  // namespace
@@ -248,17 +240,17 @@ TEST_F(CampaignScreensEndToEnd, AStartTheServerRefusesCanBeTriedAgain) {
   // the server knows the energy is gone; the client does not yet
   Json::Value s = state();
   s["energy"] = 0;
-  storeState(*service, "alice", s);
+  storeState(*game.service, "alice", s);
   tap("start_button");
   ASSERT_TRUE(formation->isBusy());
   ASSERT_TRUE(waitFor([formation] { return !formation->isBusy(); }));
   EXPECT_FALSE(SceneManager::getInstance()->isInBattle());
   EXPECT_EQ(LS::getInstance()->getStringForKey("LevelFormation"), "");  // not saved: nothing started
-  EXPECT_FALSE(ui.tips.empty());                                        // the error tip
+  EXPECT_FALSE(game.ui.tips.empty());                                   // the error tip
   // with the energy back the same button starts the battle
   s = state();
   s["energy"] = 60;
-  storeState(*service, "alice", s);
+  storeState(*game.service, "alice", s);
   tap("start_button");
   ASSERT_TRUE(waitFor([] { return SceneManager::getInstance()->isInBattle(); }));
   EXPECT_EQ(LS::getInstance()->getStringForKey("LevelFormation"), "1");

@@ -28,20 +28,14 @@ class FightLayerEndToEnd : public campaignfx::CampaignTest {
  protected:
   void SetUp() override {
     CampaignTest::SetUp();
-    service = std::make_unique<vserver::GameService>(testServerConfig());
-    ASSERT_TRUE(service->start());
-    server = std::make_unique<vserver::GameServer>(*service);
-    ASSERT_TRUE(server->start());
-    connectClient(*server, &ui);
-    ASSERT_EQ(call(*service, "user.register", credentials("alice", "secret1"))["status"].asInt(), 0);
+    game.start();
   }
   void TearDown() override {
-    EXPECT_TRUE(NetManager::getInstance()->waitForWorkers(15000));
-    NetUi::setDelegate(nullptr);
+    game.stop();
     CampaignTest::TearDown();
   }
 
-  Json::Value state() { return storedState(*service, "alice"); }
+  Json::Value state() { return storedState(*game.service, "alice"); }
   // Alice's team on the server: `team` at the given level, star and colour,
   // the two check points before 1003 passed.
   void prepare(const std::vector<campaignfx::Member>& team) {
@@ -54,7 +48,7 @@ class FightLayerEndToEnd : public campaignfx::CampaignTest {
       level["star"] = 3;
       level["count"] = 1;
     }
-    storeState(*service, "alice", s);
+    storeState(*game.service, "alice", s);
   }
 
   template <typename R, typename F>
@@ -104,9 +98,7 @@ class FightLayerEndToEnd : public campaignfx::CampaignTest {
     return result;
   }
 
-  RecordingNetUi ui;
-  std::unique_ptr<vserver::GameService> service;
-  std::unique_ptr<vserver::GameServer> server;
+  LoopbackGame game;
 };
 
 TEST_F(FightLayerEndToEnd, AWonBattleIsReportedAndTheResultShowsTheServersRewards) {

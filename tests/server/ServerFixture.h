@@ -111,3 +111,26 @@ inline Json::Value heroState(int id, int level, int star, int color) {
   for (int i = 0; i < 6; ++i) hero["wear"].append(Json::Value());
   return hero;
 }
+
+// The client against a reference game server on loopback: the server
+// started with the test configuration, the client pointed at it and one
+// registered player. A fixture member: start() in SetUp, stop() in
+// TearDown (it waits for the client's network workers).
+struct LoopbackGame {
+  void start(const std::string& user = "alice") {
+    service = std::make_unique<vserver::GameService>(testServerConfig());
+    ASSERT_TRUE(service->start());
+    server = std::make_unique<vserver::GameServer>(*service);
+    ASSERT_TRUE(server->start());
+    connectClient(*server, &ui);
+    ASSERT_EQ(call(*service, "user.register", credentials(user, "secret1"))["status"].asInt(), 0);
+  }
+  void stop() {
+    EXPECT_TRUE(NetManager::getInstance()->waitForWorkers(15000));
+    NetUi::setDelegate(nullptr);
+  }
+
+  RecordingNetUi ui;
+  std::unique_ptr<vserver::GameService> service;
+  std::unique_ptr<vserver::GameServer> server;
+};
