@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Platform/DesktopGameProxy.h"
+#include "engine/base/ProcessReset.h"
 
 namespace {
 
@@ -25,3 +26,11 @@ void GameProxy::Exit(std::shared_ptr<ExitCallBack> callback) {
   exitCallBack_ = std::move(callback);
   startExit();
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+// A fresh channel stand-in: it joins its thread; answers it still posted go
+// with the director's reset.
+const engine::ProcessReset::Registrar kResetGameProxy("GameProxy", engine::ProcessReset::Stage::Transport,
+                                                      [] { GameProxy::setInstance(nullptr); });
+}  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Console.h"
+#include "engine/base/ProcessReset.h"
 #include "engine/core/ActionManager.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -244,5 +245,11 @@ void Director::reset() {
   ended_ = false;
   PoolManager::getInstance()->getCurrentPool()->clear();
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const ProcessReset::Registrar kResetDirector("Director", ProcessReset::Stage::Scenes,
+                                             [] { Director::getInstance()->reset(); });
+}  // namespace
 
 }  // namespace engine

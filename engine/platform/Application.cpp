@@ -69,7 +69,11 @@ int Application::run(const RunOptions& options) {
     director->end();
     director->mainLoop();
   }
-  UserDefault::getInstance()->flush();
+  // Settings that cannot be saved are lost with the process: the run failed.
+  if (!UserDefault::getInstance()->flush()) {
+    log("Application: the settings could not be saved");
+    return kExitSettingsNotSaved;
+  }
   return 0;
 }
 

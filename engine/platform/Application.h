@@ -44,7 +44,9 @@ class Application {
     std::function<void(long long iteration)> afterFrame;
   };
   // Launches, runs the loop, then ends the director and flushes the
-  // settings. Returns the process exit code: 0, or 1 when the launch failed.
+  // settings. Returns the process exit code: 0, 1 when the launch failed,
+  // kExitSettingsNotSaved when the settings could not be written.
+  static constexpr int kExitSettingsNotSaved = 3;
   int run(const RunOptions& options);
   // Ends run() after the current iteration.
   void requestQuit() { quit_.store(true); }

@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutReader.h"
 
 #include "engine/base/Console.h"
+#include "engine/base/ProcessReset.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -188,6 +189,12 @@ Widget* LayoutReader::createWidget(const WidgetData& d) {
   }
   return w;
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const ProcessReset::Registrar kResetLayoutReader("LayoutReader", ProcessReset::Stage::State,
+                                                 [] { LayoutReader::getInstance()->purgeCache(); });
+}  // namespace
 
 }  // namespace ui
 }  // namespace engine

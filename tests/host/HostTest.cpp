@@ -28,6 +28,19 @@ TEST(Host, RunsTheGivenFramesAndPrintsTheStartUpLog) {
   EXPECT_NE(r.output.find("5 frames run, exit code 0"), std::string::npos) << r.output;
 }
 
+// A writable path that is no folder: nothing can be saved, the game still
+// runs its frames, and the exit status says the settings were lost.
+TEST(Host, ExitsWithAnErrorWhenItsSettingsCannotBeSaved) {
+  const std::string blocker = testenv::makeTempSubdir("host") + "a-file";
+  std::FILE* f = std::fopen(blocker.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fclose(f);
+  Result r = runHost("--frames 30", "VELTO_WRITABLE_PATH=" + blocker + "/");
+  EXPECT_EQ(r.exitCode, 3) << r.output;
+  EXPECT_NE(r.output.find("the settings could not be saved"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("30 frames run, exit code 3"), std::string::npos) << r.output;
+}
+
 TEST(Host, RejectsBadOptions) {
   EXPECT_NE(runHost("--frames -3").exitCode, 0);
   Result r = runHost("--frames 1 --frame-size 12");

@@ -84,12 +84,16 @@ class LoginEndToEnd : public ::testing::Test {
     bool done = false;
     bool failed = false;
     NetTarvinCheckLogin login;
-    login.addCallFunc([&] { done = true; });
-    login.addFailedCallFunc([&](int status, const std::string&) {
-      failed = true;
-      if (failedStatus) *failedStatus = status;
-      return failedStatus != nullptr;
-    });
+    // A reply after the wait gave up must not write to this frame.
+    NetCallbackOwner owner;
+    login.addCallFunc([&] { done = true; }, owner.guard());
+    login.addFailedCallFunc(
+        [&](int status, const std::string&) {
+          failed = true;
+          if (failedStatus) *failedStatus = status;
+          return failedStatus != nullptr;
+        },
+        owner.guard());
     login.doTarvinCheckLogin("u42", "desktop", token, "p1");
     EXPECT_TRUE(runFramesUntil([&] { return done || failed; }, 10000));
     return done;

@@ -1,5 +1,7 @@
 #include "Data/Pool/UserPool.h"
 
+#include "engine/base/ProcessReset.h"
+
 namespace {
 UserPool* g_UserPool = nullptr;
 }
@@ -25,3 +27,9 @@ void UserPool::setUserLv(int level) {
     lvUpDelegate_->showUserLvUpUI(old, level);
   }
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const engine::ProcessReset::Registrar kResetUserPool("UserPool", engine::ProcessReset::Stage::State,
+                                                     [] { UserPool::destroyInstance(); });
+}  // namespace
