@@ -163,19 +163,37 @@ TEST_F(LogicHelperRules, EquipmentPropertyTextListsPositiveValuesInOrder) {
   EXPECT_EQ(logic->getSystemPromp(101), "");
 }
 
-TEST(LogicHelperPrompt, APromptTakesItsNumberAndIsNeverUsedAsAFormat) {
+TEST(LogicHelperTexts, AOneNumberTextTakesItsNumberAndNothingElse) {
   struct Case {
-    const char* text;
+    const char* format;
+    int number;
     const char* shown;
   };
   const Case cases[] = {
-      {"等级达到%d级方能开启该关卡", "等级达到25级方能开启该关卡"},
-      {"%d级", "25级"},
-      {"没有数字", "没有数字"},
-      {"%s%n%d%d", "%s%n25%d"},  // only the first %d is replaced, the rest stays text
-      {"", ""},
+      {"等级达到%d级方能开启该关卡", 12, "等级达到12级方能开启该关卡"},
+      {"需要等级：%d", -3, "需要等级：-3"},
+      {"%i级", 7, "7级"},
+      {"百分之%d%%", 50, "百分之50%"},
+      {"没有数字", 5, "没有数字"},
+      // never a printf format: other conversions and a second number stay
+      {"%s的%d", 4, "%s的4"},
+      {"%d和%d", 1, "1和%d"},
+      {"%n%x%", 9, "%n%x%"},
+      {"", 1, ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(LogicHelper::formatPrompt(c.text, 25), c.shown) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(LogicHelper::formatNumber(c.format, c.number), c.shown) << c.format;
+}
+
+TEST(LogicHelperTexts, PromptsWithANumberAreFilledInFromTheConfiguration) {
+  ASSERT_TRUE(
+      testconfig::loadConfig("insert into system_prompt values (20, '等级达到%d级方能开启该关卡'), (48, "
+                             "'需要等级：%d'), (49, '%s%s%s');"));
+  LogicHelper* logic = LogicHelper::getInstance();
+  EXPECT_EQ(logic->getSystemPromp(20, 15), "等级达到15级方能开启该关卡");
+  EXPECT_EQ(logic->getSystemPromp(48, 30), "需要等级：30");
+  engine::LogCapture log;
+  EXPECT_EQ(logic->getSystemPromp(49, 1), "%s%s%s");  // a broken row reads, it does not crash
+  EXPECT_TRUE(log.contains("the rest is shown as written"));
 }
 
 TEST_F(LogicHelperRules, EnchantRowsShowTheIncreaseAtTheWornStar) {

@@ -1,8 +1,9 @@
 // The campaign as a player goes through it, against the reference game
-// server started here on loopback: the map opened in the main scene, a
-// check point, the formation, the battle on auto, the result and back to
-// the map showing the new stars; and a sweep of three with its results.
-// Every wait for the server is on the wall clock.
+// server started here on loopback: from the city's campaign building to the
+// map, a check point, the formation, the battle on auto, the result and
+// back to the map showing the new stars; a sweep of three with its results;
+// a start the server refuses. Every wait for the server is on the wall
+// clock.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,29 +14,18 @@
 #include "App/GameLayer.h"
 #include "App/LS.h"
 #include "App/SceneManager.h"
-#include "Data/DB/DBUtils.h"
-#include "Data/DB/SkillDB.h"
+#include "CityFixture.h"
 #include "Data/Pool/LevelPool.h"
 #include "Data/Pool/PackagePool.h"
 #include "Data/Pool/UserPool.h"
 #include "Fight/FightLayer.h"
 #include "Fight/FightResult.h"
-#include "Net/NetSocket/LoginActions.h"
-#include "Net/NetSocket/NetManager.h"
-#include "Net/NetSocket/NetUi.h"
-#include "Net/support/RecordingNetUi.h"
-#include "ServerFixture.h"
-#include "View/UI/ScreenFixture.h"
 #include "View/UI/UIBattleFormation.h"
 #include "View/UI/UIBattleInfo.h"
 #include "View/UI/UIBattleMap.h"
 #include "View/UI/UIMultiFightResult.h"
 #include "View/Widget/UIManager.h"
-#include "core/GameServer.h"
-#include "engine/base/Console.h"
-#include "engine/core/Director.h"
 #include "engine/input/Input.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -45,26 +35,20 @@ namespace {
 // The strong team of the sample content.
 const int kTeam[] = {1, 3, 43, 21, 11};
 
-class CampaignScreensEndToEnd : public screenfx::ScreenTest {
+class CampaignScreensEndToEnd : public cityfx::CityTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
-    game.start();
+    CityTest::SetUp();
     LS::getInstance()->prefix = "alice";  // what the login screen sets
   }
-  void TearDown() override {
-    game.stop();
-    ScreenTest::TearDown();
-  }
 
-  Json::Value state() { return storedState(*game.service, "alice"); }
   // Alice's strong team at player level 30, then `more`, before she logs in.
   void prepare(const std::function<void(Json::Value&)>& more) {
-    Json::Value s = state();
-    for (int id : kTeam) s["heros"][std::to_string(id)] = heroState(id, 40, 4, 6);
-    s["user_level"] = 30;
-    more(s);
-    storeState(*game.service, "alice", s);
+    edit([&more](Json::Value& s) {
+      for (int id : kTeam) s["heros"][std::to_string(id)] = heroState(id, 40, 4, 6);
+      s["user_level"] = 30;
+      more(s);
+    });
   }
   static Json::Value passed(int id, int stars, int count) {
     Json::Value level(Json::objectValue);
@@ -73,35 +57,15 @@ class CampaignScreensEndToEnd : public screenfx::ScreenTest {
     level["count"] = count;
     return level;
   }
+  static void tap(const std::string& name) { EXPECT_TRUE(engine::input::tapWidget(name)) << name; }
 
-  // Frames until `done`, on the wall clock; false after `seconds`.
-  static bool waitFor(const std::function<bool()>& done, int seconds = 15) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
-
-  void login() {
-    NetLogin login;
-    bool done = false;
-    login.addCallFunc([&done] { done = true; });
-    login.doLogin("alice", "secret1");
-    ASSERT_TRUE(waitFor([&done] { return done; }));
-  }
-  // The main scene with the campaign map on its window stack.
+  // Into the city, to its left end, and onto the campaign building.
   UIBattleMap* openMap() {
-    SceneManager::getInstance()->goMainScene();
-    frames(1);
-    // FIXME: through the city's campaign building once the city is built.
-    UIBattleMap* map = UIBattleMap::createNormalUI();
-    EXPECT_NE(map, nullptr);
-    if (map) map->showSelf();
-    frames(1);
-    return map;
+    if (enterCity() == nullptr) return nullptr;
+    dragCity(1200);
+    EXPECT_TRUE(engine::input::tapWidget("fb_panel_2"));
+    frames(30);  // the building's tap animation, then the map
+    return dynamic_cast<UIBattleMap*>(UIManager::getInstance()->getPushUIByTag(UIBattleMap::kTag));
   }
   template <typename T>
   static T* findBelow(engine::Node* root) {
@@ -113,18 +77,16 @@ class CampaignScreensEndToEnd : public screenfx::ScreenTest {
     return nullptr;
   }
   static engine::Node* running() { return engine::Director::getInstance()->getRunningScene(); }
-
-  LoopbackGame game;
 };
 
 }  // namespace
 
-TEST_F(CampaignScreensEndToEnd, FromTheMapThroughTheFormationAndTheBattleBackToTheMapWithTheNewStars) {
+TEST_F(CampaignScreensEndToEnd, FromTheCityThroughMapFormationAndBattleBackToTheMapWithTheNewStars) {
   prepare([](Json::Value& s) { s["check_point"]["normal"]["1001"] = passed(1001, 3, 1); });
-  login();
   UIBattleMap* map = openMap();
   ASSERT_NE(map, nullptr);
   engine::RefPtr<UIBattleMap> keepMap(map);
+  EXPECT_EQ(UIManager::getInstance()->getStackSize(), 2u);  // over the city
   ASSERT_EQ(map->getLevelIcon(1002)->getChildByTag(UIBattleMap::kStarTag), nullptr);
 
   tap("check_point_1002");
@@ -137,9 +99,7 @@ TEST_F(CampaignScreensEndToEnd, FromTheMapThroughTheFormationAndTheBattleBackToT
   ASSERT_EQ(FormationFactory::getInstance()->getFormationLS(Formation_Level)->getHeroIds().size(), 5u);
   const int energyBefore = UserPool::getInstance()->energy;
   tap("start_button");
-  // a second tap while the start is out (the loading overlay may take it)
-  // sends nothing: the energy below is spent once
-  engine::input::tap(engine::input::findWidget("start_button")->getWorldCenter());
+  tap("start_button");  // a second tap while the start is out sends nothing: energy is spent once
   ASSERT_TRUE(waitFor([] { return SceneManager::getInstance()->isInBattle(); }));
   EXPECT_EQ(UserPool::getInstance()->energy, energyBefore - 6);
   EXPECT_EQ(state()["energy"].asInt(), energyBefore - 6);
@@ -186,11 +146,10 @@ TEST_F(CampaignScreensEndToEnd, ASweepOfThreeUpdatesEnergyGoldExperienceAndTheBa
     s["vip_level"] = 1;
     s["energy"] = 20;  // three sweeps of 6
   });
-  login();
+  ASSERT_NE(openMap(), nullptr);
   FormationFactory::getInstance()->getFormationLS(Formation_Level)->insertHero(1);
   const Json::Value before = state();
   const int bagBefore = PackagePool::getInstance()->getCount(5001);
-  openMap();
   tap("check_point_1001");
   auto* info = dynamic_cast<UIBattleInfo*>(UIManager::getInstance()->getPushUIByTag(UIBattleInfo::kTag));
   ASSERT_NE(info, nullptr);
@@ -230,9 +189,8 @@ TEST_F(CampaignScreensEndToEnd, ASweepOfThreeUpdatesEnergyGoldExperienceAndTheBa
 
 TEST_F(CampaignScreensEndToEnd, AStartTheServerRefusesCanBeTriedAgain) {
   prepare([](Json::Value& s) { s["check_point"]["normal"]["1001"] = passed(1001, 3, 1); });
-  login();
+  ASSERT_NE(openMap(), nullptr);
   FormationFactory::getInstance()->getFormationLS(Formation_Level)->insertHero(1);
-  openMap();
   tap("check_point_1002");
   tap("next_button");
   auto* formation = dynamic_cast<UIBattleFormation*>(engine::input::findWidget("UIBattleFormation"));
@@ -240,17 +198,17 @@ TEST_F(CampaignScreensEndToEnd, AStartTheServerRefusesCanBeTriedAgain) {
   // the server knows the energy is gone; the client does not yet
   Json::Value s = state();
   s["energy"] = 0;
-  storeState(*game.service, "alice", s);
+  ASSERT_TRUE(service->store().saveState(accountOf("alice"), s));
   tap("start_button");
   ASSERT_TRUE(formation->isBusy());
   ASSERT_TRUE(waitFor([formation] { return !formation->isBusy(); }));
   EXPECT_FALSE(SceneManager::getInstance()->isInBattle());
   EXPECT_EQ(LS::getInstance()->getStringForKey("LevelFormation"), "");  // not saved: nothing started
-  EXPECT_FALSE(game.ui.tips.empty());                                   // the error tip
+  EXPECT_TRUE(log.contains("server error:"));  // the generic error handling told the player
   // with the energy back the same button starts the battle
   s = state();
   s["energy"] = 60;
-  storeState(*game.service, "alice", s);
+  ASSERT_TRUE(service->store().saveState(accountOf("alice"), s));
   tap("start_button");
   ASSERT_TRUE(waitFor([] { return SceneManager::getInstance()->isInBattle(); }));
   EXPECT_EQ(LS::getInstance()->getStringForKey("LevelFormation"), "1");

@@ -49,7 +49,7 @@ bool UIBattleFormation::init() {
     Log::autoLog("UIBattleFormation: no saved formation for this kind of battle");
     return false;
   }
-  root_ = widgetkit::loadWindow(this, kLayout);
+  root_ = widgetkit::loadInto(this, kLayout);
   if (root_ == nullptr) return false;
   setName(kOwner);
   if (!initHeroPanel(root_)) return false;

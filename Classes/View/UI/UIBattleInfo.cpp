@@ -64,7 +64,7 @@ UIBattleInfo* UIBattleInfo::create(int checkPointId) {
 
 bool UIBattleInfo::initWith(int checkPointId) {
   if (!engine::ui::Widget::init()) return false;
-  root_ = widgetkit::loadWindow(this, kLayout);
+  root_ = widgetkit::loadInto(this, kLayout);
   if (root_ == nullptr) return false;
   setTag(kTag);
   setName(kOwner);

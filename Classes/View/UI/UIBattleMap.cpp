@@ -132,7 +132,7 @@ bool UIBattleMap::initWithLevelID(int checkPointId) {
 
 bool UIBattleMap::readFromJson() {
   if (!engine::ui::Widget::init()) return false;
-  root_ = widgetkit::loadWindow(this, kLayout);
+  root_ = widgetkit::loadInto(this, kLayout);
   if (root_ == nullptr) return false;
   setTag(kTag);
   setName(kOwner);
@@ -395,8 +395,7 @@ void UIBattleMap::scrollToPage(int index) {
 void UIBattleMap::onTouchLevelIcon(int checkPointId) {
   const int need = getLimitLv(checkPointId);
   if (UserPool::getInstance()->getUserLv() < need) {
-    MsgTips::getInstance()->showMsgTips(
-        LogicHelper::formatPrompt(LogicHelper::getInstance()->getSystemPromp(20), need));
+    MsgTips::getInstance()->showMsgTips(LogicHelper::getInstance()->getSystemPromp(20, need));
     return;
   }
   if (!isLevelAvaliable(checkPointId)) return;

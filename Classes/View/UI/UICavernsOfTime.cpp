@@ -22,7 +22,7 @@ bool UIDungeonHall::isOpenToday(int bigId) {
 
 bool UIDungeonHall::initHall(const char* layout, const std::vector<Hall>& halls) {
   if (!engine::ui::Widget::init()) return false;
-  root_ = widgetkit::loadWindow(this, layout);
+  root_ = widgetkit::loadInto(this, layout);
   if (root_ == nullptr) return false;
   halls_ = halls;
   for (const Hall& hall : halls_) {
@@ -97,19 +97,26 @@ UIHeroTrial* UIHeroTrial::create() {
     return nullptr;
   }
   hall->setName("UIHeroTrial");
-  // the guide's hero trial tour led here from the building: it points at
-  // the first trial open today
-  const UINewBee* guide = UINewBee::getInstance();
-  if (guide->hasDone(181) && !guide->hasDone(183)) {
-    for (const Hall& h : hall->halls_) {
-      if (!isOpenToday(h.bigId)) continue;
-      hall->setGuideButton(hall->getHallButton(h.bigId));
-      UINewBee::getInstance()->AddCircle(hall->guideButton_);
-      break;
-    }
-  }
   hall->autorelease();
   return hall;
+}
+
+void UIHeroTrial::onEnter() {
+  UIDungeonHall::onEnter();
+  // the city ends the tour's building step once this window is open: the
+  // trial to point at is known on the next frame
+  scheduleOnce([this](float) { pointGuideAtOpenTrial(); }, 0, "guide_trial");
+}
+
+void UIHeroTrial::pointGuideAtOpenTrial() {
+  const UINewBee* guide = UINewBee::getInstance();
+  if (guideButton_ != nullptr || !guide->hasDone(181) || guide->hasDone(183)) return;
+  for (const Hall& h : halls_) {
+    if (!isOpenToday(h.bigId)) continue;
+    setGuideButton(getHallButton(h.bigId));
+    UINewBee::getInstance()->AddCircle(guideButton_);
+    return;
+  }
 }
 
 bool UIHeroTrial::acceptTouch(engine::ui::Widget* button) {

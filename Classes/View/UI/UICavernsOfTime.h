@@ -62,6 +62,11 @@ class UIHeroTrial : public UIDungeonHall {
   // ends the guide's pointing) and the back button is ignored.
   void setGuideButton(engine::ui::Widget* button) { guideButton_ = button; }
   engine::ui::Widget* getGuideButton() const { return guideButton_; }
+  // The guide's hero trial tour led here from the city's building: the
+  // first trial open today is pointed at (the guide's circle on it).
+  void pointGuideAtOpenTrial();
+
+  void onEnter() override;
 
  protected:
   bool acceptTouch(engine::ui::Widget* button) override;

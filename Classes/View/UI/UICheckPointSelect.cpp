@@ -43,7 +43,7 @@ smallCheckpointSelectUI* smallCheckpointSelectUI::create(int bigId) {
 
 bool smallCheckpointSelectUI::initWith(int bigId) {
   if (!engine::ui::Widget::init()) return false;
-  root_ = widgetkit::loadWindow(this, "fb_1_choose.json");
+  root_ = widgetkit::loadInto(this, "fb_1_choose.json");
   if (root_ == nullptr) return false;
   setName(kOwner);
   bigId_ = bigId;
@@ -92,8 +92,7 @@ void smallCheckpointSelectUI::onTouchCheckPoint(int checkPointId) {
   }
   const int need = LevelDB(checkPointId).getNeedLevel();
   if (user->getUserLv() < need) {
-    MsgTips::getInstance()->showMsgTips(
-        LogicHelper::formatPrompt(LogicHelper::getInstance()->getSystemPromp(20), need));
+    MsgTips::getInstance()->showMsgTips(LogicHelper::getInstance()->getSystemPromp(20, need));
     return;
   }
   UIBattleInfo* info = UIBattleInfo::create(checkPointId);
@@ -137,7 +136,7 @@ bigCheckPointNoEnableUI* bigCheckPointNoEnableUI::create(int bigId) {
 
 bool bigCheckPointNoEnableUI::initWith(int bigId) {
   if (!engine::ui::Widget::init()) return false;
-  root_ = widgetkit::loadWindow(this, "fb_1_touch.json");
+  root_ = widgetkit::loadInto(this, "fb_1_touch.json");
   if (root_ == nullptr) return false;
   setName("bigCheckPointNoEnableUI");
   const BigCheckPointDB big(bigId);

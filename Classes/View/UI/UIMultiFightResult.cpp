@@ -39,7 +39,7 @@ UISubFightResult* UISubFightResult::create(int checkPointId, int index, const st
 
 bool UISubFightResult::initWith(int checkPointId, int index, const std::vector<int>& rewardIds) {
   if (!engine::ui::Widget::init()) return false;
-  root_ = widgetkit::loadWindow(this, kRowLayout);
+  root_ = widgetkit::loadInto(this, kRowLayout);
   if (root_ == nullptr) return false;
 
   std::vector<engine::ui::Widget*> panels;
@@ -135,7 +135,7 @@ UIMultiFightResult* UIMultiFightResult::create() {
 
 bool UIMultiFightResult::initLayout() {
   if (!engine::ui::Widget::init()) return false;
-  root_ = widgetkit::loadWindow(this, kListLayout);
+  root_ = widgetkit::loadInto(this, kListLayout);
   if (root_ == nullptr) return false;
   scroll_ = dynamic_cast<engine::ui::ScrollView*>(widgetkit::find(root_, "item_ScrollView", kOwner));
   return scroll_ != nullptr;

@@ -32,12 +32,12 @@ engine::ui::Widget* load(const std::string& file) {
   return engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(file);
 }
 
-engine::ui::Widget* loadWindow(engine::ui::Widget* window, const std::string& file) {
+engine::ui::Widget* loadInto(engine::ui::Widget* owner, const std::string& file, int z) {
   engine::ui::Widget* root = load(file);
-  if (root == nullptr) return nullptr;
-  window->addChild(root);
-  resize(window, root->getContentSize());
-  window->setAnchorPoint(engine::Vec2(0, 0));
+  if (root == nullptr || owner == nullptr) return root;
+  owner->addChild(root, z);
+  owner->setAnchorPoint(engine::Vec2(0, 0));
+  owner->setContentSize(root->getContentSize());
   return root;
 }
 

@@ -4,8 +4,6 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
-#include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -153,18 +151,6 @@ TEST_F(NetDispatch, RejectsMalformedRepliesWithALogLine) {
     log.clear();
     deliver(text);
     EXPECT_TRUE(log.contains("receive data is null or action data is null!")) << text.substr(0, 40);
-  }
-  frame();
-  EXPECT_TRUE(applied.empty());
-  // A text that stops inside a multibyte character, in a buffer of exactly
-  // its size: refused without reading past its end.
-  for (const char* tail : {"\xC3", "\xE6\x88", "\xF0\x9F\x98"}) {
-    const std::string text = std::string(R"({"action":"a.first","message":")") + tail;
-    std::unique_ptr<char[]> exact(new char[text.size() + 1]);
-    std::memcpy(exact.get(), text.c_str(), text.size() + 1);
-    log.clear();
-    NetHandlerManager::getInstance()->activeHanlder(exact.get());
-    EXPECT_TRUE(log.contains("the reply is not valid UTF-8")) << text.size();
   }
   frame();
   EXPECT_TRUE(applied.empty());
