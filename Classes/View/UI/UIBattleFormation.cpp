@@ -406,16 +406,16 @@ void UIBattleFormation::goFightScene() {
 
 UILevelFormation::UILevelFormation(int checkPointId) : UIBattleFormation(Formation_Level, checkPointId) {}
 UILevelFormation* UILevelFormation::create(int checkPointId) {
-  return finishFormation(new UILevelFormation(checkPointId));
+  return engine::finishCreate(new UILevelFormation(checkPointId), &UILevelFormation::init);
 }
 
 UITimerFormation::UITimerFormation(int checkPointId) : UIBattleFormation(Formation_Timer, checkPointId) {}
 UITimerFormation* UITimerFormation::create(int checkPointId) {
-  return finishFormation(new UITimerFormation(checkPointId));
+  return engine::finishCreate(new UITimerFormation(checkPointId), &UITimerFormation::init);
 }
 
 UITrainingFormation::UITrainingFormation(int checkPointId)
     : UIBattleFormation(Formation_Training, checkPointId) {}
 UITrainingFormation* UITrainingFormation::create(int checkPointId) {
-  return finishFormation(new UITrainingFormation(checkPointId));
+  return engine::finishCreate(new UITrainingFormation(checkPointId), &UITrainingFormation::init);
 }

@@ -157,15 +157,3 @@ class UITrainingFormation : public UIBattleFormation {
  private:
   explicit UITrainingFormation(int checkPointId);
 };
-
-// The shared create() of the formation windows: a new window, its init, then
-// the autorelease pool; null when init fails.
-template <class T>
-T* finishFormation(T* window) {
-  if (!window->init()) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
-}

@@ -53,13 +53,7 @@ std::string formatInt(const char* format, int value) {
 // ---------------------------------------------------------------------------
 
 UIBattleInfo* UIBattleInfo::create(int checkPointId) {
-  auto* window = new UIBattleInfo();
-  if (!window->initWith(checkPointId)) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UIBattleInfo(), &UIBattleInfo::initWith, checkPointId);
 }
 
 bool UIBattleInfo::initWith(int checkPointId) {

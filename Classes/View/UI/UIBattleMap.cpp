@@ -70,26 +70,16 @@ int nextLevelId(int type, int latestPassed) {
 // Creation
 // ---------------------------------------------------------------------------
 
-UIBattleMap* UIBattleMap::make(const std::function<bool(UIBattleMap*)>& init) {
-  auto* map = new UIBattleMap();
-  if (!init(map)) {
-    delete map;
-    return nullptr;
-  }
-  map->autorelease();
-  return map;
-}
-
 UIBattleMap* UIBattleMap::createNormalUI() {
-  return make([](UIBattleMap* m) { return m->initWithMapType(kNormal); });
+  return engine::finishCreate(new UIBattleMap(), &UIBattleMap::initWithMapType, kNormal);
 }
 
 UIBattleMap* UIBattleMap::createHardUI() {
-  return make([](UIBattleMap* m) { return m->initWithMapType(kHard); });
+  return engine::finishCreate(new UIBattleMap(), &UIBattleMap::initWithMapType, kHard);
 }
 
 UIBattleMap* UIBattleMap::create(int checkPointId) {
-  return make([checkPointId](UIBattleMap* m) { return m->initWithLevelID(checkPointId); });
+  return engine::finishCreate(new UIBattleMap(), &UIBattleMap::initWithLevelID, checkPointId);
 }
 
 UIBattleMap* UIBattleMap::showFromSource(int checkPointId, engine::Node* source) {

@@ -118,7 +118,6 @@ class UIBattleMap : public engine::ui::Widget, public UIBattleInfoDelegate {
 
  private:
   UIBattleMap() = default;
-  static UIBattleMap* make(const std::function<bool(UIBattleMap*)>& init);
   bool finishInit();
   void switchType(int type);
   void showDirectionButtons(int curMapId);

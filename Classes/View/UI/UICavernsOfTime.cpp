@@ -20,8 +20,9 @@ bool UIDungeonHall::isOpenToday(int bigId) {
   return BigCheckPointDB::isOpenOnWeekday(bigId, TimeDefault::getInstance()->getServerWeekday());
 }
 
-bool UIDungeonHall::initHall(const char* layout, const std::vector<Hall>& halls) {
+bool UIDungeonHall::initHall(const char* name, const char* layout, const std::vector<Hall>& halls) {
   if (!engine::ui::Widget::init()) return false;
+  setName(name);
   root_ = widgetkit::loadInto(this, layout);
   if (root_ == nullptr) return false;
   halls_ = halls;
@@ -80,25 +81,13 @@ void UIDungeonHall::onExit() {
 }
 
 UICavernsOfTime* UICavernsOfTime::create() {
-  auto* hall = new UICavernsOfTime();
-  if (!hall->initHall("fb_1.json", {{"1_button", 101}, {"2_button", 102}})) {
-    delete hall;
-    return nullptr;
-  }
-  hall->setName("UICavernsOfTime");
-  hall->autorelease();
-  return hall;
+  return engine::finishCreate(new UICavernsOfTime(), &UICavernsOfTime::initHall, "UICavernsOfTime",
+                              "fb_1.json", std::vector<Hall>{{"1_button", 101}, {"2_button", 102}});
 }
 
 UIHeroTrial* UIHeroTrial::create() {
-  auto* hall = new UIHeroTrial();
-  if (!hall->initHall("fb_2.json", {{"1_button", 103}, {"2_button", 104}, {"3_button", 105}})) {
-    delete hall;
-    return nullptr;
-  }
-  hall->setName("UIHeroTrial");
-  hall->autorelease();
-  return hall;
+  return engine::finishCreate(new UIHeroTrial(), &UIHeroTrial::initHall, "UIHeroTrial", "fb_2.json",
+                              std::vector<Hall>{{"1_button", 103}, {"2_button", 104}, {"3_button", 105}});
 }
 
 void UIHeroTrial::onEnter() {

@@ -38,7 +38,7 @@ class UIDungeonHall : public engine::ui::Widget {
 
  protected:
   UIDungeonHall() = default;
-  bool initHall(const char* layout, const std::vector<Hall>& halls);
+  bool initHall(const char* name, const char* layout, const std::vector<Hall>& halls);
   // A hall's button was pressed; false when the press is ignored.
   virtual bool acceptTouch(engine::ui::Widget* button);
 

@@ -11,6 +11,7 @@
 #include "Logic/LogicHelper.h"
 #include "Sound/SoundManager.h"
 #include "View/UI/UIBattleFormation.h"
+#include "View/UI/UITop.h"
 #include "View/Widget/GrayRender.h"
 #include "View/Widget/MsgTips.h"
 #include "View/Widget/UIHelper.h"
@@ -32,13 +33,7 @@ constexpr int kRewardPanels = 5;
 // ---------------------------------------------------------------------------
 
 smallCheckpointSelectUI* smallCheckpointSelectUI::create(int bigId) {
-  auto* window = new smallCheckpointSelectUI();
-  if (!window->initWith(bigId)) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new smallCheckpointSelectUI(), &smallCheckpointSelectUI::initWith, bigId);
 }
 
 bool smallCheckpointSelectUI::initWith(int bigId) {
@@ -85,9 +80,7 @@ bool smallCheckpointSelectUI::initWith(int bigId) {
 void smallCheckpointSelectUI::onTouchCheckPoint(int checkPointId) {
   const UserPool* user = UserPool::getInstance();
   if (user->energy <= kLowEnergy) {
-    // FIXME: the energy purchase window on a mask at z-order 999, once the
-    // currency exchange exists; until then the player is told.
-    MsgTips::getInstance()->showMsgTips(LogicHelper::getInstance()->getSystemPromp(3));
+    UITop::showEnergyPurchase();
     return;
   }
   const int need = LevelDB(checkPointId).getNeedLevel();
@@ -125,13 +118,7 @@ void smallCheckpointSelectUI::goBattleFormationUI(int checkPointId) {
 // ---------------------------------------------------------------------------
 
 bigCheckPointNoEnableUI* bigCheckPointNoEnableUI::create(int bigId) {
-  auto* window = new bigCheckPointNoEnableUI();
-  if (!window->initWith(bigId)) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new bigCheckPointNoEnableUI(), &bigCheckPointNoEnableUI::initWith, bigId);
 }
 
 bool bigCheckPointNoEnableUI::initWith(int bigId) {

@@ -44,7 +44,7 @@ void addBar(TouchHero* portrait, const char* image, float percent, float y, int 
 UIExpeditionFormation::UIExpeditionFormation() : UIBattleFormation(Formation_Expedition, -1) {}
 
 UIExpeditionFormation* UIExpeditionFormation::create() {
-  return finishFormation(new UIExpeditionFormation());
+  return engine::finishCreate(new UIExpeditionFormation(), &UIExpeditionFormation::init);
 }
 
 bool UIExpeditionFormation::onTouchHeroIconEvent(TouchHero* portrait) {

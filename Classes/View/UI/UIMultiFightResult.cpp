@@ -28,13 +28,8 @@ constexpr const char* kOwner = "UIMultiFightResult";
 // ---------------------------------------------------------------------------
 
 UISubFightResult* UISubFightResult::create(int checkPointId, int index, const std::vector<int>& rewardIds) {
-  auto* row = new UISubFightResult();
-  if (!row->initWith(checkPointId, index, rewardIds)) {
-    delete row;
-    return nullptr;
-  }
-  row->autorelease();
-  return row;
+  return engine::finishCreate(new UISubFightResult(), &UISubFightResult::initWith, checkPointId, index,
+                              rewardIds);
 }
 
 bool UISubFightResult::initWith(int checkPointId, int index, const std::vector<int>& rewardIds) {
@@ -124,13 +119,7 @@ void UISubFightResult::onExit() {
 // ---------------------------------------------------------------------------
 
 UIMultiFightResult* UIMultiFightResult::create() {
-  auto* list = new UIMultiFightResult();
-  if (!list->initLayout()) {
-    delete list;
-    return nullptr;
-  }
-  list->autorelease();
-  return list;
+  return engine::finishCreate(new UIMultiFightResult(), &UIMultiFightResult::initLayout);
 }
 
 bool UIMultiFightResult::initLayout() {

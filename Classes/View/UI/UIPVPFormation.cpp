@@ -8,7 +8,9 @@
 
 UIPVPFormation::UIPVPFormation() : UIBattleFormation(Formation_PVP, -1) {}
 
-UIPVPFormation* UIPVPFormation::create() { return finishFormation(new UIPVPFormation()); }
+UIPVPFormation* UIPVPFormation::create() {
+  return engine::finishCreate(new UIPVPFormation(), &UIPVPFormation::init);
+}
 
 void UIPVPFormation::setRival(const std::string& rivalUsername,
                               const std::vector<HeroPoolModel*>& rivalHeroes) {

@@ -9,6 +9,7 @@
 #include "ScreenFixture.h"
 #include "View/UI/UIBattleFormation.h"
 #include "View/UI/UICheckPointSelect.h"
+#include "View/UI/UIPayEnergy.h"
 #include "View/Widget/GrayRender.h"
 #include "View/Widget/UIManager.h"
 #include "engine/platform/DeviceClock.h"
@@ -114,10 +115,13 @@ TEST_F(DungeonTest, AnOpenHallListsItsCheckPointsByPlaceAndGreysThoseAboveThePla
 
   tapIn(choice, "3_button");  // needs level 22
   EXPECT_EQ(takeToast(), "等级达到22级方能开启该关卡");
+  // low on energy: the energy purchase comes up instead
   UserPool::getInstance()->energy = 5;
   tapIn(choice, "1_button");
-  EXPECT_EQ(takeToast(), "体力不足");
+  UIPayEnergy* purchase = onMask<UIPayEnergy>();
+  ASSERT_NE(purchase, nullptr);
   EXPECT_EQ(UIManager::getInstance()->getPushUIByTag(UIBattleInfo::kTag), nullptr);
+  UIManager::getInstance()->closeUIWithMask(purchase, false);
 
   UserPool::getInstance()->energy = 60;
   tapIn(choice, "1_button");
