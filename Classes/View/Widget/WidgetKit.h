@@ -31,8 +31,8 @@ engine::ui::Widget* loadInto(engine::ui::Widget* owner, const std::string& file,
 engine::ui::Widget* find(engine::Node* root, const std::string& name, const char* owner);
 // Sets the text of a Text widget; logs and does nothing for another kind.
 void setText(engine::ui::Widget* label, const std::string& content);
-// Calls `action` when a touch ends on the widget (buttons act on touch
-// ended only); nothing for a null widget.
-void onTouchEnded(engine::ui::Widget* widget, std::function<void()> action);
+// `action` runs when a touch on `button` is released on it (the game's
+// buttons act on release); nothing for a null button.
+void onTouchEnded(engine::ui::Widget* button, std::function<void()> action);
 
 }  // namespace widgetkit
