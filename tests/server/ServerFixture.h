@@ -7,6 +7,7 @@
 #include <json/value.h>
 #include <json/writer.h>
 
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -113,16 +114,27 @@ inline Json::Value heroState(int id, int level, int star, int color) {
 }
 
 // The client against a reference game server on loopback: the server
-// started with the test configuration, the client pointed at it and one
-// registered player. A fixture member: start() in SetUp, stop() in
-// TearDown (it waits for the client's network workers).
+// started with the test configuration (or another, startServer), the client
+// pointed at it and one registered player. A fixture member: start() in
+// SetUp, stop() in TearDown (it waits for the client's network workers).
 struct LoopbackGame {
   void start(const std::string& user = "alice") {
-    service = std::make_unique<vserver::GameService>(testServerConfig());
+    startServer(testServerConfig());
+    connectClient(*server, &ui);
+    registerPlayer(user);
+  }
+  // (Re)starts the server on `config`, its clock `now` when given; the
+  // client is pointed at its port.
+  void startServer(const vserver::ServerConfig& config, std::function<std::time_t()> now = {}) {
+    server.reset();
+    service = std::make_unique<vserver::GameService>(config);
     ASSERT_TRUE(service->start());
+    if (now) service->setClock(std::move(now));
     server = std::make_unique<vserver::GameServer>(*service);
     ASSERT_TRUE(server->start());
-    connectClient(*server, &ui);
+    NetManager::getInstance()->setServerPort(server->port());
+  }
+  void registerPlayer(const std::string& user) {
     ASSERT_EQ(call(*service, "user.register", credentials(user, "secret1"))["status"].asInt(), 0);
   }
   void stop() {
