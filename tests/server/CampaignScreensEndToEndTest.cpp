@@ -45,7 +45,7 @@ class CampaignScreensEndToEnd : public cityfx::CityTest {
   // Alice's strong team at player level 30, then `more`, before she logs in.
   void prepare(const std::function<void(Json::Value&)>& more) {
     edit([&more](Json::Value& s) {
-      for (int id : kTeam) s["heros"][std::to_string(id)] = heroState(id, 40, 4, 6);
+      for (int id : kTeam) s["heros"][std::to_string(id)] = heroDocument(id, 40, 4, 6);
       s["user_level"] = 30;
       more(s);
     });

@@ -40,8 +40,9 @@ class FightLayerEndToEnd : public campaignfx::CampaignTest {
   // the two check points before 1003 passed.
   void prepare(const std::vector<campaignfx::Member>& team) {
     Json::Value s = state();
-    for (const campaignfx::Member& m : team)
-      s["heros"][std::to_string(m.id)] = heroState(m.id, m.level, m.star, m.color);
+    for (const campaignfx::Member& m : team) {
+      s["heros"][std::to_string(m.id)] = heroDocument(m.id, m.level, m.star, m.color);
+    }
     for (int id : {1001, 1002}) {
       Json::Value& level = s["check_point"]["normal"][std::to_string(id)];
       level["id"] = id;

@@ -33,6 +33,7 @@ inline vserver::ServerConfig testServerConfig(
   config.passwordIterations = 1000;
   config.ioTimeoutSeconds = 2;
   config.insecureDevKey = true;  // tests sign channel tokens with the default key
+  config.arenaBots = 0;          // the arena's bots only where a test asks for them
   return config;
 }
 
@@ -64,6 +65,20 @@ inline Json::Value credentials(const std::string& user, const std::string& passw
   return m;
 }
 
+// A hero as the server stores it: no experience, no skills, nothing worn.
+inline Json::Value storedHero(int id, int level, int star, int color) {
+  Json::Value hero(Json::objectValue);
+  hero["id"] = id;
+  hero["level"] = level;
+  hero["exp"] = 0;
+  hero["star"] = star;
+  hero["color"] = color;
+  hero["skills"] = Json::Value(Json::objectValue);
+  hero["wear"] = Json::Value(Json::arrayValue);
+  for (int i = 0; i < 6; ++i) hero["wear"].append(Json::Value());
+  return hero;
+}
+
 // Points the game's network client at `server` on loopback, with every reply
 // handler registered, the dispatcher running on the engine's frames and `ui`
 // receiving tips and the loading overlay.
@@ -91,16 +106,11 @@ inline void storeState(vserver::GameService& service, const std::string& user, c
   ASSERT_TRUE(service.store().saveState(account.id, state)) << user;
 }
 
-// A hero as the server stores it: every skill of its rows at its level,
-// nothing worn.
-inline Json::Value heroState(int id, int level, int star, int color) {
-  Json::Value hero(Json::objectValue);
-  hero["id"] = id;
-  hero["level"] = level;
-  hero["exp"] = 0;
-  hero["star"] = star;
-  hero["color"] = color;
-  hero["skills"] = Json::Value(Json::objectValue);
+// A hero of a player's stored state at (level, star, colour): every skill of
+// the hero at the hero's level, nothing worn. Reads the skills through the
+// client's configuration views.
+inline Json::Value heroDocument(int id, int level, int star, int color) {
+  Json::Value hero = storedHero(id, level, star, color);
   const SkillDB skills(id, 0);
   for (int i = 0; i < skills.getRowCount(); ++i) {
     Json::Value entry(Json::objectValue);
@@ -108,8 +118,6 @@ inline Json::Value heroState(int id, int level, int star, int color) {
     entry["level"] = level;
     hero["skills"][std::to_string(skills.getSkillID(i))] = entry;
   }
-  hero["wear"] = Json::Value(Json::arrayValue);
-  for (int i = 0; i < 6; ++i) hero["wear"].append(Json::Value());
   return hero;
 }
 

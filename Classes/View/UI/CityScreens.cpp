@@ -2,12 +2,22 @@
 
 #include "View/UI/UIBattleMap.h"
 #include "View/UI/UICavernsOfTime.h"
+#include "View/UI/UIPVP.h"
+#include "View/UI/UIPve.h"
+#include "View/UI/UIRank.h"
 #include "engine/base/ProcessReset.h"
 
-CityScreens::CityScreens()
-    : battleMap([] { return UIBattleMap::createNormalUI(); }),
-      cavernsOfTime([] { return UICavernsOfTime::create(); }),
-      heroTrial([] { return UIHeroTrial::create(); }) {}
+engine::Node* CityScreens::createBattleMap() { return UIBattleMap::createNormalUI(); }
+
+engine::Node* CityScreens::createCavernsOfTime() { return UICavernsOfTime::create(); }
+
+engine::Node* CityScreens::createHeroTrial() { return UIHeroTrial::create(); }
+
+engine::Node* CityScreens::createPve() { return UIPve::create(); }
+
+engine::Node* CityScreens::createPVP() { return UIPVP::create(); }
+
+engine::Node* CityScreens::createRank() { return UIRank::create(); }
 
 CityScreens& cityScreens() {
   static CityScreens screens;

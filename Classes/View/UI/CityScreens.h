@@ -29,28 +29,26 @@ struct CityScreens {
   using Factory = std::function<engine::Node*()>;
   using Opener = std::function<void()>;
 
-  // Holds the screens that have landed (CityScreens.cpp).
-  CityScreens();
-
   // Buildings (each returns a new autoreleased window, or null).
-  Factory battleMap;  // the normal campaign map
-  Factory cavernsOfTime;
+  Factory battleMap = createBattleMap;  // the normal campaign map
+  Factory cavernsOfTime = createCavernsOfTime;
   // The draws, the stores, the bag and the gold exchange: installShopScreens
   // (ShopScreens.h).
   std::function<engine::Node*(bool guide)> cityStore;
-  Factory heroTrial;
-  // FIXME: UIPVP::create once the arena exists.
-  Factory pvp;
+  Factory heroTrial = createHeroTrial;
+  // The arena (UIPVP).
+  Factory pvp = createPVP;
   // FIXME: UIEqLevelUp::create once the equipment screens exist.
   Factory eqLevelUp;
-  // FIXME: UIRank::create once the rankings exist.
-  Factory rank;
+  // The rankings (UIRank).
+  Factory rank = createRank;
+  // FIXME: UIVipStore::create once the stores exist.
   Factory vipStore;
   // FIXME: UIEmail::create once the mail window exists.
   Factory email;
   Factory luckDraw;
-  // FIXME: UIPve::create once the expedition exists.
-  Factory pve;
+  // The expedition (UIPve).
+  Factory pve = createPve;
 
   // Side menu.
   // FIXME: UIHero::create and UICombine::create once the hero and crafting
@@ -72,6 +70,13 @@ struct CityScreens {
   // The chat window (implements CityChatWindow). FIXME: UIChatWin::create
   // once the chat window exists.
   Factory chatWindow;
+
+  static engine::Node* createBattleMap();
+  static engine::Node* createCavernsOfTime();
+  static engine::Node* createHeroTrial();
+  static engine::Node* createPve();
+  static engine::Node* createPVP();
+  static engine::Node* createRank();
 };
 
 CityScreens& cityScreens();

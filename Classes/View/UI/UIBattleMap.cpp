@@ -33,7 +33,7 @@ constexpr const char* kLayout = "tc_zy.json";
 constexpr const char* kOwner = "UIBattleMap";
 constexpr const char* kArrowFile = "armature/down_arrow/down_arrow.ExportJson";
 constexpr const char* kArrowName = "down_arrow";
-constexpr const char* kArrowMovement = "dj";
+constexpr const char* kArrowMovement = "down_arrow";
 constexpr const char* kNotOpenTip = "关卡尚未开启";
 constexpr float kPageButtonSway = 15;
 

@@ -21,7 +21,7 @@ void UIPVPFormation::setRival(const std::string& rivalUsername,
 bool UIPVPFormation::requestStartBattle() {
   formation_->save();
   if (formation_->getHeroIds().empty()) {
-    MsgTips::getInstance()->showMsgTips(kEmptyTeamTip);
+    MsgTips::getInstance()->showMsgTips(kEmptyArenaTeamTip);
     return false;
   }
   if (delegate_ != nullptr) {

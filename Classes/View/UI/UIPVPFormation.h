@@ -10,6 +10,9 @@
 
 #include "View/UI/UIBattleFormation.h"
 
+// An arena team without a hero neither challenges nor defends.
+inline constexpr char kEmptyArenaTeamTip[] = "英雄都不派上阵，你挑战毛啊！";
+
 // The arena screen that set up a defence team hears of it here.
 class UIPvpDelegate {
  public:
@@ -20,8 +23,6 @@ class UIPvpDelegate {
 
 class UIPVPFormation : public UIBattleFormation {
  public:
-  static constexpr const char* kEmptyTeamTip = "英雄都不派上阵，你挑战毛啊！";
-
   static UIPVPFormation* create();
 
   // An attack: the rival and its team (non-owning; the arena pool keeps them).
