@@ -5,6 +5,7 @@
 
 #include "App/FormationFactory.h"
 #include "App/SceneManager.h"
+#include "Data/Pool/HeroPoolModel.h"
 #include "Data/Pool/PvePool.h"
 #include "Fight/FightHelper.h"
 #include "Logic/LogicHelper.h"
@@ -253,7 +254,9 @@ TEST_F(FormationScreen, TheArenaDefenceIsSavedAndHandedToTheArenaScreen) {
 TEST_F(FormationScreen, AnArenaAttackEntersTheBattleWithTheSavedTeam) {
   UIPVPFormation* f = show(UIPVPFormation::create());
   ASSERT_NE(f, nullptr);
-  f->setRival("bob", {});
+  // the rival's record (the arena pool keeps it while the battle runs)
+  HeroPoolModel rival(43, 10, 0, 1, 1);
+  f->setRival("bob", {&rival});
   pick(11);
   tap("start_button");
   EXPECT_TRUE(SceneManager::getInstance()->isInBattle());
