@@ -32,7 +32,7 @@ std::vector<uint8_t> zlibOf(const std::string& text) {
 }
 
 // Decodes a whole reply frame the way the client reads it.
-int decodeReply(const std::vector<uint8_t>& frame, std::string* text) {
+int decodeReply(std::vector<uint8_t> frame, std::string* text) {
   Frame::ReplyHeader header;
   if (Frame::parseReplyHeader(frame.data(), Frame::kDefaultMaxBytes, &header) != Frame::Error::None)
     return -1;
