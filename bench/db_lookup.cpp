@@ -1,8 +1,10 @@
 // Configuration view lookups (HeroDB, SkillDB, LevelDB, MonsterDB) against a
 // raw prepared SQLite lookup of the same rows on an in-memory copy of the
-// same database. Each view benchmark reports "ratio_vs_raw": its time per
-// lookup over the raw lookup's, which reads every column of the row once.
+// same database, building the same Json::Value rows the views read. Each
+// view benchmark reports "ratio_vs_raw": its time per lookup over the raw
+// lookup's.
 #include <benchmark/benchmark.h>
+#include <json/value.h>
 #include <sqlite3.h>
 
 #include <chrono>
@@ -42,29 +44,34 @@ class RawLookup {
     sqlite3_finalize(stmt_);
     sqlite3_close(db_);
   }
-  // Sum of what was read, so that nothing is optimised away.
-  long long lookup(int key) {
-    long long sum = 0;
+  // The rows as the views receive them: a Json::Value object per row, one
+  // member per column.
+  size_t lookup(int key) {
+    Json::Value rows(Json::arrayValue);
     sqlite3_bind_int(stmt_, 1, key);
     while (sqlite3_step(stmt_) == SQLITE_ROW) {
+      Json::Value row(Json::objectValue);
       for (int i = 0; i < sqlite3_column_count(stmt_); ++i) {
+        const char* name = sqlite3_column_name(stmt_, i);
         switch (sqlite3_column_type(stmt_, i)) {
           case SQLITE_INTEGER:
-            sum += sqlite3_column_int(stmt_, i);
+            row[name] = sqlite3_column_int(stmt_, i);
             break;
           case SQLITE_FLOAT:
-            sum += static_cast<long long>(sqlite3_column_double(stmt_, i));
+            row[name] = sqlite3_column_double(stmt_, i);
             break;
           case SQLITE_TEXT:
-            sum += sqlite3_column_bytes(stmt_, i);
+            row[name] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i)),
+                                    static_cast<size_t>(sqlite3_column_bytes(stmt_, i)));
             break;
           default:
             break;
         }
       }
+      rows.append(std::move(row));
     }
     sqlite3_reset(stmt_);
-    return sum;
+    return rows.size();
   }
 
  private:
@@ -83,7 +90,7 @@ bool loadOnce() {
 double secondsPerRawLookup(const char* sql, const std::vector<int>& keys) {
   RawLookup raw(sql);
   const int kRounds = 20000;
-  long long sink = 0;
+  size_t sink = 0;
   auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < kRounds; ++i) sink += raw.lookup(keys[i % keys.size()]);
   auto end = std::chrono::steady_clock::now();

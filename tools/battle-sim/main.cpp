@@ -15,6 +15,7 @@
 // of N slices of the seeds; "battle-sim merge" adds up the --json reports of
 // the shards). Reports carry their sums, so merged shards report exactly
 // what one run over all the seeds reports.
+#include <json/reader.h>
 #include <json/value.h>
 #include <json/writer.h>
 #include <rapidjson/document.h>
