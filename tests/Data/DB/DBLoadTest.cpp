@@ -106,7 +106,10 @@ TEST_F(DBLoad, AWorkingCopyOfOtherContentIsReplacedAndOneInstalledOverThisPackag
       EXPECT_NE(name, "updated");
       EXPECT_TRUE(capture.contains("replacing it from the package"));
       EXPECT_EQ(fixture::readBytes(workingCopy(root_)), asset);
-      EXPECT_EQ(fixture::readBytes(workingCopy(root_) + ".stamp"), packageStamp);
+      // The first line names the package the copy came from (the second, the
+      // version of the copy that passed the full check).
+      const std::string stamp = fixture::readBytes(workingCopy(root_) + ".stamp");
+      EXPECT_EQ(stamp.substr(0, stamp.find('\n')), packageStamp.substr(0, packageStamp.find('\n')));
     }
   }
 }
