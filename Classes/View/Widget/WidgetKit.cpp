@@ -57,4 +57,12 @@ void setText(engine::ui::Widget* label, const std::string& content) {
   Log::autoLog("widget \"%s\" is not a text", label->getName().c_str());
 }
 
+void onTouchEnded(engine::ui::Widget* button, std::function<void()> action) {
+  if (button == nullptr) return;
+  button->addTouchEventListener(
+      [action = std::move(action)](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+        if (type == engine::ui::Widget::TouchEventType::ENDED && action) action();
+      });
+}
+
 }  // namespace widgetkit

@@ -4,6 +4,7 @@
 // only.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/ui/ImageView.h"
@@ -30,5 +31,8 @@ engine::ui::Widget* loadInto(engine::ui::Widget* owner, const std::string& file,
 engine::ui::Widget* find(engine::Node* root, const std::string& name, const char* owner);
 // Sets the text of a Text widget; logs and does nothing for another kind.
 void setText(engine::ui::Widget* label, const std::string& content);
+// `action` runs when a touch on `button` is released on it (the game's
+// buttons act on release); nothing for a null button.
+void onTouchEnded(engine::ui::Widget* button, std::function<void()> action);
 
 }  // namespace widgetkit
