@@ -38,12 +38,15 @@ class Pair {
     ++count_;
   }
   double ratio() const { return raw_ > 0 ? ours_ / raw_ : 0; }
-  // Counters: the ratio, its goal (a ratio at most this meets it), and the
-  // mean time of each side in microseconds.
+  // The mean time of one run of our side, in seconds.
+  double oursMean() const { return count_ > 0 ? ours_ / static_cast<double>(count_) : 0; }
+  // Counters: the ratio, its goal (a ratio at most this meets it; none when
+  // `goal` is 0, for pairs whose goal is another figure), and the mean time
+  // of each side in microseconds.
   void report(benchmark::State& state, double goal) const {
     if (count_ == 0) return;
     state.counters["ratio_vs_raw"] = ratio();
-    state.counters["goal"] = goal;
+    if (goal > 0) state.counters["goal"] = goal;
     state.counters["ours_us"] = ours_ * 1e6 / static_cast<double>(count_);
     state.counters["raw_us"] = raw_ * 1e6 / static_cast<double>(count_);
   }
