@@ -37,6 +37,21 @@ class Pair {
     raw_ += raw;
     ++count_;
   }
+  // `rounds` pairs timed in child processes: `side(true)` runs our side in
+  // a fresh process and gives its seconds, `side(false)` the raw one; the
+  // first of the two alternates. False (and nothing added) when a child
+  // failed (gave no positive time).
+  template <typename Side>
+  bool addFreshRounds(int rounds, Side&& side) {
+    for (int round = 0; round < rounds; ++round) {
+      const bool oursFirst = round % 2 == 0;
+      const double a = side(oursFirst);
+      const double b = side(!oursFirst);
+      if (a <= 0 || b <= 0) return false;
+      add(oursFirst ? a : b, oursFirst ? b : a);
+    }
+    return true;
+  }
   double ratio() const { return raw_ > 0 ? ours_ / raw_ : 0; }
   // The mean time of one run of our side, in seconds.
   double oursMean() const { return count_ > 0 ? ours_ / static_cast<double>(count_) : 0; }

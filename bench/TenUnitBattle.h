@@ -15,7 +15,6 @@
 #include "Data/DB/DBUtils.h"
 #include "Data/DB/SkillDB.h"
 #include "Data/Pool/HeroPool.h"
-#include "Fight/CoreSkill.h"
 #include "Fight/FightLayer.h"
 #include "Fight/HeroModel.h"
 #include "engine/base/Console.h"
@@ -75,18 +74,6 @@ inline FightLayer* startFullFight(engine::Scene* scene) {
   scene->addChild(layer);
   engine::Director::getInstance()->runFrames(300);
   return layer;
-}
-
-// A finished core-skill effect stays on its layer, hidden, until the wave
-// ends; a battle where nobody dies never ends its wave and would pile them
-// up, each frame walking more nodes. The benchmarks remove them between
-// measured frames so every measured frame sees the same scene.
-inline void sweepFinishedCoreSkills(engine::Node* layer) {
-  std::vector<engine::Node*> finished;
-  for (engine::Node* child : layer->getChildren()) {
-    if (!child->isVisible() && dynamic_cast<CoreSkill*>(child) != nullptr) finished.push_back(child);
-  }
-  for (engine::Node* child : finished) child->removeFromParent();
 }
 
 }  // namespace benchbattle

@@ -18,9 +18,7 @@
 #include <vector>
 
 #include "BareAnimation.h"
-#include "CountingNew.h"
 #include "Fight/BattleSimulator.h"
-#include "Paired.h"
 #include "TenUnitBattle.h"
 
 namespace {
@@ -64,24 +62,7 @@ void BM_CampaignFrame(benchmark::State& state) {
   for (HeroModel* u : layer->heros) bones.push_back(u->boneName);
   for (HeroModel* u : layer->monsters) bones.push_back(u->boneName);
   benchbattle::BareAnimations bare(bones);
-  const float dt = director->getAnimationInterval();
-  for (int i = 0; i < 120; ++i) bare.step(dt);
-  benchpair::Pair pair;
-  uint64_t bytes = 0;
-  int64_t frames = 0, quietFrames = 0;
-  for (auto _ : state) {
-    benchbattle::sweepFinishedCoreSkills(layer->coreSkillLayer);
-    const uint64_t before = benchalloc::allocatedBytes();
-    pair.run([&] { director->mainLoop(); }, [&] { bare.step(dt); });
-    const uint64_t frameBytes = benchalloc::allocatedBytes() - before;
-    bytes += frameBytes;
-    quietFrames += frameBytes == 0;
-    ++frames;
-  }
-  pair.report(state, 0);  // the goal is the frame budget
-  state.counters["frame_budget"] = pair.oursMean() / (1.0 / 60.0);
-  state.counters["bytes_per_frame"] = static_cast<double>(bytes) / static_cast<double>(frames);
-  state.counters["zero_alloc_frames"] = static_cast<double>(quietFrames) / static_cast<double>(frames);
+  benchbattle::pairBattleFrames(state, bare, layer->coreSkillLayer);
   director->reset();
 }
 BENCHMARK(BM_CampaignFrame)->Unit(benchmark::kMicrosecond);

@@ -205,13 +205,8 @@ void BM_ConfigLoadFresh(benchmark::State& state) {
   if (runFreshLoad("ours", storage) <= 0) return state.SkipWithError("the configuration does not load");
   benchpair::Pair pair;
   for (auto _ : state) {
-    for (int round = 0; round < 10; ++round) {
-      const bool oursFirst = round % 2 == 0;
-      const double a = runFreshLoad(oursFirst ? "ours" : "raw", storage);
-      const double b = runFreshLoad(oursFirst ? "raw" : "ours", storage);
-      if (a <= 0 || b <= 0) return state.SkipWithError("the child process failed");
-      pair.add(oursFirst ? a : b, oursFirst ? b : a);
-    }
+    if (!pair.addFreshRounds(10, [&](bool ours) { return runFreshLoad(ours ? "ours" : "raw", storage); }))
+      return state.SkipWithError("the child process failed");
   }
   pair.report(state, 1.2);
 }

@@ -11,9 +11,6 @@
 #include <vector>
 
 #include "BareAnimation.h"
-#include "CountingNew.h"
-#include "Paired.h"
-#include "TenUnitBattle.h"
 
 #include "Data/DB/DBUtils.h"
 #include "Data/Pool/HeroPool.h"
@@ -135,31 +132,12 @@ void BM_BattleFrame(benchmark::State& state) {
   auto* layer = engine::finishCreate(new EndlessLayer(), &EndlessLayer::init);
   scene->addChild(layer);
   benchbattle::BareAnimations bare(startBattle(layer, units));
-  engine::Director* director = engine::Director::getInstance();
-  const float dt = director->getAnimationInterval();
-  for (int i = 0; i < 120; ++i) bare.step(dt);
   const size_t nodesAtStart = treeSize(scene);
-  benchpair::Pair pair;
-  uint64_t bytes = 0;
-  int64_t frames = 0, quietFrames = 0;
-  for (auto _ : state) {
-    benchbattle::sweepFinishedCoreSkills(layer);
-    const uint64_t before = benchalloc::allocatedBytes();
-    pair.run([&] { director->mainLoop(); }, [&] { bare.step(dt); });
-    const uint64_t frameBytes = benchalloc::allocatedBytes() - before;
-    bytes += frameBytes;
-    quietFrames += frameBytes == 0;
-    ++frames;
-  }
-  pair.report(state, 0);  // the goal is the frame budget below
-  const double oursSeconds = pair.oursMean();
-  state.counters["frame_budget"] = oursSeconds / (1.0 / 60.0);
+  const double oursSeconds = benchbattle::pairBattleFrames(state, bare, layer);
   if (units >= 40) state.counters["budget_goal"] = 0.0025;
   state.counters["us_per_unit"] = oursSeconds * 1e6 / units;
-  state.counters["bytes_per_frame"] = static_cast<double>(bytes) / static_cast<double>(frames);
-  state.counters["zero_alloc_frames"] = static_cast<double>(quietFrames) / static_cast<double>(frames);
   state.counters["scene_growth"] = static_cast<double>(treeSize(scene)) / static_cast<double>(nodesAtStart);
-  director->reset();
+  engine::Director::getInstance()->reset();
 }
 BENCHMARK(BM_BattleFrame)->Arg(6)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
 

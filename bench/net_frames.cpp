@@ -112,13 +112,8 @@ void BM_RequestFrameFresh(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   benchpair::Pair pair;
   for (auto _ : state) {
-    for (int round = 0; round < 10; ++round) {
-      const bool oursFirst = round % 2 == 0;
-      const double a = runFreshChild(oursFirst ? "ours" : "raw", count);
-      const double b = runFreshChild(oursFirst ? "raw" : "ours", count);
-      if (a <= 0 || b <= 0) return state.SkipWithError("the child process failed");
-      pair.add(oursFirst ? a : b, oursFirst ? b : a);
-    }
+    if (!pair.addFreshRounds(10, [&](bool ours) { return runFreshChild(ours ? "ours" : "raw", count); }))
+      return state.SkipWithError("the child process failed");
   }
   pair.report(state, 1.1);
 }
