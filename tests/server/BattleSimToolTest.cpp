@@ -148,6 +148,7 @@ TEST(BattleSim, MergeRefusesOverlappingOtherOrMalformedReports) {
   testenv::writeFile(dir + "/a.json", a.output);
   testenv::writeFile(dir + "/b.json", b.output);
   testenv::writeFile(dir + "/bad.json", "{\"totals\": {\"battles\": \"many\"}}");
+  testenv::writeFile(dir + "/cut.json", a.output.substr(0, a.output.size() / 2));
   struct Case {
     std::vector<std::string> files;
     const char* message;
@@ -156,6 +157,7 @@ TEST(BattleSim, MergeRefusesOverlappingOtherOrMalformedReports) {
       {{dir + "/a.json", dir + "/a.json"}, "share seeds"},
       {{dir + "/a.json", dir + "/b.json"}, "different battles"},
       {{dir + "/bad.json"}, "bad.json"},
+      {{dir + "/cut.json"}, "cut.json: not a JSON report"},
       {{dir + "/missing.json"}, "cannot be read"},
   };
   for (const Case& c : cases) {

@@ -15,7 +15,6 @@
 // of N slices of the seeds; "battle-sim merge" adds up the --json reports of
 // the shards). Reports carry their sums, so merged shards report exactly
 // what one run over all the seeds reports.
-#include <json/reader.h>
 #include <json/value.h>
 #include <json/writer.h>
 #include <rapidjson/document.h>
@@ -30,9 +29,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +45,7 @@
 #include "core/PlayerStore.h"
 #include "engine/base/Console.h"
 #include "engine/base/JsonFields.h"
+#include "engine/base/JsonText.h"
 #include "engine/base/Utf8.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -484,19 +483,15 @@ void printReport(const Totals& t, bool json) {
 }
 
 bool readReport(const std::string& path, Totals* out, std::string* why) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  const std::optional<std::string> text = engine::FileUtils::readFile(path);
+  if (!text) {
     *why = path + ": cannot be read";
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  Json::CharReaderBuilder builder;
   Json::Value report;
-  std::string errors;
-  std::istringstream stream(text.str());
-  if (!Json::parseFromStream(builder, stream, &report, &errors) || !report.isObject()) {
-    *why = path + ": not a JSON report of battle-sim --json";
+  std::string reason;
+  if (!engine::json::parse(*text, &report, &reason) || !report.isObject()) {
+    *why = path + ": not a JSON report of battle-sim --json" + (reason.empty() ? "" : " (" + reason + ")");
     return false;
   }
   if (!report.isMember("totals")) {
@@ -624,12 +619,9 @@ bool playInWorkers(int jobs, int checkPoint, const std::vector<int>& team, const
       continue;
     }
     Json::Value value;
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    std::istringstream stream(w.report);
     Totals part;
     std::string why;
-    if (!Json::parseFromStream(builder, stream, &value, &errors) ||
+    if (!engine::json::parse(w.report, &value, &why) ||
         !Totals::fromJson(value, "worker report", &part, &why) || !sum.merge(part, &why)) {
       std::fprintf(stderr, "battle-sim: a worker's report is unusable: %s\n", why.c_str());
       ok = false;
