@@ -79,7 +79,8 @@ class FightLayer : public engine::Layer, public FightLayerDelegate {
   HeroModel* getHeroByID(int heroId) const;
   HeroModel* getMonsterByID(int heroId) const;
   HeroModel* getLastPosHero() const;
-  // The living heroes (side 0) or monsters (side 1); empty for another side.
+  // The living heroes (side 0), or the living units of the other side
+  // (monsters, side 1; a rival's heroes, side 2).
   std::vector<HeroModel*> getAliveOfSide(enum_Hero_Type side) const;
 
   // --- flow ---
@@ -95,7 +96,8 @@ class FightLayer : public engine::Layer, public FightLayerDelegate {
   void onHeroWin();
   // Every hero has fallen.
   virtual void onMonsterWin();
-  void onTimeEnded();
+  // The wave timer ran out (a defeat).
+  virtual void onTimeEnded();
   void sendFightFailResult();
   void sendFightResult(bool win, int stars);
   void clearUI();
@@ -108,6 +110,8 @@ class FightLayer : public engine::Layer, public FightLayerDelegate {
   void resumeAllHeros();
   void pauseAllStrict();
   void resumeAllStrict();
+  // The dimming mask at z-order 3, once.
+  void addMaskLayer();
   void removeMaskLayer();
   void removeCoreSkill();
   void hideCoreSkill();
@@ -118,7 +122,8 @@ class FightLayer : public engine::Layer, public FightLayerDelegate {
   void onTouchPauseButtonEvent();
   void onTouchResumeButtonEvent();
   void onTouchNextButtonEvent();
-  void onTouchExitButtonEvent();
+  // Leaves the battle from the pause window without a report.
+  virtual void onTouchExitButtonEvent();
   void setAutoFight(bool on);
   bool isAutoFight() const { return autoFight; }
 
@@ -158,14 +163,24 @@ class FightLayer : public engine::Layer, public FightLayerDelegate {
 
  protected:
   FightLayer() = default;
+  // The grid (z 1), the effect layer (2), the core-skill layer (4) and
+  // `hud` (5), which calls this controller; false when a part is missing.
+  bool buildField(FightUILayer* hud);
   // Wires a unit of this battle: delegates, effect parents, the grid.
   void adoptUnit(HeroModel* unit, bool playerSide);
   // Shows the story between two talk ids, then calls done.
   void playStory(int startTalkId, int endTalkId, const std::function<void()>& done);
+  // The overlap correction of the other battle modes: the first other
+  // living unit of the side within kModeOverlapX on x, whatever it is
+  // doing, makes a unit closer than 50 on y step 25 away from it; no
+  // drawing order is changed.
+  static constexpr float kModeOverlapX = 10.0f;
+  void stepAsideInMode(enum_Hero_Type side, HeroModel* unit);
 
   // One outcome per battle: once set, kills, taps and the timer change
   // nothing more.
   bool finished_ = false;
+  long seed_ = 0;  // of the unit random generator, logged with the outcome
 
  private:
   std::vector<engine::RefPtr<HeroModel>> units_;
@@ -175,5 +190,4 @@ class FightLayer : public engine::Layer, public FightLayerDelegate {
   bool waitingNextTurn_ = false;  // a wave was cleared, the next one not started
   bool betweenWaves_ = false;     // from a cleared wave until the next one is placed
   bool skipStories_ = false;
-  long seed_ = 0;
 };

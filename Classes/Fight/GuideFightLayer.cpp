@@ -3,7 +3,6 @@
 #include "Fight/GuideFightLayer.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "App/Log.h"
 #include "App/SceneManager.h"
@@ -18,9 +17,7 @@
 #include "engine/core/Action.h"
 
 namespace {
-constexpr int kOverlapY = 50;     // ... and closer than this on y
-constexpr int kOverlapStep = 25;  // the standing unit steps this far aside
-constexpr int kFriends = 1;       // first_battle rows of the player's side
+constexpr int kFriends = 1;  // first_battle rows of the player's side
 constexpr int kEnemies = 0;
 }  // namespace
 
@@ -42,17 +39,8 @@ bool GuideFightLayer::init() {
   FightHelper::seedBattleRandom(kSeed);
   Log::autoLog("GuideFightLayer::init seed:%ld", kSeed);
   loadBgIcon();
-  mapLayer = FightMapLayer::create();
-  effectLayer = engine::Layer::create();
-  coreSkillLayer = engine::Layer::create();
   guideUI_ = GuideFightUI::create();
-  if (!mapLayer || !guideUI_) return false;
-  uiLayer = guideUI_;
-  addChild(mapLayer, 1);
-  addChild(effectLayer, 2);
-  addChild(coreSkillLayer, 4);
-  guideUI_->setFightLayer(this);
-  addChild(guideUI_, 5);
+  if (!buildField(guideUI_)) return false;
   setHeros();
   setMonsters();
   if (heros.empty() || monsters.empty()) {
@@ -208,13 +196,4 @@ void GuideFightLayer::notificateToResume(HeroModel* unit) {
   if (unit && unit->heroType == kHeroTypeHero) resumeOnce();
 }
 
-void GuideFightLayer::adjustHeroPosY(enum_Hero_Type side, HeroModel* unit) {
-  if (!unit) return;
-  for (HeroModel* other : getAliveOfSide(side)) {
-    if (other == unit || std::fabs(other->getPositionX() - unit->getPositionX()) >= kOverlapX) continue;
-    const float dy = unit->getPositionY() - other->getPositionY();
-    if (std::fabs(dy) >= kOverlapY) return;
-    unit->walkBy(0, dy < 0 ? -kOverlapStep : kOverlapStep, [](HeroModel* u) { u->continueNextAction(); });
-    return;
-  }
-}
+void GuideFightLayer::adjustHeroPosY(enum_Hero_Type side, HeroModel* unit) { stepAsideInMode(side, unit); }

@@ -16,6 +16,7 @@
 #include "Data/DB/GameConfigDB.h"
 #include "Data/DB/HeroDB.h"
 #include "Data/DB/HeroExpDB.h"
+#include "Data/DB/HeroHitPoints.h"
 #include "Data/DB/ItemDB.h"
 #include "Data/DB/ItemMixinDB.h"
 #include "Data/DB/QualityPlus.h"
@@ -108,8 +109,7 @@ struct Attributes {
   }
   double atk() const { return H.attack + 0.4 * power() + main() + Q.attack; }
   double matk() const { return H.magic_attack + 2.4 * intel() + Q.magic_attack; }
-  // HP grows with the strength growth, not with the strength value.
-  double hp() const { return H.health_point + S.strong_up * (L - 1) * 18 + Q.health_point; }
+  double hp() const { return HeroHitPoints::base(H.health_point, S.strong_up, L, Q.health_point); }
   // The defence factors are these seven-digit decimals, not 1/7 and 1/14.
   double def() const { return H.defence + 0.1428571 * power() + 0.0714285 * agi() + Q.defence; }
   double mdef() const { return H.magic_defence + 0.1 * intel() + Q.magic_defence; }
@@ -258,11 +258,9 @@ double LogicHelper::getEquipsProperty(const std::map<int, std::unique_ptr<HeroEq
   for (const auto& entry : equips) {
     const HeroEquipModel* equip = entry.second.get();
     view->init(equip->equipId);
-    const double v = view->getDouble(-1, column);
     const int color = view->getQuality();
-    sum += v;
-    // A piece that can gain stars counts v x times in all, one of colour 0 just v.
-    if (canEquipUpStar(color)) sum += v * (propertyTimes(equip->equipId, equip->star) - 1);
+    const double times = canEquipUpStar(color) ? propertyTimes(equip->equipId, equip->star) : 1;
+    sum = HeroHitPoints::addEquipValue(sum, view->getDouble(-1, column), color, times);
   }
   return sum;
 }
@@ -394,33 +392,29 @@ std::string LogicHelper::getSystemPromp(int n) { return SystemPromptDB(n).getInf
 
 std::string LogicHelper::getSystemPromp(int n, int number) { return formatNumber(getSystemPromp(n), number); }
 
-std::string LogicHelper::formatNumber(const std::string& format, int number) {
+std::string LogicHelper::formatNumbers(const std::string& format, const std::vector<long long>& numbers) {
   std::string out;
-  out.reserve(format.size() + 11);
-  bool filled = false;
+  size_t used = 0;
   bool odd = false;
   for (size_t i = 0; i < format.size(); ++i) {
-    if (format[i] != '%' || i + 1 == format.size()) {
-      odd = odd || format[i] == '%';
+    const char next = i + 1 < format.size() ? format[i + 1] : '\0';
+    if (format[i] != '%') {
       out += format[i];
-      continue;
-    }
-    const char next = format[i + 1];
-    if (next == '%') {
+    } else if (next == '%') {
       out += '%';
       ++i;
-    } else if ((next == 'd' || next == 'i') && !filled) {
-      out += std::to_string(number);
-      filled = true;
+    } else if ((next == 'd' || next == 'i') && used < numbers.size()) {
+      out += std::to_string(numbers[used++]);
       ++i;
     } else {
       odd = true;
       out += '%';
     }
   }
-  if (odd)
-    Log::autoLog("LogicHelper: text \"%s\" has more than its one number; the rest is shown as written",
-                 format.c_str());
+  if (odd || used != numbers.size()) {
+    Log::autoLog("LogicHelper: text \"%s\" does not take %zu numbers; shown as far as it does",
+                 format.c_str(), numbers.size());
+  }
   return out;
 }
 

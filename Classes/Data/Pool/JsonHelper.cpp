@@ -2,11 +2,13 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "App/Log.h"
@@ -572,7 +574,18 @@ void JsonHelper::parseMyPve(const Value& reply) {
     }
   }
   pool->clearPassedPveUsers();
-  forEachEntry(objectSection(info, "stages"), [this](const Value& p) { getRivalInfo(kPassedPveStage, p); });
+  // Keyed by stage number, in whatever order the text has them (a JSON
+  // object has none: "10" may come before "2"); the list is in stage order.
+  const Value& stages = objectSection(info, "stages");
+  if (!stages.IsObject()) return;
+  std::vector<std::pair<int, const Value*>> ordered;
+  for (auto it = stages.MemberBegin(); it != stages.MemberEnd(); ++it) {
+    const int stage = textToInt(std::string(it->name.GetString(), it->name.GetStringLength()));
+    ordered.emplace_back(stage, &it->value);
+  }
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& entry : ordered) getRivalInfo(kPassedPveStage, *entry.second);
 }
 
 // ---- VIP, stores, ranking, account ------------------------------------------------
@@ -642,9 +655,15 @@ int JsonHelper::parseServerList(const Value& reply) {
       Log::autoLog("JsonHelper: a server entry has no usable \"id\" (%d); skipped", id);
       continue;
     }
+    // A port no connection can use would leave the player at a server
+    // that cannot be entered.
+    const int port = readInt(entry, "server_port", -1);
+    if (port < 1 || port > 65535) {
+      Log::autoLog("JsonHelper: server %d has no usable \"server_port\" (%d); skipped", id, port);
+      continue;
+    }
     pool->insertServer(id + 1, readInt(entry, "max_online_count", -1), readText(entry, "server_address"),
-                       readText(entry, "server_name"), readInt(entry, "server_port", -1),
-                       readText(entry, "status"));
+                       readText(entry, "server_name"), port, readText(entry, "status"));
     ++stored;
   }
   return stored;

@@ -1,5 +1,6 @@
 // The screens the main city opens that are built elsewhere: one entry per
-// screen, which that screen's code fills in when it lands. The city places a
+// screen, which that screen's code fills in when it lands (a fresh
+// CityScreens holds every screen that has landed). The city places a
 // window as its building or menu button says (pushed, on a mask, at its
 // z-order); an empty entry means the screen has not landed yet, and the city
 // logs that and stays as it is. Process-wide; main thread only.
@@ -39,18 +40,19 @@ struct CityScreens {
   std::function<engine::Node*(bool guide)> cityStore;
   // FIXME: UIHeroTrial::create once the check point screens exist.
   Factory heroTrial;
-  // FIXME: UIPVP::create once the arena exists.
-  Factory pvp;
+  // The arena (UIPVP).
+  Factory pvp = createPVP;
   // FIXME: UIEqLevelUp::create once the equipment screens exist.
   Factory eqLevelUp;
-  // FIXME: UIRank::create once the rankings exist.
-  Factory rank;
+  // The rankings (UIRank).
+  Factory rank = createRank;
+  // FIXME: UIVipStore::create once the stores exist.
   Factory vipStore;
   // FIXME: UIEmail::create once the mail window exists.
   Factory email;
   Factory luckDraw;
-  // FIXME: UIPve::create once the expedition exists.
-  Factory pve;
+  // The expedition (UIPve).
+  Factory pve = createPve;
 
   // Side menu.
   // FIXME: UIHero::create and UICombine::create once the hero and crafting
@@ -72,6 +74,10 @@ struct CityScreens {
   // The chat window (implements CityChatWindow). FIXME: UIChatWin::create
   // once the chat window exists.
   Factory chatWindow;
+
+  static engine::Node* createPve();
+  static engine::Node* createPVP();
+  static engine::Node* createRank();
 };
 
 CityScreens& cityScreens();

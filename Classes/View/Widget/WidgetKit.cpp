@@ -1,6 +1,7 @@
 #include "View/Widget/WidgetKit.h"
 
 #include "App/Log.h"
+#include "engine/armature/ArmatureData.h"
 #include "engine/ui/LayoutReader.h"
 
 namespace widgetkit {
@@ -55,6 +56,16 @@ void setText(engine::ui::Widget* label, const std::string& content) {
     return;
   }
   Log::autoLog("widget \"%s\" is not a text", label->getName().c_str());
+}
+
+engine::armature::Armature* armature(const std::string& name) {
+  auto* cache = engine::armature::ArmatureDataManager::getInstance();
+  const std::string file = "armature/" + name + "/" + name + ".ExportJson";
+  if (!cache->hasArmatureData(name) && !cache->addArmatureFileInfo(file)) {
+    Log::autoLog("animation %s cannot be loaded", file.c_str());
+    return nullptr;
+  }
+  return engine::armature::Armature::create(name);
 }
 
 void onTouchEnded(engine::ui::Widget* button, std::function<void()> action) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/armature/Armature.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -31,6 +32,9 @@ engine::ui::Widget* loadInto(engine::ui::Widget* owner, const std::string& file,
 engine::ui::Widget* find(engine::Node* root, const std::string& name, const char* owner);
 // Sets the text of a Text widget; logs and does nothing for another kind.
 void setText(engine::ui::Widget* label, const std::string& content);
+// A new node of the screens' animation "armature/<name>/<name>.ExportJson"
+// (the file is read once); null (logged) when it cannot be loaded.
+engine::armature::Armature* armature(const std::string& name);
 // `action` runs when a touch on `button` is released on it (the game's
 // buttons act on release); nothing for a null button.
 void onTouchEnded(engine::ui::Widget* button, std::function<void()> action);

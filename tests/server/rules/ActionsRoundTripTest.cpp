@@ -333,15 +333,15 @@ TEST_F(ActionsRoundTrip, ArenaAndExpeditionAgainstAnotherPlayersTeam) {
   ASSERT_EQ(send(team, [](NetSetupTopHeros& r) { r.doSetupTopHeros({1, 2}); }), 0);
   NetGetMyPvp mine;
   ASSERT_EQ(send(mine, [](NetGetMyPvp& r) { r.doGetMyPvp(); }), 0);
-  EXPECT_EQ(PvpPool::getInstance()->rank, 2);
+  EXPECT_EQ(PvpPool::getInstance()->rank, 1) << "the second rank, counted from 0";
   NetGetRival rivals;
   ASSERT_EQ(send(rivals, [](NetGetRival& r) { r.doGetRival(); }), 0);
   ASSERT_EQ(PvpPool::getInstance()->getPVPUsers().size(), 1u);
   EXPECT_EQ(PvpPool::getInstance()->getPVPUsers()[0]->userName, "bob");
   NetPVPEndBattle won;
   ASSERT_EQ(send(won, [](NetPVPEndBattle& r) { r.endBattle("bob", true); }), 0);
-  EXPECT_EQ(PvpPool::getInstance()->rank, 1);
-  EXPECT_EQ(state()["private"]["pvp"]["rank"].asInt(), 1);
+  EXPECT_EQ(PvpPool::getInstance()->rank, 0);
+  EXPECT_EQ(state()["private"]["pvp"]["rank"].asInt(), 1) << "stored from 1";
   NetPVPEndBattle again;
   expectRefused(
       again, [](NetPVPEndBattle& r) { r.endBattle("bob", true); }, "a rival no longer offered");
@@ -373,7 +373,7 @@ TEST_F(ActionsRoundTrip, ArenaAndExpeditionAgainstAnotherPlayersTeam) {
       },
       "a fallen hero");
   NetPVEEndBattle win;
-  ASSERT_EQ(send(win, [](NetPVEEndBattle& r) { r.doEndBattle(1, true, {{2, 55, 100}}, {}); }), 0);
+  ASSERT_EQ(send(win, [](NetPVEEndBattle& r) { r.doEndBattle(1, true, {{2, 55, 100}}, {{2, 0, 0}}); }), 0);
   expectAgreement("expedition win");
   NetResetPve reset;
   ASSERT_EQ(send(reset, [](NetResetPve& r) { r.doResetpve(); }), 0);
