@@ -5,14 +5,19 @@
 //    simulated per wall-clock second.
 //  - BM_CampaignFrame: one frame of a 10-unit battle in full fight (nobody
 //    dies); "frame_budget" is its cost as a fraction of the 16.7 ms frame,
-//    "ratio_vs_raw" its cost over a frame of the bare engine (same director,
-//    an empty scene), BM_EngineFrame.
+//    "ratio_vs_raw" its cost over the bare animation work of the same ten
+//    units (bench/BareAnimation.h), paired in every iteration; and the
+//    bytes it allocates per frame, with the share of frames that allocate
+//    nothing.
 // The configuration is the packaged sample with a fifth monster added to
 // each wave of check point 1016.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
+#include <vector>
 
+#include "BareAnimation.h"
 #include "Fight/BattleSimulator.h"
 #include "TenUnitBattle.h"
 
@@ -21,7 +26,6 @@ namespace {
 using benchbattle::kCheckPoint;
 using benchbattle::kTeam;
 using benchbattle::setUp;
-double g_engineFrameSeconds = 0;
 
 void BM_CampaignBattle(benchmark::State& state) {
   if (!setUp()) return state.SkipWithError("no configuration");
@@ -42,22 +46,8 @@ void BM_CampaignBattle(benchmark::State& state) {
 }
 BENCHMARK(BM_CampaignBattle)->Unit(benchmark::kMillisecond);
 
-void BM_EngineFrame(benchmark::State& state) {
-  engine::Director* director = engine::Director::getInstance();
-  director->reset();
-  director->runWithScene(engine::Scene::create());
-  auto start = std::chrono::steady_clock::now();
-  long frames = 0;
-  for (auto _ : state) {
-    director->mainLoop();
-    ++frames;
-  }
-  g_engineFrameSeconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
-  director->reset();
-}
-BENCHMARK(BM_EngineFrame);
-
+// Fighting frames only: every unit is immortal, so no frame falls after
+// the battle's end.
 void BM_CampaignFrame(benchmark::State& state) {
   if (!setUp()) return state.SkipWithError("no configuration");
   engine::Director* director = engine::Director::getInstance();
@@ -66,19 +56,16 @@ void BM_CampaignFrame(benchmark::State& state) {
   director->setDesignResolutionSize(1024, 615, engine::ResolutionPolicy::EXACT_FIT);
   engine::Scene* scene = engine::Scene::create();
   director->runWithScene(scene);
-  if (!benchbattle::startFullFight(scene)) return state.SkipWithError("no 5-monster wave");
-  auto start = std::chrono::steady_clock::now();
-  long frames = 0;
-  for (auto _ : state) {
-    director->mainLoop();
-    ++frames;
-  }
-  double perFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
-  state.counters["frame_budget"] = perFrame / (1.0 / 60.0);
-  if (g_engineFrameSeconds > 0) state.counters["ratio_vs_raw"] = perFrame / g_engineFrameSeconds;
+  FightLayer* layer = benchbattle::startFullFight(scene);
+  if (!layer) return state.SkipWithError("no 5-monster wave");
+  std::vector<std::string> bones;
+  for (HeroModel* u : layer->heros) bones.push_back(u->boneName);
+  for (HeroModel* u : layer->monsters) bones.push_back(u->boneName);
+  benchbattle::BareAnimations bare(bones);
+  benchbattle::pairBattleFrames(state, bare, layer->coreSkillLayer);
   director->reset();
 }
-BENCHMARK(BM_CampaignFrame);
+BENCHMARK(BM_CampaignFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,11 +1,21 @@
 // Configuration view lookups (HeroDB, SkillDB, LevelDB, MonsterDB) against a
 // raw prepared SQLite lookup of the same rows on an in-memory copy of the
-// same database. Each view benchmark reports "ratio_vs_raw": its time per
-// lookup over the raw lookup's, which reads every column of the row once.
+// same database, building the same Json::Value rows the views read. Each
+// view benchmark reports "ratio_vs_raw": its time per lookup over the raw
+// lookup's.
+// BM_ConfigLoadFresh: the configuration load of a starting game (a verified
+// working copy loaded into memory, then the first hero lookup) against a raw
+// sqlite3 backup of the same file into ":memory:" and the same lookup, each
+// side in a fresh process of its own (this program run again as a child),
+// paired (bench/Paired.h, goal 1.2).
 #include <benchmark/benchmark.h>
+#include <json/value.h>
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,7 +24,11 @@
 #include "Data/DB/LevelDB.h"
 #include "Data/DB/MonsterDB.h"
 #include "Data/DB/SkillDB.h"
+#include "Paired.h"
 #include "engine/base/Console.h"
+#include "engine/platform/FileUtils.h"
+#include "support/ChildProcess.h"
+#include "support/TestEnv.h"
 
 namespace {
 
@@ -28,9 +42,9 @@ const std::vector<int> kLevelIds = {1001, 1005, 1012, 2003, 2016, 3004, 4011};
 // and every column of the result read, on an in-memory copy of the file.
 class RawLookup {
  public:
-  explicit RawLookup(const char* sql) {
+  explicit RawLookup(const char* sql, const std::string& file = kDatabase) {
     sqlite3* disk = nullptr;
-    sqlite3_open_v2(kDatabase.c_str(), &disk, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(file.c_str(), &disk, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_open(":memory:", &db_);
     sqlite3_backup* b = sqlite3_backup_init(db_, "main", disk, "main");
     sqlite3_backup_step(b, -1);
@@ -42,29 +56,34 @@ class RawLookup {
     sqlite3_finalize(stmt_);
     sqlite3_close(db_);
   }
-  // Sum of what was read, so that nothing is optimised away.
-  long long lookup(int key) {
-    long long sum = 0;
+  // The rows as the views receive them: a Json::Value object per row, one
+  // member per column.
+  size_t lookup(int key) {
+    Json::Value rows(Json::arrayValue);
     sqlite3_bind_int(stmt_, 1, key);
     while (sqlite3_step(stmt_) == SQLITE_ROW) {
+      Json::Value row(Json::objectValue);
       for (int i = 0; i < sqlite3_column_count(stmt_); ++i) {
+        const char* name = sqlite3_column_name(stmt_, i);
         switch (sqlite3_column_type(stmt_, i)) {
           case SQLITE_INTEGER:
-            sum += sqlite3_column_int(stmt_, i);
+            row[name] = sqlite3_column_int(stmt_, i);
             break;
           case SQLITE_FLOAT:
-            sum += static_cast<long long>(sqlite3_column_double(stmt_, i));
+            row[name] = sqlite3_column_double(stmt_, i);
             break;
           case SQLITE_TEXT:
-            sum += sqlite3_column_bytes(stmt_, i);
+            row[name] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i)),
+                                    static_cast<size_t>(sqlite3_column_bytes(stmt_, i)));
             break;
           default:
             break;
         }
       }
+      rows.append(std::move(row));
     }
     sqlite3_reset(stmt_);
-    return sum;
+    return rows.size();
   }
 
  private:
@@ -83,7 +102,7 @@ bool loadOnce() {
 double secondsPerRawLookup(const char* sql, const std::vector<int>& keys) {
   RawLookup raw(sql);
   const int kRounds = 20000;
-  long long sink = 0;
+  size_t sink = 0;
   auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < kRounds; ++i) sink += raw.lookup(keys[i % keys.size()]);
   auto end = std::chrono::steady_clock::now();
@@ -147,6 +166,61 @@ void BM_RawHeroLookup(benchmark::State& state) {
 }
 BENCHMARK(BM_RawHeroLookup);
 
+std::string g_self;  // this program, for the fresh-process children
+
+// Child side of BM_ConfigLoadFresh: one load and the first lookup of hero 1
+// from the working copy under `storage`, on one side; prints the thread CPU
+// seconds (0 when the lookup found nothing).
+int freshLoadChild(bool ours, const std::string& storage) {
+  engine::setSystemLogMuted(true);
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  files->setDefaultResourceRootPath(VELTO_BENCH_PACKAGE_DIR);
+  files->setSearchPaths({"velto/"});
+  Utils::DBUtils::setStoragePath(storage);
+  const std::string copy = storage + "/velto/common/velto";
+  const double start = benchpair::threadSeconds();
+  bool found = false;
+  if (ours) {
+    found = Utils::DBUtils::getInstance() != nullptr && HeroDB(1).getAtk() > 0;
+  } else {
+    RawLookup raw("select * from hero where id = ?", copy);
+    found = raw.lookup(1) == 1;
+  }
+  const double seconds = benchpair::threadSeconds() - start;
+  std::printf("%.9f\n", found ? seconds : 0.0);
+  return 0;
+}
+
+double runFreshLoad(const char* side, const std::string& storage) {
+  testenv::ProgramOptions options;
+  options.timeoutSeconds = 60;
+  const testenv::ProgramResult r = testenv::runProgram(g_self, {"--fresh-load", side, storage}, options);
+  return r.exitCode == 0 ? std::atof(r.output.c_str()) : 0;
+}
+
+void BM_ConfigLoadFresh(benchmark::State& state) {
+  // The first start copies the package and checks the copy in full; the
+  // starts measured find it verified, as a player's every later start does.
+  const std::string storage = testenv::makeTempSubdir("bench_storage");
+  if (runFreshLoad("ours", storage) <= 0) return state.SkipWithError("the configuration does not load");
+  benchpair::Pair pair;
+  for (auto _ : state) {
+    if (!pair.addFreshRounds(10, [&](bool ours) { return runFreshLoad(ours ? "ours" : "raw", storage); }))
+      return state.SkipWithError("the child process failed");
+  }
+  pair.report(state, 1.2);
+}
+BENCHMARK(BM_ConfigLoadFresh)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  g_self = argv[0];
+  if (argc == 4 && std::strcmp(argv[1], "--fresh-load") == 0)
+    return freshLoadChild(std::strcmp(argv[2], "ours") == 0, argv[3]);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

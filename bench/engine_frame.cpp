@@ -1,13 +1,16 @@
 // Frame cost of a scene of 1,000 nodes, each running a sequence of moves and
 // fades (repeated, so every frame has work). Reported per frame, with the
 // ratio against a plain loop doing the same interpolation on an array of
-// structs (no tree, no reference counting, no action objects).
+// structs (no tree, no reference counting, no action objects), the two
+// paired in every iteration (goal: at most 4), and the bytes allocated per
+// engine frame (goal: 0).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <vector>
 
+#include "CountingNew.h"
+#include "Paired.h"
 #include "engine/core/Action.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
@@ -45,16 +48,12 @@ void rawFrame(std::vector<RawSprite>& sprites) {
   benchmark::DoNotOptimize(sprites.data());
 }
 
-double rawNanosPerFrame() {
+std::vector<RawSprite> rawSprites() {
   std::vector<RawSprite> sprites(kNodes);
   for (int i = 0; i < kNodes; ++i)
     sprites[i] = {static_cast<float>(i % 100), static_cast<float>(i / 100), static_cast<float>(i % 100), 255,
                   0.0};
-  constexpr int kFrames = 2000;
-  auto start = std::chrono::steady_clock::now();
-  for (int f = 0; f < kFrames; ++f) rawFrame(sprites);
-  auto ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-  return ns / kFrames;
+  return sprites;
 }
 
 engine::Scene* buildScene() {
@@ -77,18 +76,23 @@ engine::Scene* buildScene() {
 void BM_EngineFrame1000Nodes(benchmark::State& state) {
   buildScene();
   auto* director = engine::Director::getInstance();
-  double engineNs = 0;
+  std::vector<RawSprite> sprites = rawSprites();
+  for (int i = 0; i < 120; ++i) {  // warm both sides up
+    director->mainLoop();
+    rawFrame(sprites);
+  }
+  benchpair::Pair pair;
+  uint64_t bytes = 0;
   int64_t frames = 0;
   for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    director->mainLoop();
-    engineNs += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    const uint64_t before = benchalloc::allocatedBytes();
+    pair.run([&] { director->mainLoop(); }, [&] { rawFrame(sprites); });
+    bytes += benchalloc::allocatedBytes() - before;
     ++frames;
   }
-  double raw = rawNanosPerFrame();
-  state.counters["ns_per_frame"] = engineNs / static_cast<double>(frames);
-  state.counters["raw_ns_per_frame"] = raw;
-  state.counters["ratio_vs_raw"] = (engineNs / static_cast<double>(frames)) / raw;
+  pair.report(state, 4.0);
+  state.counters["bytes_per_frame"] = static_cast<double>(bytes) / static_cast<double>(frames);
+  state.counters["bytes_goal"] = 0;
   director->reset();
 }
 BENCHMARK(BM_EngineFrame1000Nodes)->Unit(benchmark::kMicrosecond);
@@ -101,12 +105,6 @@ void BM_EngineBuildScene1000Nodes(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_EngineBuildScene1000Nodes)->Unit(benchmark::kMillisecond);
-
-void BM_RawFrame1000Sprites(benchmark::State& state) {
-  std::vector<RawSprite> sprites(kNodes, RawSprite{0, 0, 0, 255, 0.0});
-  for (auto _ : state) rawFrame(sprites);
-}
-BENCHMARK(BM_RawFrame1000Sprites)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,15 +1,16 @@
-// Cost of one battle frame: six units of the sample content fighting on a
-// bare layer (loop, hits, energy, core skills, effects, armature playback,
-// walking), against the engine doing the bare animation work of the same
-// scene: six nodes each advancing a skeletal animation of the same files and
-// running a move, with no battle logic. Reports "ratio_vs_raw": battle frame
-// time over the bare frame time.
+// Cost of one battle frame: 6 to 40 units of the sample content fighting on
+// a bare layer (loop, hits, energy, core skills, effects, armature playback,
+// walking), against the bare animation work of the same units (their
+// skeletal animations advanced directly and a walk's maths, no battle
+// logic), paired in every iteration (bench/Paired.h). Goals: at 40 units at
+// most 0.25 % of the 16.7 ms frame with a flat cost per unit, and no bytes
+// allocated on most frames.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <memory>
 #include <string>
 #include <vector>
+
+#include "BareAnimation.h"
 
 #include "Data/DB/DBUtils.h"
 #include "Data/Pool/HeroPool.h"
@@ -17,7 +18,6 @@
 #include "Fight/FightLayerDelegate.h"
 #include "Fight/HeroFactory.h"
 #include "Fight/HeroModel.h"
-#include "engine/armature/ArmatureAnimation.h"
 #include "engine/base/Console.h"
 #include "engine/core/Action.h"
 #include "engine/core/Director.h"
@@ -77,101 +77,69 @@ HeroModel* place(engine::Node* layer, HeroModel* unit, float x, FightLayerDelega
   return unit;
 }
 
-double battleFrameSeconds(benchmark::State* state) {
-  engine::Scene* scene = freshScene();
-  auto* layer = engine::finishCreate(new EndlessLayer(), &EndlessLayer::init);
-  scene->addChild(layer);
+// A battle of `units` units (half heroes, half monsters, ids repeating)
+// fighting on `layer`, past the walk-in; the bones of its units, in order.
+std::vector<std::string> startBattle(EndlessLayer* layer, int units) {
   HeroPool::getInstance()->clear();
+  for (int id : kTeam) HeroPool::getInstance()->insertHero(id, 20, 0, 2, 3);
   std::vector<HeroModel*> heroes, monsters;
-  float x = 200;
-  for (int id : kTeam) {
-    HeroPool::getInstance()->insertHero(id, 20, 0, 2, 3);
-    heroes.push_back(place(layer, HeroFactory::createHero(id), x, layer));
-    x -= 110;
-  }
-  x = 700;
-  for (int id : kRivals) {
-    HeroModel* m = place(layer, HeroFactory::createMonster(id, 2, 20, 3), x, layer);
+  std::vector<std::string> bones;
+  for (int i = 0; i < units / 2; ++i) {
+    const float y = 120.f + static_cast<float>(i / 5) * 90.f;
+    HeroModel* h =
+        place(layer, HeroFactory::createHero(kTeam[i % 3]), 200.f - static_cast<float>(i % 5) * 40.f, layer);
+    h->setPositionY(y);
+    heroes.push_back(h);
+    HeroModel* m = place(layer, HeroFactory::createMonster(kRivals[i % 3], 2, 20, 3),
+                         700.f + static_cast<float>(i % 5) * 40.f, layer);
+    m->setPositionY(y);
     m->setActionScaleX(-1);
     monsters.push_back(m);
-    x += 110;
   }
   for (HeroModel* h : heroes) {
     h->targets = monsters;
     h->friends = heroes;
     h->walkToFirstTarget();
+    bones.push_back(h->boneName);
   }
   for (HeroModel* m : monsters) {
     m->targets = heroes;
     m->friends = monsters;
     m->walkToFirstTarget();
+    bones.push_back(m->boneName);
   }
   FightHelper::seedBattleRandom(1);
-  engine::Director* director = engine::Director::getInstance();
-  director->runFrames(600);  // past the walk-in, into the fighting
-  auto start = std::chrono::steady_clock::now();
-  long frames = 0;
-  if (state) {
-    for (auto _ : *state) {
-      director->mainLoop();
-      ++frames;
-    }
-  } else {
-    for (; frames < 3000; ++frames) director->mainLoop();
-  }
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  director->reset();
-  return seconds / static_cast<double>(frames);
+  engine::Director::getInstance()->runFrames(600);  // past the walk-in, into the fighting
+  return bones;
 }
 
-// The same animation files advanced by plain nodes running a move.
-class BareUnit : public engine::Node {
- public:
-  explicit BareUnit(const std::string& bone)
-      : animation_(engine::armature::ArmatureDataManager::getInstance()->getArmatureData(bone), nullptr) {
-    animation_.play("attack", -1, 1);
-  }
-  void onEnter() override {
-    Node::onEnter();
-    scheduleUpdate();
-  }
-  void update(float dt) override { animation_.update(dt); }
-
- private:
-  engine::armature::ArmatureAnimation animation_;
-};
-
-double bareFrameSeconds() {
-  engine::Scene* scene = freshScene();
-  for (int id : {1, 3, 43, 21, 11, 14}) {
-    HeroModel* probe = HeroFactory::createMonster(id, 2, 20, 3);  // loads the unit's file
-    auto* unit = engine::finishCreate(new BareUnit(probe->boneName), &BareUnit::init);
-    unit->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::MoveBy::create(1.0f, engine::Vec2(50, 0)),
-                                 engine::MoveBy::create(1.0f, engine::Vec2(-50, 0)))));
-    scene->addChild(unit);
-  }
-  engine::Director* director = engine::Director::getInstance();
-  director->runFrames(600);
-  auto start = std::chrono::steady_clock::now();
-  const int frames = 3000;
-  for (int i = 0; i < frames; ++i) director->mainLoop();
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  director->reset();
-  return seconds / frames;
+// Nodes in the tree below `node`, itself included.
+size_t treeSize(const engine::Node* node) {
+  size_t n = 1;
+  for (const engine::Node* child : node->getChildren()) n += treeSize(child);
+  return n;
 }
 
+// One battle frame of N units against the same units' bare animation work,
+// paired in every iteration; the frame's share of the 16.7 ms budget, its
+// cost per unit, and what it allocates: bytes per frame and the share of
+// frames that allocate nothing. "scene_growth" is the node tree's size at
+// the end over its size at the start: a steady scene stays near 1.
 void BM_BattleFrame(benchmark::State& state) {
-  if (!setUp()) {
-    state.SkipWithError("sample configuration database not found");
-    return;
-  }
-  double raw = bareFrameSeconds();
-  double battle = battleFrameSeconds(&state);
-  state.counters["ratio_vs_raw"] = battle / raw;
-  state.counters["raw_us_per_frame"] = raw * 1e6;
+  if (!setUp()) return state.SkipWithError("sample configuration database not found");
+  const int units = static_cast<int>(state.range(0));
+  engine::Scene* scene = freshScene();
+  auto* layer = engine::finishCreate(new EndlessLayer(), &EndlessLayer::init);
+  scene->addChild(layer);
+  benchbattle::BareAnimations bare(startBattle(layer, units));
+  const size_t nodesAtStart = treeSize(scene);
+  const double oursSeconds = benchbattle::pairBattleFrames(state, bare, layer);
+  if (units >= 40) state.counters["budget_goal"] = 0.0025;
+  state.counters["us_per_unit"] = oursSeconds * 1e6 / units;
+  state.counters["scene_growth"] = static_cast<double>(treeSize(scene)) / static_cast<double>(nodesAtStart);
+  engine::Director::getInstance()->reset();
 }
-BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrame)->Arg(6)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -21,10 +21,9 @@ add_library(rapidjson_headers INTERFACE)
 target_include_directories(rapidjson_headers SYSTEM INTERFACE ${RapidJSON_INCLUDE_DIRS} ${RAPIDJSON_INCLUDE_DIRS})
 # RapidJSON 1.1's parse stack computes `nullptr + n` before its first
 # allocation (internal/stack.h, Reserve), which UBSan's pointer-overflow
-# check aborts on for every parse. That one check is off where it is used.
-if(VELTO_SANITIZE)
-  target_compile_options(rapidjson_headers INTERFACE -fno-sanitize=pointer-overflow)
-endif()
+# check aborts on for every parse. That one check is off where it is used,
+# also in builds without VELTO_SANITIZE: the fuzz targets always sanitize.
+target_compile_options(rapidjson_headers INTERFACE -fno-sanitize=pointer-overflow)
 add_library(asio_headers INTERFACE)
 target_compile_definitions(asio_headers INTERFACE ASIO_STANDALONE)
 target_link_libraries(asio_headers INTERFACE Threads::Threads)

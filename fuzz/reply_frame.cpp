@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "Net/NetSocket/Frame.h"
 
@@ -18,7 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t block = header.length - 4;
   if (block > available) block = available;  // peer closed early
   std::string text;
-  int n = Frame::decodeReplyBlock(data + Frame::kReplyHeaderSize, block, header.textLength, &text);
+  // Decoding consumes its block, as the transport's receive buffer.
+  std::vector<uint8_t> received(data + Frame::kReplyHeaderSize, data + Frame::kReplyHeaderSize + block);
+  int n = Frame::decodeReplyBlock(received.data(), block, header.textLength, &text);
   if (n >= 0 && (static_cast<size_t>(n) != text.size() || text.size() > header.textLength)) std::abort();
   if (n < 0 && !text.empty()) std::abort();
   return 0;

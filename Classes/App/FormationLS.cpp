@@ -8,6 +8,7 @@
 
 #include "App/LS.h"
 #include "App/Log.h"
+#include "Data/Pool/HeroPool.h"
 #include "Data/Pool/PoolConfig.h"
 
 namespace {
@@ -39,6 +40,10 @@ void FormationLS::read() {
       Log::autoLog("formation %s: \"%s\" is not a hero id; dropped", keyName_.c_str(), part.c_str());
       continue;
     }
+    if (isHeroExist(id)) {
+      Log::autoLog("formation %s: hero %d is listed twice; the repeat dropped", keyName_.c_str(), id);
+      continue;
+    }
     if (isFormationFull()) {
       Log::autoLog("formation %s: more than %d heroes; hero %d dropped", keyName_.c_str(), kMaxHeroes, id);
       continue;
@@ -67,19 +72,20 @@ int FormationLS::getHeroIdx(int heroId) const {
   return it == heroIds_.end() ? -1 : static_cast<int>(it - heroIds_.begin());
 }
 
+bool FormationLS::isBefore(int a, int b) {
+  const int sa = PoolConfig::heroSequence(a), sb = PoolConfig::heroSequence(b);
+  return sa != sb ? sa < sb : a < b;
+}
+
 int FormationLS::getInsertHeroIdx(int heroId) const {
   if (isHeroExist(heroId)) return -2;
   if (isFormationFull()) return -1;
-  const int sequence = PoolConfig::heroSequence(heroId);
-  int idx = 0;
-  for (int id : heroIds_) {
-    if (PoolConfig::heroSequence(id) < sequence) ++idx;
-  }
-  return idx;
+  return static_cast<int>(
+      std::count_if(heroIds_.begin(), heroIds_.end(), [heroId](int id) { return isBefore(id, heroId); }));
 }
 
 bool FormationLS::insertHero(int heroId) {
-  if (isFormationFull()) return false;
+  if (isFormationFull() || isHeroExist(heroId)) return false;
   heroIds_.push_back(heroId);
   sort();
   return true;
@@ -94,7 +100,19 @@ void FormationLS::sort() {
   std::vector<std::pair<int, int>> keyed;  // sequence, id
   keyed.reserve(heroIds_.size());
   for (int id : heroIds_) keyed.emplace_back(PoolConfig::heroSequence(id), id);
-  std::stable_sort(keyed.begin(), keyed.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(keyed.begin(), keyed.end());
   for (size_t i = 0; i < keyed.size(); ++i) heroIds_[i] = keyed[i].second;
+}
+
+bool FormationLS::dropUnownedHeroes() {
+  const size_t before = heroIds_.size();
+  heroIds_.erase(std::remove_if(heroIds_.begin(), heroIds_.end(),
+                                [this](int id) {
+                                  if (HeroPool::getInstance()->getHero(id) != nullptr) return false;
+                                  Log::autoLog("formation %s: hero %d is not owned; dropped",
+                                               keyName_.c_str(), id);
+                                  return true;
+                                }),
+                 heroIds_.end());
+  return heroIds_.size() != before;
 }

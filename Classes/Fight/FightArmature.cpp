@@ -42,14 +42,3 @@ void FightArmatureNode::resumeAll() {
 }
 
 std::string FightArmatureNode::getCurrentMovement() const { return getAnimation()->getCurrentMovementID(); }
-
-std::vector<std::vector<engine::Vec2>> FightArmatureNode::getColliderContours() const {
-  std::vector<std::vector<engine::Vec2>> contours;
-  for (const engine::armature::ColliderBody* body : getColliderBodies()) {
-    std::vector<engine::Vec2> points;
-    points.reserve(body->vertices.size());
-    for (const auto& p : body->vertices) points.emplace_back(p.x, p.y);
-    contours.push_back(std::move(points));
-  }
-  return contours;
-}

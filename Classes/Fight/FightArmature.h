@@ -36,9 +36,6 @@ class FightArmatureNode : public engine::armature::Armature {
   void resumeAll();
   std::string getCurrentMovement() const;
 
-  // Every collision contour at the current pose, in the node's own space.
-  std::vector<std::vector<engine::Vec2>> getColliderContours() const;
-
  private:
   FightArmatureNode() = default;
 };

@@ -20,6 +20,7 @@
 #include "Sound/SoundManager.h"
 #include "View/UI/UIAuthorGuide.h"
 #include "View/UI/UINewBee.h"
+#include "View/Widget/InfoFrame.h"
 #include "View/Widget/TouchHero.h"
 #include "View/Widget/TouchIcon.h"
 #include "View/Widget/UIMask.h"
@@ -31,15 +32,6 @@
 #include "engine/ui/Text.h"
 
 namespace {
-
-// Reward item types.
-enum RewardType {
-  kRewardGold = 0,
-  kRewardUserExp = 1,
-  kRewardHeroExp = 2,
-  kRewardItemFirst = 3,
-  kRewardItemLast = 8
-};
 
 constexpr const char* kSuccessLayout = "check_point_reward.json";
 constexpr const char* kFailedLayout = "check_point_lost.json";
@@ -118,13 +110,13 @@ void FightResult::parseSuccessJson(const rapidjson::Value& reply) {
         }
         int type = row.getItemType();
         int count = row.getCount();
-        if (type == kRewardGold) {
+        if (type == RewardDB::kGold) {
           gold += count;
-        } else if (type == kRewardUserExp) {
+        } else if (type == RewardDB::kUserExp) {
           userExp += count;
-        } else if (type == kRewardHeroExp) {
+        } else if (type == RewardDB::kHeroExp) {
           heroExp += count;
-        } else if (type >= kRewardItemFirst && type <= kRewardItemLast) {
+        } else if (type >= RewardDB::kItemFirst && type <= RewardDB::kItemLast) {
           items[row.getItemID()] = count;  // a later reward of the same item replaces the count
         }
       }
@@ -347,12 +339,13 @@ void FightResult::showRewardIcon() {
       continue;
     }
     slot->setVisible(false);
-    // FIXME: the item's information frame while the icon is held
-    // (InfoFrame::createItemOrEquip, tag 10).
     engine::Size size = slot->getContentSize();
     if (TouchIcon* icon = TouchIcon::create(itemId)) {
       icon->setIconSize(size);
       icon->setPosition(0, 0);  // anchored at its lower-left corner
+      icon->addTouchEventCallFunc([this](TouchIcon* held, engine::Ref* sender, Widget::TouchEventType event) {
+        onTouchItemIcon(held, sender, event);
+      });
       slot->addChild(icon);
     }
     auto* text = engine::ui::Text::create(std::to_string(count), "fonts/FZY4JW--GB1-0.ttf", 20);
@@ -363,6 +356,10 @@ void FightResult::showRewardIcon() {
     slot->runAction(engine::Sequence::create(engine::DelayTime::create(static_cast<float>(j) * kPanelStagger),
                                              engine::CallFunc::create([slot] { slot->setVisible(true); })));
   }
+}
+
+void FightResult::onTouchItemIcon(TouchIcon* icon, engine::Ref*, Widget::TouchEventType event) {
+  InfoFrame::showOnHold(icon, event);
 }
 
 // ---------------------------------------------------------------------------

@@ -14,13 +14,9 @@
 #include <rapidjson/fwd.h>
 
 #include "engine/core/Scene.h"
+#include "engine/ui/Widget.h"
 
-namespace engine {
-class Node;
-namespace ui {
-class Widget;
-}
-}  // namespace engine
+class TouchIcon;
 
 class FightResult : public engine::Layer {
  public:
@@ -49,6 +45,8 @@ class FightResult : public engine::Layer {
   void showHerosExpBar();
   void runHeroExpLabelAction(float dt);
   void showRewardIcon();
+  // The item's information frame while its reward icon is held.
+  void onTouchItemIcon(TouchIcon* icon, engine::Ref* sender, engine::ui::Widget::TouchEventType event);
   void onTouchAgainBtn();
   void onTouchNextBtn();
   void onTouchExitBtn();

@@ -2,6 +2,8 @@
 
 #include "App/Log.h"
 #include "App/SceneManager.h"
+#include "View/UI/UIBattleInfo.h"
+#include "View/UI/UIBattleMap.h"
 #include "View/Widget/MsgTips.h"
 #include "View/Widget/UIManager.h"
 #include "engine/core/Node.h"
@@ -17,7 +19,7 @@ void FightShell::returnToCheckPoint() {
   SceneManager::getInstance()->goMainScene();
   if (engine::Node* window = UIManager::getInstance()->getPushUIByTag(kCheckPointWindowTag)) {
     window->setVisible(true);
-    // FIXME: the check point window's refreshUI, once that window exists.
+    if (auto* info = dynamic_cast<UIBattleInfo*>(window)) info->refreshUI();
   }
   UIManager::getInstance()->popUI();
 }
@@ -27,8 +29,8 @@ void FightShell::returnToMap(int checkPointId) {
   SceneManager::getInstance()->goMainScene();
   if (engine::Node* window = UIManager::getInstance()->getPushUIByTag(kMapWindowTag)) {
     window->setVisible(true);
-    // FIXME: the campaign map's refreshLevelInfo(checkPointId), once that
-    // window exists.
+    auto* map = dynamic_cast<UIBattleMap*>(window);
+    if (map != nullptr && checkPointId != -1) map->refreshLevelInfo(checkPointId);
   }
   UIManager::getInstance()->popUI();
   UIManager::getInstance()->popUI();

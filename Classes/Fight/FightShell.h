@@ -5,11 +5,14 @@
 
 #include <string>
 
+#include "View/UI/UIBattleInfo.h"
+#include "View/UI/UIBattleMap.h"
+
 class FightShell {
  public:
   // Window tags of the campaign map and the check point window.
-  static constexpr int kMapWindowTag = 101;
-  static constexpr int kCheckPointWindowTag = 102;
+  static constexpr int kMapWindowTag = UIBattleMap::kTag;
+  static constexpr int kCheckPointWindowTag = UIBattleInfo::kTag;
 
   // Back to the main city; then `popWindows` windows are popped from its
   // stack (the formation and check point windows the battle came from).

@@ -850,21 +850,27 @@ void HeroModel::releaseCorePause(const char* interruptedBy) {
 engine::Rect HeroModel::getVisibleArea() {
   FightArmatureNode* armature = heroAction ? heroAction->getArmature() : nullptr;
   if (!armature) return visibleArea;
-  // The last contour wins; without any the previous area stays.
-  for (const std::vector<engine::Vec2>& contour : armature->getColliderContours()) {
-    if (contour.empty()) continue;
-    float minX = contour[0].x, maxX = contour[0].x, minY = contour[0].y, maxY = contour[0].y;
-    for (const engine::Vec2& p : contour) {
-      minX = std::min(minX, p.x);
-      maxX = std::max(maxX, p.x);
-      minY = std::min(minY, p.y);
-      maxY = std::max(maxY, p.y);
+  // The last non-empty collision body wins; without any the previous area
+  // stays. Asked several times a frame per unit: read in place, no copies.
+  const engine::armature::ColliderBody* last = nullptr;
+  for (const engine::armature::Bone& bone : armature->getBones()) {
+    for (const engine::armature::ColliderBody& body : bone.getColliderBodies()) {
+      if (!body.vertices.empty()) last = &body;
     }
-    // Mirrored (facing left), the armature's max x is the box's left edge.
-    engine::Vec2 corner(actionScaleX == -1.0f ? maxX : minX, minY);
-    engine::Vec2 world = armature->convertToWorldSpace(corner);
-    visibleArea = engine::Rect(world.x, world.y, maxX - minX, maxY - minY);
   }
+  if (!last) return visibleArea;
+  const std::vector<engine::armature::Point2>& contour = last->vertices;
+  float minX = contour[0].x, maxX = contour[0].x, minY = contour[0].y, maxY = contour[0].y;
+  for (const engine::armature::Point2& p : contour) {
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+  // Mirrored (facing left), the armature's max x is the box's left edge.
+  engine::Vec2 corner(actionScaleX == -1.0f ? maxX : minX, minY);
+  engine::Vec2 world = armature->convertToWorldSpace(corner);
+  visibleArea = engine::Rect(world.x, world.y, maxX - minX, maxY - minY);
   return visibleArea;
 }
 

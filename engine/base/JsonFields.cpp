@@ -67,6 +67,19 @@ bool FieldReader::integer(const Json::Value& obj, const char* key, const std::st
   return true;
 }
 
+bool FieldReader::integer64(const Json::Value& obj, const char* key, const std::string& path, long long* out,
+                            long long lo, long long hi, Presence presence) {
+  bool ok = true;
+  if (!present(obj, key, path, presence, &ok)) return ok;
+  const Json::Value& v = obj[key];
+  if (v.isBool() || !v.isInt64() || v.asInt64() < lo || v.asInt64() > hi) {
+    return fail(path,
+                quoted(key) + " must be an integer in " + std::to_string(lo) + ".." + std::to_string(hi));
+  }
+  *out = v.asInt64();
+  return true;
+}
+
 bool FieldReader::byte(const Json::Value& obj, const char* key, const std::string& path, unsigned char* out) {
   int i = *out;
   if (!integer(obj, key, path, &i, 0, 255)) return false;

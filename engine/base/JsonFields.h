@@ -43,6 +43,8 @@ class FieldReader {
               Presence presence = Presence::Optional);
   bool integer(const Json::Value& obj, const char* key, const std::string& path, int* out, int lo, int hi,
                Presence presence = Presence::Optional);
+  bool integer64(const Json::Value& obj, const char* key, const std::string& path, long long* out,
+                 long long lo, long long hi, Presence presence = Presence::Optional);
   bool byte(const Json::Value& obj, const char* key, const std::string& path, unsigned char* out);
   bool boolean(const Json::Value& obj, const char* key, const std::string& path, bool* out,
                Presence presence = Presence::Optional);

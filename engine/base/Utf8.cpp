@@ -2,6 +2,9 @@
 
 #include <utf8proc.h>
 
+#include <cstdint>
+#include <cstring>
+
 namespace engine {
 namespace utf8 {
 
@@ -47,9 +50,30 @@ void forEach(std::string_view text, F f) {
 }  // namespace
 
 bool isValid(std::string_view text) {
-  bool valid = true;
-  forEach(text, [&](uint32_t, size_t, bool ok) { return valid = ok; });
-  return valid;
+  // Runs of ASCII (most of a reply or a layout) are skipped eight bytes at a
+  // time; every other character goes through the decoder.
+  const char* data = text.data();
+  const size_t size = text.size();
+  size_t i = 0;
+  while (i < size) {
+    if (size - i >= 8) {
+      uint64_t word;
+      std::memcpy(&word, data + i, 8);
+      if ((word & 0x8080808080808080ull) == 0) {
+        i += 8;
+        continue;
+      }
+    }
+    if (static_cast<unsigned char>(data[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    uint32_t cp = kReplacement;
+    const size_t n = next(text, i, &cp);
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
 }
 
 std::vector<uint32_t> decode(std::string_view text) {

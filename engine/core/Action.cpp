@@ -19,8 +19,13 @@ bool anyNull(const std::vector<FiniteTimeAction*>& actions) {
 }
 
 uint8_t lerpByte(uint8_t from, uint8_t to, float t) {
-  double v = from + (static_cast<double>(to) - from) * t;
-  return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0, 255.0)));
+  double v = std::clamp(from + (static_cast<double>(to) - from) * t, 0.0, 255.0);
+  if (!(v >= 0.0)) return 0;  // NaN
+  // Rounds half away from zero, as std::lround does (without its call):
+  // v - whole is exact on 0..255.
+  int whole = static_cast<int>(v);
+  if (v - whole >= 0.5) ++whole;
+  return static_cast<uint8_t>(whole);
 }
 
 }  // namespace
@@ -83,6 +88,7 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
     total += a->getDurationExact();
   }
   s->duration_ = total;
+  s->epsT_ = total > 0 ? kTimeEpsilon / total : 0.0;
   return finishCreate(s);
 }
 
@@ -108,6 +114,7 @@ void Sequence::startWithTarget(Node* target) {
     at += a->getDurationExact();
     ends_.push_back(duration_ > 0 ? at / duration_ : 1.0);
   }
+  epsT_ = duration_ > 0 ? kTimeEpsilon / duration_ : 0.0;
   current_ = 0;
   currentStarted_ = false;
 }
@@ -119,7 +126,7 @@ void Sequence::stop() {
 }
 
 void Sequence::update(float t) {
-  const double epsT = duration_ > 0 ? kTimeEpsilon / duration_ : 0.0;
+  const double epsT = epsT_;
   while (current_ < actions_.size() && target_) {
     FiniteTimeAction* a = actions_[current_];
     const double s = starts_[current_];

@@ -115,6 +115,7 @@ class Sequence : public ActionInterval {
   std::vector<FiniteTimeAction*> actions_;  // retained
   std::vector<double> starts_;              // start of each part on 0..1
   std::vector<double> ends_;
+  double epsT_ = 0;  // the time epsilon on 0..1, set at start
   size_t current_ = 0;
   bool currentStarted_ = false;
 };

@@ -35,8 +35,8 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     byTarget_[target] = element;
   }
   action->retain();
-  element->actions.push_back({action, updating_});
-  if (updating_) addedWhileUpdating_ = true;
+  // During an update frame_ is that update's: the action waits for the next.
+  element->actions.push_back({action, frame_});
   action->startWithTarget(target);
 }
 
@@ -46,9 +46,11 @@ void ActionManager::detach(Element& element, size_t index) {
   if (updating_) {
     element.actions[index].action = nullptr;
     needsCompact_ = true;
-  } else {
-    element.actions.erase(element.actions.begin() + static_cast<std::ptrdiff_t>(index));
+    action->stop();
+    releaseAfterUpdate_.push_back(action);
+    return;
   }
+  element.actions.erase(element.actions.begin() + static_cast<std::ptrdiff_t>(index));
   action->stop();
   action->release();
 }
@@ -168,35 +170,35 @@ void ActionManager::compact() {
 
 void ActionManager::update(float dt) {
   updating_ = true;
+  ++frame_;
   const size_t count = elements_.size();  // targets added now wait for the next frame
   for (size_t i = 0; i < count; ++i) {
     Element* element = elements_[i];
+    // A target destroyed earlier in this frame is forgotten (null): its
+    // pointer must not be touched.
     if (element->paused || !element->target) continue;
-    // A target destroyed earlier in this frame has only removed entries
-    // left; its pointer must not be touched.
-    bool runnable = std::any_of(element->actions.begin(), element->actions.end(),
-                                [](const Entry& e) { return e.action && !e.fresh; });
-    if (!runnable) continue;
-    // Keeps the node alive through actions that remove it from its parent.
-    RefPtr<Node> keep(element->target);
+    // Keeps the node alive through actions that remove it from its parent;
+    // taken before its first step.
+    RefPtr<Node> keep;
     for (size_t k = 0; k < element->actions.size(); ++k) {
-      Entry& entry = element->actions[k];
-      if (!entry.action || entry.fresh) continue;
-      RefPtr<Action> action(entry.action);
+      Action* action = element->actions[k].action;
+      if (!action || element->actions[k].addedFrame == frame_) continue;
+      if (!keep) keep = element->target;
       action->step(dt);
-      // The step may have removed this action or all of them, or added more.
-      Entry& after = element->actions[k];
-      if (after.action == action.get() && action->isDone()) detach(*element, k);
+      // The step may have removed this action or all of them, or added more;
+      // a removed action is not released before the end of the update, so
+      // its address still names it.
+      if (element->actions[k].action == action && action->isDone()) detach(*element, k);
       if (element->paused) break;  // the node paused itself
     }
   }
-  if (addedWhileUpdating_) {
-    addedWhileUpdating_ = false;
-    for (auto* e : elements_) {
-      for (auto& entry : e->actions) entry.fresh = false;
-    }
-  }
   updating_ = false;
+  // Releasing may destroy actions whose destructors touch the manager.
+  std::vector<Action*> released;
+  released.swap(releaseAfterUpdate_);
+  for (Action* action : released) action->release();
+  released.clear();
+  if (releaseAfterUpdate_.empty()) releaseAfterUpdate_.swap(released);
   if (needsCompact_) compact();
 }
 

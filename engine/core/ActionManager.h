@@ -3,13 +3,16 @@
 // thread only.
 //
 // Targets are not retained between frames: a node removes its actions when
-// it is cleaned up or destroyed. During a target's step the target and the
-// running action are retained, so an action may remove its own node. Actions
-// added during a frame first step in the next frame; actions removed during a
-// frame do not step again.
+// it is cleaned up or destroyed. During a target's step the target is
+// retained, so an action may remove its own node; an action removed during
+// the update is stopped at once but released only after it, so the one
+// stepping stays alive. Actions added during a frame first step in the next
+// frame; actions removed during a frame do not step again. A frame allocates
+// nothing unless actions are added or removed.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -45,8 +48,8 @@ class ActionManager {
 
  private:
   struct Entry {
-    Action* action;  // retained; null once removed during a frame
-    bool fresh;      // added during this frame's update
+    Action* action;       // retained; null once removed during a frame
+    uint64_t addedFrame;  // the update it was added in (or the last one before)
   };
   struct Element {
     Node* target = nullptr;
@@ -60,9 +63,10 @@ class ActionManager {
 
   std::vector<Element*> elements_;  // in the order targets first got an action
   std::unordered_map<const Node*, Element*> byTarget_;
+  std::vector<Action*> releaseAfterUpdate_;  // removed during the update; capacity kept
+  uint64_t frame_ = 0;                       // updates so far
   bool updating_ = false;
   bool needsCompact_ = false;
-  bool addedWhileUpdating_ = false;
 };
 
 }  // namespace engine

@@ -1,8 +1,10 @@
-// Campaign and dungeon battles: the start (energy, attempts, unlock) and
-// the end (stars, first pass, daily counts, rewards), and the sweep of a
-// check point already passed with three stars.
+// Campaign and dungeon battles: the start (energy, attempts, unlock, the
+// dungeons' open days) and the end (stars, first pass, daily counts,
+// rewards), and the sweep of a campaign check point already passed with
+// three stars.
 #include <set>
 
+#include "Data/DB/BigCheckPointDB.h"
 #include "rules/RuleContext.h"
 
 namespace rules {
@@ -25,6 +27,18 @@ const char* kindOf(int type) {
     default:
       return nullptr;
   }
+}
+
+// Check point types of the campaign; the others are the special dungeons.
+bool isCampaign(int type) { return type == 0 || type == 1; }
+
+// Sweeps are a VIP right.
+constexpr int kSweepVipLevel = 1;
+
+int weekdayOf(std::time_t t) {
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  return tm.tm_wday;
 }
 
 bool isPassed(const Json::Value& me, int id) {
@@ -90,6 +104,11 @@ void startBattle(Ctx& c) {
     return c.refuse(ReplyStatus::kRefused, "check point locked");
   if (intOf(c.me, "user_level", 1) < intOf(cp.row, "need_level"))
     return c.refuse(ReplyStatus::kRefused, "player level too low");
+  // a dungeon's check points are fought on the days its hall is open (the
+  // hall is the map the check point lies on)
+  if (!isCampaign(intOf(cp.row, "type")) &&
+      !BigCheckPointDB::isOpenOnWeekday(intOf(cp.row, "map_id"), weekdayOf(c.now)))
+    return c.refuse(ReplyStatus::kRefused, "dungeon closed today");
   if (attemptsLeft(c, cp) < 1) return c.refuse(ReplyStatus::kRefused, "no attempts left today");
   if (!spend(c, "energy", intOf(cp.row, "need_energy"))) return;
   Json::Value battle(Json::objectValue);
@@ -132,9 +151,10 @@ void grantWins(Ctx& c, const CheckPoint& cp, const std::vector<int>& team, int s
 }
 
 // "battle.end_battle": ends the started battle of this check point (count
-// 1), or sweeps a check point passed with three stars (count runs, each
-// paid in energy like a start). A battle that was not started, or heroes
-// that did not start it, are refused.
+// 1), or sweeps a campaign check point passed with three stars (count runs
+// within today's attempts, each paid in energy like a start; VIP level 1 or
+// more). A battle that was not started, or heroes that did not start it,
+// are refused.
 void endBattle(Ctx& c) {
   CheckPoint cp;
   if (!readCheckPoint(c, &cp)) return;
@@ -168,6 +188,10 @@ void endBattle(Ctx& c) {
   const Json::Value& level = c.me["check_point"][cp.kind][key(id)];
   if (!win || star != 3 || intOf(level, "star") < 3)
     return c.refuse(ReplyStatus::kRefused, "check point was not started");
+  if (!isCampaign(intOf(cp.row, "type")))
+    return c.refuse(ReplyStatus::kRefused, "dungeon check points are not swept");
+  if (intOf(c.me, "vip_level") < kSweepVipLevel)
+    return c.refuse(ReplyStatus::kRefused, "sweeping needs VIP level 1");
   if (team.empty()) return c.refuse(ReplyStatus::kRefused, "no hero in the team");
   if (count < 1 || count > 100 || count > attemptsLeft(c, cp))
     return c.refuse(ReplyStatus::kRefused, "not enough attempts left today");

@@ -11,6 +11,7 @@
 #include "App/LS.h"
 #include "App/ServerLS.h"
 #include "App/UserLS.h"
+#include "Data/Pool/HeroPool.h"
 #include "engine/base/Console.h"
 #include "engine/platform/UserDefault.h"
 #include "support/ConfigFixture.h"
@@ -19,9 +20,11 @@ namespace {
 
 engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
 
-// Hero sequences: 33 -> 10, 12 -> 20, 5 -> 30, 8 -> 40, 9 -> 50, 4 -> 60.
+// Hero sequences: 33 -> 10, 12 -> 20, 5 -> 30, 8 -> 40, 9 -> 50, 4 -> 60;
+// 70 -> 5, 71 -> 25, and 72, 10 share sequence 20 with 12.
 const char* kHeroRows =
-    "insert into hero(id, sequence) values (33, 10), (12, 20), (5, 30), (8, 40), (9, 50), (4, 60);";
+    "insert into hero(id, sequence) values (33, 10), (12, 20), (5, 30), (8, 40), (9, 50), (4, 60),"
+    " (70, 5), (71, 25), (72, 20), (10, 20);";
 
 std::string fileText() {
   std::ifstream in(store()->getFilePath());
@@ -155,6 +158,7 @@ TEST_F(FormationTest, ReadsTheSavedTextBackAndDropsWhatIsNotAHeroId) {
       {"1,,x,2", {1, 2}, true},
       {"99999999999,3", {3}, true},
       {"1,2,3,4,5,6", {1, 2, 3, 4, 5}, true},
+      {"4,9,4,5", {4, 9, 5}, true},  // a hero is placed once
   };
   for (const auto& c : cases) {
     LS::getInstance()->setStringForKey("TimerFormation", c.text);
@@ -188,11 +192,55 @@ TEST_F(FormationTest, InsertPositionFollowsSequenceAndRefusesMembersAndFullTeams
 
   formation.removeHero(12);
   EXPECT_EQ(formation.getHeroIds(), (std::vector<int>{33, 5, 8, 9}));
-  formation.insertHero(5);  // callers check first; a duplicate is possible
-  formation.removeHero(5);  // and removal takes every occurrence
+  EXPECT_FALSE(formation.insertHero(5));  // a member is never placed twice
+  formation.removeHero(5);
   EXPECT_EQ(formation.getHeroIds(), (std::vector<int>{33, 8, 9}));
   formation.clear();
   EXPECT_TRUE(formation.getHeroIds().empty());
+}
+
+// Members at sequences 10, 20, 30 (heroes 33, 12, 5): the slot a hero is
+// promised is the slot insertion gives it, equal sequences included.
+TEST_F(FormationTest, TheSlotPromisedIsTheSlotTakenAlsoOnEqualSequences) {
+  struct Case {
+    int hero;
+    int slot;
+  };
+  const Case cases[] = {
+      {70, 0},  // sequence 5: before everybody
+      {71, 2},  // 25: between 20 and 30
+      {8, 3},   // 40: at the end
+      {10, 1},  // 20 like hero 12, smaller id: before it
+      {72, 2},  // 20 like hero 12, larger id: after it
+  };
+  for (const Case& c : cases) {
+    FormationLS formation("LevelFormation");
+    for (int id : {5, 33, 12}) ASSERT_TRUE(formation.insertHero(id));
+    ASSERT_EQ(formation.getHeroIds(), (std::vector<int>{33, 12, 5}));
+    EXPECT_EQ(formation.getInsertHeroIdx(c.hero), c.slot) << c.hero;
+    ASSERT_TRUE(formation.insertHero(c.hero));
+    EXPECT_EQ(formation.getHeroIdx(c.hero), c.slot) << c.hero;
+  }
+  // ties come out in one order whatever the order of insertion
+  FormationLS a("LevelFormation"), b("LevelFormation");
+  for (int id : {72, 12, 10}) a.insertHero(id);
+  for (int id : {10, 72, 12}) b.insertHero(id);
+  EXPECT_EQ(a.getHeroIds(), (std::vector<int>{10, 12, 72}));
+  EXPECT_EQ(b.getHeroIds(), a.getHeroIds());
+}
+
+TEST_F(FormationTest, HeroesThePlayerDoesNotOwnAreDroppedWithALogLine) {
+  HeroPool::getInstance()->clear();
+  for (int id : {33, 5}) HeroPool::getInstance()->insertHero(id, 1, 0, 1, 1);
+  LS::getInstance()->setStringForKey("LevelFormation", "33,404,5");
+  FormationLS formation("LevelFormation");
+  formation.read();
+  engine::LogCapture capture;
+  EXPECT_TRUE(formation.dropUnownedHeroes());
+  EXPECT_EQ(formation.getHeroIds(), (std::vector<int>{33, 5}));
+  EXPECT_TRUE(capture.contains("formation LevelFormation: hero 404 is not owned; dropped"));
+  EXPECT_FALSE(formation.dropUnownedHeroes());
+  HeroPool::getInstance()->clear();
 }
 
 TEST_F(FormationTest, TheFactoryHoldsFiveFormationsPerAccount) {

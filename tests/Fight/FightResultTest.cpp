@@ -10,6 +10,8 @@
 #include "Data/Pool/LevelPool.h"
 #include "Fight/FightResult.h"
 #include "View/UI/UINewBee.h"
+#include "View/Widget/InfoFrame.h"
+#include "View/Widget/TouchIcon.h"
 #include "View/Widget/UIMask.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -199,3 +201,33 @@ TEST_F(CampaignTest, OutsideGuideStageSevenTheResultWindowHasNoGuideSteps) {
 }
 
 }  // namespace
+
+TEST_F(CampaignTest, HoldingARewardIconShowsTheItemsInformationFrame) {
+  rapidjson::Document reply = parse(R"({"check_point_id": 1003, "rewards": [[12]]})");
+  FightResult* result = FightResult::create(reply);
+  ASSERT_NE(result, nullptr);
+  scene->addChild(result);
+  step(33 + 60 + 90);  // the item panel is shown
+  auto* slot = dynamic_cast<engine::ui::Widget*>(result->find("item_1_panel"));
+  ASSERT_NE(slot, nullptr);
+  TouchIcon* icon = nullptr;
+  for (engine::Node* child : slot->getChildren()) {
+    if ((icon = dynamic_cast<TouchIcon*>(child))) break;
+  }
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->getId(), 5005);
+  const engine::Vec2 centre = icon->getWorldCenter();
+  ASSERT_TRUE(engine::input::touchBegan(centre));
+  auto* frame = dynamic_cast<InfoFrame*>(icon->getChildByTag(InfoFrame::kTag));
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->getLocalZOrder(), 1);
+  EXPECT_EQ(frame->getPosition(),
+            engine::Vec2(icon->getContentSize().width / 2, icon->getContentSize().height));
+  engine::input::touchEnded(centre);
+  EXPECT_EQ(icon->getChildByTag(InfoFrame::kTag), nullptr);
+  // a cancelled hold takes it away too
+  ASSERT_TRUE(engine::input::touchBegan(centre));
+  EXPECT_NE(icon->getChildByTag(InfoFrame::kTag), nullptr);
+  engine::input::touchCancelled();
+  EXPECT_EQ(icon->getChildByTag(InfoFrame::kTag), nullptr);
+}

@@ -112,6 +112,63 @@ TEST(BattleSim, ReportsBattlesThatDoNotEndAsErrorsWithTheirSeeds) {
   EXPECT_EQ(report["loss_seeds"].size(), 0u);
 }
 
+// A run spread over worker processes, or over shards merged afterwards,
+// reports exactly what one process playing every seed reports.
+TEST(BattleSim, WorkersAndMergedShardsReportExactlyWhatOneRunReports) {
+  const std::string battle = "-c 1003 --hero 11:1:1:1 -n 12 --first-seed 5 --json";
+  Result one = runSim(battle + " --jobs 1");
+  ASSERT_EQ(one.exitCode, 0) << one.output;
+  const Json::Value expected = parseJson(one.output);
+  ASSERT_EQ(expected["battles"].asInt(), 12);
+
+  Result workers = runSim(battle + " --jobs 5");
+  ASSERT_EQ(workers.exitCode, 0) << workers.output;
+  EXPECT_EQ(parseJson(workers.output), expected) << workers.output;
+
+  std::vector<std::string> files;
+  for (const char* shard : {"1/3", "2/3", "3/3"}) {
+    Result part = runSim(battle + " --shard " + shard);
+    ASSERT_EQ(part.exitCode, 0) << part.output;
+    EXPECT_EQ(parseJson(part.output)["battles"].asInt(), 4) << shard;
+    files.push_back(testenv::tempDir() + "/shard" + std::to_string(files.size() + 1) + ".json");
+    testenv::writeFile(files.back(), part.output);
+  }
+  // In any order.
+  Result merged = testenv::runProgram(program(), {"merge", "--json", files[2], files[0], files[1]});
+  ASSERT_EQ(merged.exitCode, 0) << merged.output;
+  EXPECT_EQ(parseJson(merged.output), expected) << merged.output;
+}
+
+TEST(BattleSim, MergeRefusesOverlappingOtherOrMalformedReports) {
+  Result a = runSim("-c 1003 --hero 11:1:1:1 -n 2 --json --jobs 1");
+  Result b = runSim("-c 1003 --hero 11:2:1:1 -n 2 --first-seed 3 --json --jobs 1");
+  ASSERT_EQ(a.exitCode, 0) << a.output;
+  ASSERT_EQ(b.exitCode, 0) << b.output;
+  const std::string dir = testenv::tempDir();
+  testenv::writeFile(dir + "/a.json", a.output);
+  testenv::writeFile(dir + "/b.json", b.output);
+  testenv::writeFile(dir + "/bad.json", "{\"totals\": {\"battles\": \"many\"}}");
+  testenv::writeFile(dir + "/cut.json", a.output.substr(0, a.output.size() / 2));
+  struct Case {
+    std::vector<std::string> files;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{dir + "/a.json", dir + "/a.json"}, "share seeds"},
+      {{dir + "/a.json", dir + "/b.json"}, "different battles"},
+      {{dir + "/bad.json"}, "bad.json"},
+      {{dir + "/cut.json"}, "cut.json: not a JSON report"},
+      {{dir + "/missing.json"}, "cannot be read"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"merge"};
+    args.insert(args.end(), c.files.begin(), c.files.end());
+    Result r = testenv::runProgram(program(), args);
+    EXPECT_EQ(r.exitCode, 2) << c.message << ": " << r.output;
+    EXPECT_TRUE(contains(r, c.message)) << r.output;
+  }
+}
+
 TEST(BattleSim, TakesTheTeamFromAnAccountWithoutWritingItsData) {
   const std::string dir = serverDataWithAccount("alice", {1, 3});
   const auto before = snapshot(dir);

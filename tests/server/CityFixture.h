@@ -117,17 +117,11 @@ class CityTest : public ::testing::Test {
     registerAlice();
   }
   void startServer(const vserver::ServerConfig& config) {
-    server.reset();
-    service = std::make_unique<vserver::GameService>(config);
-    ASSERT_TRUE(service->start());
     engine::ManualClock* c = clock;
-    service->setClock([c] { return static_cast<std::time_t>(c->microsecondsSinceEpoch() / 1000000); });
-    server = std::make_unique<vserver::GameServer>(*service);
-    ASSERT_TRUE(server->start());
-    NetManager::getInstance()->setServerPort(server->port());
+    game.startServer(config, [c] { return static_cast<std::time_t>(c->microsecondsSinceEpoch() / 1000000); });
   }
   void registerAlice() {
-    ASSERT_EQ(call(*service, "user.register", credentials("alice", "secret1"))["status"].asInt(), 0);
+    game.registerPlayer("alice");
     // past the staged guide, with a name: the tests that need otherwise say so
     edit([](Json::Value& s) {
       s["guide_complete_stage"] = 9;
@@ -153,10 +147,7 @@ class CityTest : public ::testing::Test {
     startServer(config);
     registerAlice();
   }
-  void TearDown() override {
-    EXPECT_TRUE(NetManager::getInstance()->waitForWorkers(15000));
-    NetUi::setDelegate(nullptr);
-  }
+  void TearDown() override { game.stop(); }
 
   // --- the server's side
   int64_t accountOf(const std::string& user) {
@@ -269,8 +260,10 @@ class CityTest : public ::testing::Test {
   PassThroughUi ui;
   engine::ManualClock* clock = nullptr;
   AppDelegate app;
-  std::unique_ptr<vserver::GameService> service;
-  std::unique_ptr<vserver::GameServer> server;
+  // the server's side; the client talks to it through `ui`, not game.ui
+  LoopbackGame game;
+  std::unique_ptr<vserver::GameService>& service = game.service;
+  std::unique_ptr<vserver::GameServer>& server = game.server;
 };
 
 }  // namespace cityfx

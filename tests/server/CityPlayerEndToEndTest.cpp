@@ -275,6 +275,7 @@ TEST_F(CityTest, ABattleRewardThatRaisesTwoLevelsShowsTheLevelUpWindowOnce) {
     s["user_level"] = 1;
     s["user_exp"] = 30;
     s["energy"] = 200;
+    s["vip_level"] = 1;  // sweeping is a VIP right
     Json::Value& level = s["check_point"]["normal"]["1001"];
     level["id"] = 1001;
     level["star"] = 3;

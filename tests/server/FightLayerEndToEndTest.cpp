@@ -28,29 +28,14 @@ class FightLayerEndToEnd : public campaignfx::CampaignTest {
  protected:
   void SetUp() override {
     CampaignTest::SetUp();
-    service = std::make_unique<vserver::GameService>(testServerConfig());
-    ASSERT_TRUE(service->start());
-    server = std::make_unique<vserver::GameServer>(*service);
-    ASSERT_TRUE(server->start());
-    connectClient(*server, &ui);
-    ASSERT_EQ(call(*service, "user.register", credentials("alice", "secret1"))["status"].asInt(), 0);
+    game.start();
   }
   void TearDown() override {
-    EXPECT_TRUE(NetManager::getInstance()->waitForWorkers(15000));
-    NetUi::setDelegate(nullptr);
+    game.stop();
     CampaignTest::TearDown();
   }
 
-  int64_t account() {
-    vserver::Account a;
-    EXPECT_TRUE(service->store().findAccount("alice", &a));
-    return a.id;
-  }
-  Json::Value state() {
-    Json::Value s;
-    EXPECT_TRUE(service->store().loadState(account(), &s));
-    return s;
-  }
+  Json::Value state() { return storedState(*game.service, "alice"); }
   // Alice's team on the server: `team` at the given level, star and colour,
   // the two check points before 1003 passed.
   void prepare(const std::vector<campaignfx::Member>& team) {
@@ -64,7 +49,7 @@ class FightLayerEndToEnd : public campaignfx::CampaignTest {
       level["star"] = 3;
       level["count"] = 1;
     }
-    ASSERT_TRUE(service->store().saveState(account(), s));
+    storeState(*game.service, "alice", s);
   }
 
   template <typename R, typename F>
@@ -119,9 +104,7 @@ class FightLayerEndToEnd : public campaignfx::CampaignTest {
     return result;
   }
 
-  RecordingNetUi ui;
-  std::unique_ptr<vserver::GameService> service;
-  std::unique_ptr<vserver::GameServer> server;
+  LoopbackGame game;
 };
 
 TEST_F(FightLayerEndToEnd, AWonBattleIsReportedAndTheResultShowsTheServersRewards) {

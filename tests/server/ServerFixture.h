@@ -7,6 +7,8 @@
 #include <json/value.h>
 #include <json/writer.h>
 
+#include <ctime>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -19,6 +21,7 @@
 #include "Net/support/RecordingNetUi.h"
 #include "core/GameServer.h"
 #include "core/GameService.h"
+#include "core/PlayerStore.h"
 #include "support/TestEnv.h"
 
 inline vserver::ServerConfig testServerConfig(
@@ -89,6 +92,20 @@ inline void connectClient(const vserver::GameServer& server, NetUiDelegate* ui) 
   NetManager::getInstance()->setServerPort(server.port());
 }
 
+// A player's stored state document, read and written directly (test set-up).
+inline Json::Value storedState(vserver::GameService& service, const std::string& user) {
+  vserver::Account account;
+  Json::Value state;
+  EXPECT_TRUE(service.store().findAccount(user, &account)) << user;
+  EXPECT_TRUE(service.store().loadState(account.id, &state)) << user;
+  return state;
+}
+inline void storeState(vserver::GameService& service, const std::string& user, const Json::Value& state) {
+  vserver::Account account;
+  ASSERT_TRUE(service.store().findAccount(user, &account)) << user;
+  ASSERT_TRUE(service.store().saveState(account.id, state)) << user;
+}
+
 // A hero of a player's stored state at (level, star, colour): every skill of
 // the hero at the hero's level, nothing worn. Reads the skills through the
 // client's configuration views.
@@ -103,3 +120,37 @@ inline Json::Value heroDocument(int id, int level, int star, int color) {
   }
   return hero;
 }
+
+// The client against a reference game server on loopback: the server
+// started with the test configuration (or another, startServer), the client
+// pointed at it and one registered player. A fixture member: start() in
+// SetUp, stop() in TearDown (it waits for the client's network workers).
+struct LoopbackGame {
+  void start(const std::string& user = "alice") {
+    startServer(testServerConfig());
+    connectClient(*server, &ui);
+    registerPlayer(user);
+  }
+  // (Re)starts the server on `config`, its clock `now` when given; the
+  // client is pointed at its port.
+  void startServer(const vserver::ServerConfig& config, std::function<std::time_t()> now = {}) {
+    server.reset();
+    service = std::make_unique<vserver::GameService>(config);
+    ASSERT_TRUE(service->start());
+    if (now) service->setClock(std::move(now));
+    server = std::make_unique<vserver::GameServer>(*service);
+    ASSERT_TRUE(server->start());
+    NetManager::getInstance()->setServerPort(server->port());
+  }
+  void registerPlayer(const std::string& user) {
+    ASSERT_EQ(call(*service, "user.register", credentials(user, "secret1"))["status"].asInt(), 0);
+  }
+  void stop() {
+    EXPECT_TRUE(NetManager::getInstance()->waitForWorkers(15000));
+    NetUi::setDelegate(nullptr);
+  }
+
+  RecordingNetUi ui;
+  std::unique_ptr<vserver::GameService> service;
+  std::unique_ptr<vserver::GameServer> server;
+};

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "App/Log.h"
@@ -86,6 +87,11 @@ constexpr uint32_t kApplicationId = 0x56454C54;  // "VELT"
 struct Stamp {
   uint32_t applicationId = 0;
   uint32_t contentVersion = 0;
+  // Whether the file is as long as its header says (page size times the
+  // header's page count, when that count is current): a cut file is not.
+  bool wholeFile = false;
+  // Size and modification time: which version of the file this is.
+  std::string version;
   bool operator==(const Stamp& o) const {
     return applicationId == o.applicationId && contentVersion == o.contentVersion;
   }
@@ -108,10 +114,46 @@ Stamp readStamp(const std::string& path) {
   if (n < sizeof header || std::memcmp(header, "SQLite format 3", 16) != 0) return stamp;
   stamp.contentVersion = bigEndian(header + 60);  // PRAGMA user_version
   stamp.applicationId = bigEndian(header + 68);   // PRAGMA application_id
+  const uint32_t pageSizeField = (uint32_t{header[16]} << 8) | header[17];
+  const uint64_t pageSize = pageSizeField == 1 ? 65536 : pageSizeField;
+  const uint32_t pages = bigEndian(header + 28);
+  const bool pagesCurrent = bigEndian(header + 24) == bigEndian(header + 92);  // change counter
+  struct stat st {};
+  const bool stated = ::stat(path.c_str(), &st) == 0;
+  stamp.wholeFile =
+      pagesCurrent && pages > 0 && stated && static_cast<uint64_t>(st.st_size) == pageSize * pages;
+  if (stated) {
+    stamp.version = std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) + "." +
+                    std::to_string(st.st_mtim.tv_nsec);
+  }
   return stamp;
 }
 
+// "<copy>.stamp": the first line is the stamp of the package the copy was
+// made from; a second line "verified <version>" names the version of the
+// copy that last passed the full check.
 std::string stampFile(const std::string& dbPath) { return dbPath + ".stamp"; }
+
+std::string stampFileLine(const std::string& dbPath, size_t index) {
+  auto text = engine::FileUtils::readFile(stampFile(dbPath));
+  if (!text) return std::string();
+  size_t start = 0;
+  for (size_t i = 0; i < index; ++i) {
+    start = text->find('\n', start);
+    if (start == std::string::npos) return std::string();
+    ++start;
+  }
+  const size_t end = text->find('\n', start);
+  return text->substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// Records that the copy as it is now passed the full check.
+void recordVerified(const std::string& dbPath) {
+  const std::string base = stampFileLine(dbPath, 0);
+  const Stamp stamp = readStamp(dbPath);
+  std::ofstream(stampFile(dbPath), std::ios::binary | std::ios::trunc)
+      << (base.empty() ? stamp.text() : base) << "\nverified " << stamp.version << "\n";
+}
 
 // Whether the working copy may be used with the package `packaged`: it is
 // the game's configuration, and either the package's own content or content
@@ -125,8 +167,7 @@ bool isCurrentWorkingCopy(const std::string& dbPath, const Stamp& packaged, std:
     return false;
   }
   if (copy == packaged) return true;
-  auto base = engine::FileUtils::readFile(stampFile(dbPath));
-  if (base && *base == packaged.text()) return true;
+  if (stampFileLine(dbPath, 0) == packaged.text()) return true;
   *why = "content " + std::to_string(copy.contentVersion) + " from another package than this one (" +
          std::to_string(packaged.contentVersion) + ")";
   return false;
@@ -163,9 +204,14 @@ void copyAsset(const std::string& dbPath) {
   std::ofstream(stampFile(dbPath), std::ios::binary | std::ios::trunc) << readStamp(dbPath).text();
 }
 
+// How much a load checks the copy it made. The structure check reads every
+// page again; a file carrying the package's own stamp, whole, is the
+// package's content, which the build checked, so its stamp stands for it.
+enum class Check { Full, Stamp };
+
 // Reads `path` into a fresh private in-memory database. Null when the file
 // cannot be opened or is not a sound SQLite database with at least one table.
-sqlite3* loadIntoMemory(const std::string& path, bool* damaged) {
+sqlite3* loadIntoMemory(const std::string& path, bool* damaged, Check check = Check::Full) {
   *damaged = false;
   sqlite3* disk = nullptr;
   int rc = SQLITE_ERROR;
@@ -209,22 +255,23 @@ sqlite3* loadIntoMemory(const std::string& path, bool* damaged) {
   // A truncated or overwritten file may still copy page by page; check the
   // copy's structure and that it holds tables at all (an empty file opens as
   // an empty database).
-  bool sound = false;
-  sqlite3_stmt* check = nullptr;
-  if (sqlite3_prepare_v2(mem, "PRAGMA quick_check(1)", -1, &check, nullptr) == SQLITE_OK &&
-      sqlite3_step(check) == SQLITE_ROW) {
-    const unsigned char* text = sqlite3_column_text(check, 0);
+  bool sound = check == Check::Stamp;
+  sqlite3_stmt* stmt = nullptr;
+  if (check == Check::Full &&
+      sqlite3_prepare_v2(mem, "PRAGMA quick_check(1)", -1, &stmt, nullptr) == SQLITE_OK &&
+      sqlite3_step(stmt) == SQLITE_ROW) {
+    const unsigned char* text = sqlite3_column_text(stmt, 0);
     sound = text != nullptr && std::strcmp(reinterpret_cast<const char*>(text), "ok") == 0;
   }
-  sqlite3_finalize(check);
+  sqlite3_finalize(stmt);
   if (sound) {
     sound = false;
-    if (sqlite3_prepare_v2(mem, "select count(*) from sqlite_master where type = 'table'", -1, &check,
+    if (sqlite3_prepare_v2(mem, "select count(*) from sqlite_master where type = 'table'", -1, &stmt,
                            nullptr) == SQLITE_OK &&
-        sqlite3_step(check) == SQLITE_ROW) {
-      sound = sqlite3_column_int(check, 0) > 0;
+        sqlite3_step(stmt) == SQLITE_ROW) {
+      sound = sqlite3_column_int(stmt, 0) > 0;
     }
-    sqlite3_finalize(check);
+    sqlite3_finalize(stmt);
   }
   if (!sound) {
     Log::autoLog("db is damaged or empty: %s", path.c_str());
@@ -284,10 +331,41 @@ DBUtils::~DBUtils() {
   if (db_ != nullptr) sqlite3_close(db_);
 }
 
+namespace {
+
+// The check a load of `path` needs: the stamp alone for a whole file stamped
+// as the package `packaged` is, else the full one. A working copy must also
+// be the very version that passed the full check before: a fresh copy, or
+// one changed since, is checked in full.
+enum class Source { Package, WorkingCopy };
+Check checkFor(const std::string& path, const Stamp& packaged, Source source, bool freshCopy = false) {
+  if (freshCopy || packaged.applicationId != kApplicationId) return Check::Full;
+  const Stamp stamp = readStamp(path);
+  if (stamp != packaged || !stamp.wholeFile) return Check::Full;
+  if (source == Source::WorkingCopy && stampFileLine(path, 1) != "verified " + stamp.version)
+    return Check::Full;
+  return Check::Stamp;
+}
+
+// Whether `path` is the packaged asset itself.
+bool isPackagedAsset(const std::string& path) {
+  auto* files = engine::FileUtils::getInstance();
+  std::error_code ec;
+  for (const char* name : {kAssetName, kPackagedAssetName}) {
+    const std::string asset = files->fullPathForFilename(name);
+    if (!asset.empty() && std::filesystem::equivalent(asset, path, ec)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool DBUtils::loadFile(const std::string& path) {
   Log::autoLog("dbPath:%s", path.c_str());
   bool damaged = false;
-  db_ = loadIntoMemory(path, &damaged);
+  // A pinned file is trusted on its stamp only when it is the package's own.
+  const Check check = isPackagedAsset(path) ? checkFor(path, readStamp(path), Source::Package) : Check::Full;
+  db_ = loadIntoMemory(path, &damaged, check);
   return db_ != nullptr;
 }
 
@@ -302,7 +380,9 @@ bool DBUtils::load() {
 
   std::string why;
   const bool exists = canOpenForReading(dbPath);
+  bool freshCopy = false;
   if (!exists || (packaged.applicationId != 0 && !isCurrentWorkingCopy(dbPath, packaged, &why))) {
+    freshCopy = true;
     if (exists)
       Log::autoLog("working copy %s is %s; replacing it from the package", dbPath.c_str(), why.c_str());
     bool made = true;
@@ -321,7 +401,9 @@ bool DBUtils::load() {
   if (packaged.applicationId == 0 || isCurrentWorkingCopy(dbPath, packaged, &why)) {
     Log::autoLog("dbPath:%s", dbPath.c_str());
     bool damaged = false;
-    db_ = loadIntoMemory(dbPath, &damaged);
+    const Check check = checkFor(dbPath, packaged, Source::WorkingCopy, freshCopy);
+    db_ = loadIntoMemory(dbPath, &damaged, check);
+    if (db_ != nullptr && check == Check::Full) recordVerified(dbPath);
     if (db_ == nullptr && damaged) {
       // A damaged working copy would make every later start fail: replace it
       // once from the package and try again.
@@ -337,7 +419,7 @@ bool DBUtils::load() {
     Log::autoLog("no usable working copy under %s; reading the packaged configuration %s read-only",
                  dir.c_str(), asset.c_str());
     bool damaged = false;
-    db_ = loadIntoMemory(asset, &damaged);
+    db_ = loadIntoMemory(asset, &damaged, checkFor(asset, packaged, Source::Package));
   }
   return db_ != nullptr;
 }

@@ -15,6 +15,18 @@ class RewardDB : public BaseDB {
 
   std::string getDBName() const override { return "check_point_reward"; }
 
+  // The item types of a reward: gold, player and hero experience, then an
+  // equipment (3) or an item (4 to 8) by id, diamonds.
+  enum ItemType : int {
+    kGold = 0,
+    kUserExp = 1,
+    kHeroExp = 2,
+    kEquipment = 3,
+    kItemFirst = 3,  // 3 to 8: something the bag holds, by item id
+    kItemLast = 8,
+    kDiamond = 9,
+  };
+
   void initWithItemType(int levelId, int type);
   void initWithID(int id);
 

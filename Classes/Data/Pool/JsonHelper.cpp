@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "Data/Pool/MailPool.h"
 #include "Data/Pool/PVPUserModel.h"
 #include "Data/Pool/PackagePool.h"
+#include "Data/Pool/PoolConfig.h"
 #include "Data/Pool/PvePool.h"
 #include "Data/Pool/PvpPool.h"
 #include "Data/Pool/RankPool.h"
@@ -238,14 +240,15 @@ void JsonHelper::parsePackage(const Value& reply) {
 
 namespace {
 
-using LevelInsert = void (LevelPool::*)(int, int, int);
-
-void insertLevels(const Value& section, LevelInsert insert) {
-  forEachEntry(section, [insert](const Value& level) {
+// Row ids are read once for all sections, and only when some level is given.
+void insertLevels(const Value& section, LevelPool::Kind kind, std::optional<PoolConfig::RowIds>* rowIds) {
+  forEachEntry(section, [kind, rowIds](const Value& level) {
     if (!level.IsObject()) return;
     const int id = readInt(level, "id", -1);
     if (id == -1) return;
-    (LevelPool::getInstance()->*insert)(id, readInt(level, "star", 0), readInt(level, "count", 0));
+    if (!*rowIds) *rowIds = PoolConfig::checkPointRowIds();
+    LevelPool::getInstance()->insertLevel(kind, id, readInt(level, "star", 0), readInt(level, "count", 0),
+                                          **rowIds);
   });
 }
 
@@ -254,10 +257,11 @@ void insertLevels(const Value& section, LevelInsert insert) {
 void JsonHelper::parseLoginBattleInfo(const Value& reply) {
   const Value& checkPoint = objectSection(reply, "check_point");
   if (!checkPoint.IsObject()) return;
-  insertLevels(objectSection(checkPoint, "normal"), &LevelPool::insertCommonLevel);
-  insertLevels(objectSection(checkPoint, "hard"), &LevelPool::insertHardLevel);
-  insertLevels(objectSection(checkPoint, "time_walker"), &LevelPool::insertTimerLevel);
-  insertLevels(objectSection(checkPoint, "trial"), &LevelPool::insertTrainingLevel);
+  std::optional<PoolConfig::RowIds> rowIds;
+  insertLevels(objectSection(checkPoint, "normal"), LevelPool::Kind::Common, &rowIds);
+  insertLevels(objectSection(checkPoint, "hard"), LevelPool::Kind::Hard, &rowIds);
+  insertLevels(objectSection(checkPoint, "time_walker"), LevelPool::Kind::Timer, &rowIds);
+  insertLevels(objectSection(checkPoint, "trial"), LevelPool::Kind::Training, &rowIds);
 }
 
 void JsonHelper::parseBattleInfo(const Value& reply) {

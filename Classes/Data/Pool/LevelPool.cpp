@@ -22,14 +22,26 @@ void LevelPool::modifyLevel(LevelPoolModel* model, int star, int count) {
   model->count = count;
 }
 
-void LevelPool::insertInto(LevelMap& map, int levelId, int star, int count) {
-  auto it = map.find(levelId);
-  if (it != map.end()) {
+void LevelPool::insertInto(LevelMap& map, int levelId, int star, int count,
+                           const PoolConfig::RowIds* rowIds) {
+  auto it = map.lower_bound(levelId);
+  if (it != map.end() && it->first == levelId) {
     modifyLevel(it->second.get(), star, count);
     return;
   }
-  map.emplace(levelId,
-              std::make_unique<LevelPoolModel>(levelId, count, star, PoolConfig::checkPointRowId(levelId)));
+  int rowId = 0;
+  if (rowIds) {
+    auto found = rowIds->find(levelId);
+    if (found != rowIds->end()) rowId = found->second;
+  } else {
+    rowId = PoolConfig::checkPointRowId(levelId);
+  }
+  map.emplace_hint(it, levelId, std::make_unique<LevelPoolModel>(levelId, count, star, rowId));
+}
+
+void LevelPool::insertLevel(Kind kind, int levelId, int star, int count, const PoolConfig::RowIds& rowIds) {
+  LevelMap* maps[] = {&common_, &hard_, &timer_, &training_};
+  insertInto(*maps[static_cast<int>(kind)], levelId, star, count, &rowIds);
 }
 
 LevelPoolModel* LevelPool::find(const LevelMap& map, int levelId) {

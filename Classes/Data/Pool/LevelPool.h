@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 
+#include "Data/Pool/PoolConfig.h"
+
 class LevelPoolModel {
  public:
   LevelPoolModel(int levelId, int count, int star, int rowId)
@@ -33,6 +35,11 @@ class LevelPool {
   void insertTrainingLevel(int levelId, int star, int count) { insertInto(training_, levelId, star, count); }
   static void modifyLevel(LevelPoolModel* model, int star, int count);
 
+  enum class Kind { Common, Hard, Timer, Training };
+  // The same for many levels at once: a new level's row id comes from
+  // `rowIds` (PoolConfig::checkPointRowIds; 0 when missing there).
+  void insertLevel(Kind kind, int levelId, int star, int count, const PoolConfig::RowIds& rowIds);
+
   LevelPoolModel* getCommonLevel(int levelId) const { return find(common_, levelId); }
   LevelPoolModel* getHardLevel(int levelId) const { return find(hard_, levelId); }
   LevelPoolModel* getTimerLevel(int levelId) const { return find(timer_, levelId); }
@@ -55,7 +62,9 @@ class LevelPool {
 
  private:
   LevelPool() = default;
-  static void insertInto(LevelMap& map, int levelId, int star, int count);
+  // A new level's row id comes from `rowIds`, or from its own query when null.
+  static void insertInto(LevelMap& map, int levelId, int star, int count,
+                         const PoolConfig::RowIds* rowIds = nullptr);
   static LevelPoolModel* find(const LevelMap& map, int levelId);
   static int curLevelId(const LevelMap& map);
 

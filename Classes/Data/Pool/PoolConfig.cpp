@@ -26,4 +26,18 @@ int checkPointRowId(int levelId) {
   return readInt("select row_id from check_point where id = ?", levelId, "row_id");
 }
 
+RowIds checkPointRowIds() {
+  RowIds out;
+  Utils::DBUtils* db = Utils::DBUtils::getInstance();
+  if (!db) return out;
+  const Json::Value rows = db->queryRows("select id, row_id from check_point", {});
+  if (!rows.isArray()) return out;
+  for (const Json::Value& row : rows) {
+    const Json::Value& id = row["id"];
+    const Json::Value& rowId = row["row_id"];
+    if (id.isInt()) out.emplace(id.asInt(), rowId.isInt() ? rowId.asInt() : 0);
+  }
+  return out;
+}
+
 }  // namespace PoolConfig

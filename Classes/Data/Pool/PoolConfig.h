@@ -3,10 +3,17 @@
 // thread only; missing rows read as 0.
 #pragma once
 
+#include <unordered_map>
+
 namespace PoolConfig {
+
+using RowIds = std::unordered_map<int, int>;
 
 int heroPosition(int heroId);      // hero.position: 0 front, 1 middle, 2 back
 int heroSequence(int heroId);      // hero.sequence
 int checkPointRowId(int levelId);  // check_point.row_id
+// Every check point's row id by level id, in one query (a login snapshot
+// stores hundreds of levels).
+RowIds checkPointRowIds();
 
 }  // namespace PoolConfig

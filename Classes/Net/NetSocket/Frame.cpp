@@ -22,7 +22,19 @@ uint32_t getBigEndian(const uint8_t* in) {
 void keyBytes(uint32_t key, uint8_t out[4]) { putBigEndian(out, key); }
 
 void scramble(uint8_t* data, size_t length, const uint8_t key[4]) {
-  for (size_t i = 0; i < length; ++i) data[i] ^= key[i & 3u];
+  // Eight bytes at a time: the key repeats every four bytes, so a word that
+  // starts at a multiple of eight meets the key from its first byte.
+  const uint8_t pattern[8] = {key[0], key[1], key[2], key[3], key[0], key[1], key[2], key[3]};
+  uint64_t word8;
+  std::memcpy(&word8, pattern, 8);
+  size_t i = 0;
+  for (; i + 8 <= length; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, data + i, 8);
+    w ^= word8;
+    std::memcpy(data + i, &w, 8);
+  }
+  for (; i < length; ++i) data[i] ^= key[i & 3u];
 }
 
 size_t compressCapacity(size_t textLength) {
@@ -45,20 +57,119 @@ uint32_t crcOf(std::string_view text) {
   return static_cast<uint32_t>(crc);
 }
 
+// One zlib stream of each kind per thread, reset between uses: a stream's
+// state (some 270 KB for deflate) is allocated once per thread, not once per
+// frame. The output is byte for byte what compress() and uncompress() give.
+class ZStream {
+ public:
+  enum class Kind { Deflate, Inflate };
+  explicit ZStream(Kind kind) : kind_(kind) {}
+  ~ZStream() { end(); }
+  ZStream(const ZStream&) = delete;
+  ZStream& operator=(const ZStream&) = delete;
+
+  // The stream, ready for a new text; null when zlib cannot set it up.
+  z_stream* begin() {
+    if (ready_) {
+      const int rc = kind_ == Kind::Deflate ? deflateReset(&zs_) : inflateReset(&zs_);
+      if (rc == Z_OK) return &zs_;
+      end();
+    }
+    const int rc = kind_ == Kind::Deflate ? deflateInit(&zs_, Z_DEFAULT_COMPRESSION) : inflateInit(&zs_);
+    if (rc != Z_OK) return nullptr;
+    ready_ = true;
+    return &zs_;
+  }
+
+ private:
+  void end() {
+    if (!ready_) return;
+    if (kind_ == Kind::Deflate) {
+      deflateEnd(&zs_);
+    } else {
+      inflateEnd(&zs_);
+    }
+    zs_ = z_stream{};
+    ready_ = false;
+  }
+
+  Kind kind_;
+  z_stream zs_{};
+  bool ready_ = false;
+};
+
+z_stream* threadDeflate() {
+  thread_local ZStream stream(ZStream::Kind::Deflate);
+  return stream.begin();
+}
+
+z_stream* threadInflate() {
+  thread_local ZStream stream(ZStream::Kind::Inflate);
+  return stream.begin();
+}
+
+// zlib counts in uInt: long buffers go in and come out in pieces.
+constexpr size_t kZlibPiece = size_t{1} << 30;
+
+uInt piece(size_t left) { return static_cast<uInt>(left < kZlibPiece ? left : kZlibPiece); }
+
 // Compresses `text` into `frame` starting at `offset`; returns the
 // compressed size or -1.
 long compressInto(std::string_view text, size_t offset, std::vector<uint8_t>* frame) {
-  size_t capacity = compressCapacity(text.size());
-  frame->assign(offset + capacity + 1, 0);
-  uLongf destLength = capacity;
-  int rc = compress(frame->data() + offset, &destLength, reinterpret_cast<const Bytef*>(text.data()),
-                    static_cast<uLong>(text.size()));
-  if (rc != Z_OK) {
+  const size_t capacity = compressCapacity(text.size());
+  z_stream* zs = threadDeflate();
+  if (zs == nullptr) {
     frame->clear();
     return -1;
   }
-  frame->resize(offset + destLength);
-  return static_cast<long>(destLength);
+  frame->resize(offset + capacity + 1);
+  zs->next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  zs->next_out = frame->data() + offset;
+  size_t inLeft = text.size();
+  size_t outLeft = capacity;
+  int rc = Z_OK;
+  while (rc == Z_OK) {
+    zs->avail_in = piece(inLeft);
+    zs->avail_out = piece(outLeft);
+    const uInt inGiven = zs->avail_in, outGiven = zs->avail_out;
+    rc = deflate(zs, inLeft > inGiven ? Z_NO_FLUSH : Z_FINISH);
+    inLeft -= inGiven - zs->avail_in;
+    outLeft -= outGiven - zs->avail_out;
+    if (rc == Z_OK && outLeft == 0) rc = Z_BUF_ERROR;
+  }
+  if (rc != Z_STREAM_END) {
+    frame->clear();
+    return -1;
+  }
+  const size_t written = capacity - outLeft;
+  frame->resize(offset + written);
+  return static_cast<long>(written);
+}
+
+// Inflates the zlib data `payload` into `out` (room for `limit` bytes) in
+// one call, as uncompress() does, through the thread's stream. The decoded
+// length, or -1 when the data is corrupt, cut short, or longer than `limit`.
+long inflateInto(uint8_t* payload, size_t length, char* out, size_t limit) {
+  z_stream* zs = threadInflate();
+  if (zs == nullptr) return -1;
+  zs->next_in = payload;
+  zs->next_out = reinterpret_cast<Bytef*>(out);
+  size_t inLeft = length, outLeft = limit;
+  for (;;) {
+    zs->avail_in = piece(inLeft);
+    zs->avail_out = piece(outLeft);
+    const uInt inGiven = zs->avail_in, outGiven = zs->avail_out;
+    // Z_FINISH when everything is given: the stream keeps no window copy.
+    const bool all = inGiven == inLeft && outGiven == outLeft;
+    const int rc = inflate(zs, all ? Z_FINISH : Z_NO_FLUSH);
+    inLeft -= inGiven - zs->avail_in;
+    outLeft -= outGiven - zs->avail_out;
+    // Bytes after the end of the stream are ignored, as uncompress() does.
+    if (rc == Z_STREAM_END) return static_cast<long>(limit - outLeft);
+    if (rc != Z_OK && rc != Z_BUF_ERROR) return -1;
+    // Out of input, or out of room while more text follows.
+    if (inLeft == 0 || outLeft == 0 || (rc == Z_BUF_ERROR && all)) return -1;
+  }
 }
 
 }  // namespace
@@ -115,20 +226,22 @@ Error parseReplyHeader(const uint8_t header[kReplyHeaderSize], uint32_t maxBytes
   return Error::None;
 }
 
-int decodeReplyBlock(const uint8_t* block, size_t blockLength, uint32_t textLength, std::string* text) {
-  text->clear();
-  if (blockLength < 8 || textLength > static_cast<uint32_t>(INT32_MAX)) return -1;
-  std::vector<uint8_t> payload(block + 8, block + blockLength);
-  scramble(payload.data(), payload.size(), block);
-  // U + 1 zero-filled bytes, decompressed with a limit of U.
-  std::string out(static_cast<size_t>(textLength) + 1, '\0');
-  uLongf destLength = textLength;
-  int rc = uncompress(reinterpret_cast<Bytef*>(out.data()), &destLength, payload.data(),
-                      static_cast<uLong>(payload.size()));
-  if (rc != Z_OK) return -1;
-  out.resize(destLength);
-  *text = std::move(out);
-  return static_cast<int>(destLength);
+int decodeReplyBlock(uint8_t* block, size_t blockLength, uint32_t textLength, std::string* text) {
+  if (blockLength < 8 || textLength > static_cast<uint32_t>(INT32_MAX)) {
+    text->clear();
+    return -1;
+  }
+  // The bytes are written by inflate: a string that already has the room is
+  // not filled first.
+  if (text->size() < textLength) text->resize(textLength);
+  scramble(block + 8, blockLength - 8, block);
+  const long n = inflateInto(block + 8, blockLength - 8, text->data(), textLength);
+  if (n < 0) {
+    text->clear();
+    return -1;
+  }
+  text->resize(static_cast<size_t>(n));
+  return static_cast<int>(n);
 }
 
 Error checkRequestLength(uint32_t length, uint32_t maxBytes) {

@@ -6,7 +6,8 @@
 // Reply frame (server to client):
 //   length (m + 12) | text length U | key k0..k3 | check word | payload[m]
 // The payload is the zlib `compress()` output of the text, byte i XORed with
-// key byte (i mod 4).
+// key byte (i mod 4). Each thread keeps one zlib stream of each direction
+// and resets it per frame.
 #pragma once
 
 #include <cstddef>
@@ -72,8 +73,9 @@ Error parseReplyHeader(const uint8_t header[kReplyHeaderSize], uint32_t maxBytes
 // Decodes the block that follows the reply header (key, check word,
 // payload; `blockLength` bytes, normally L - 4). Returns the text length or
 // -1; `text` holds the decoded text (empty on failure). A text longer than
-// `textLength` fails.
-int decodeReplyBlock(const uint8_t* block, size_t blockLength, uint32_t textLength, std::string* text);
+// `textLength` fails. The payload is descrambled in place: the block is
+// consumed.
+int decodeReplyBlock(uint8_t* block, size_t blockLength, uint32_t textLength, std::string* text);
 
 // Request length word check: the bytes that follow it (n + 8) must hold at
 // least key and check word and stay within the bound.

@@ -2,6 +2,9 @@
 
 #include <json/writer.h>
 
+#include <memory>
+#include <sstream>
+
 #include "App/GlobalFunc.h"
 #include "App/Log.h"
 #include "Net/NetSocket/NetHandlerManager.h"
@@ -34,10 +37,24 @@ void NetBase::addCallFuncWithParam(NetCallFuncWithParam callback, std::weak_ptr<
 }
 
 std::string NetBase::toStyledText(const Json::Value& value) {
-  Json::StreamWriterBuilder builder;
-  builder["indentation"] = "   ";
-  builder["emitUTF8"] = true;
-  return Json::writeString(builder, value) + "\n";
+  // The writer and its stream are set up once per thread: building the
+  // writer's settings costs about as much as writing a small request.
+  struct Writer {
+    std::unique_ptr<Json::StreamWriter> writer;
+    std::ostringstream out;
+    Writer() {
+      Json::StreamWriterBuilder builder;
+      builder["indentation"] = "   ";
+      builder["emitUTF8"] = true;
+      writer.reset(builder.newStreamWriter());
+    }
+  };
+  thread_local Writer t;
+  t.out.str(std::string());
+  t.out.clear();
+  t.writer->write(value, &t.out);
+  t.out << '\n';
+  return t.out.str();
 }
 
 void NetBase::sendRequest() {

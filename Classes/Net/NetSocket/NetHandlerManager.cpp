@@ -21,9 +21,11 @@
 
 std::mutex g_netHandlerLock;
 
-// A reply parsed once on the worker: routing and applying read the same
-// document (the text is never parsed a second time).
+// A reply parsed once on the worker, in place: routing and applying read
+// the same document, whose strings lie in `text` (never parsed a second
+// time, never copied).
 struct NetHandlerManager::PendingReply {
+  std::string text;
   rapidjson::Document document;
   PendingReply() : document(nullptr, kParseStackCapacity) {}
 };
@@ -106,20 +108,27 @@ bool stringsAreUtf8(const rapidjson::Value& root) {
   return true;
 }
 
-}  // namespace
+// Whether the text escapes a character in the surrogate range ("\\uD..."):
+// only then can a decoded string be no UTF-8 though every byte of the text
+// is.
+bool escapesSurrogates(const char* text, size_t length) {
+  const char* end = text + length;
+  for (const char* p = text;
+       (p = static_cast<const char*>(std::memchr(p, '\\', static_cast<size_t>(end - p)))) != nullptr;) {
+    if (end - p >= 3 && p[1] == 'u' && (p[2] == 'd' || p[2] == 'D')) return true;
+    p += 2;  // past the escaped character
+    if (p >= end) break;
+  }
+  return false;
+}
 
-bool NetHandlerManager::parseReplyText(const char* text, rapidjson::Document* doc) {
-  // Iterative parsing: nesting depth cannot exhaust the worker's stack;
-  // strings must be valid UTF-8 (a reply is shown and stored as text). The
-  // length bounds the read: validating a character cut short by the end of
-  // the text would otherwise read past its terminating NUL.
-  doc->Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(text, std::strlen(text));
-  if (doc->HasParseError()) {
+bool checkParsed(const rapidjson::Document& doc, bool surrogates) {
+  if (doc.HasParseError()) {
     Log::autoLog("NetHandlerManager: the reply is not valid JSON (%s at offset %zu)",
-                 rapidjson::GetParseError_En(doc->GetParseError()), doc->GetErrorOffset());
+                 rapidjson::GetParseError_En(doc.GetParseError()), doc.GetErrorOffset());
     return false;
   }
-  if (!stringsAreUtf8(*doc)) {
+  if (surrogates && !stringsAreUtf8(doc)) {
     Log::autoLog(
         "NetHandlerManager: the reply is not valid JSON (a string escapes half of a surrogate pair)");
     return false;
@@ -127,10 +136,47 @@ bool NetHandlerManager::parseReplyText(const char* text, rapidjson::Document* do
   return true;
 }
 
+}  // namespace
+
+bool NetHandlerManager::parseReplyText(const char* text, rapidjson::Document* doc) {
+  // Iterative parsing: nesting depth cannot exhaust the worker's stack;
+  // strings must be valid UTF-8 (a reply is shown and stored as text). The
+  // length bounds the read: validating a character cut short by the end of
+  // the text would otherwise read past its terminating NUL.
+  const size_t length = std::strlen(text);
+  doc->Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(text, length);
+  return checkParsed(*doc, escapesSurrogates(text, length));
+}
+
+bool NetHandlerManager::parseReplyTextInPlace(std::string* text, rapidjson::Document* doc) {
+  // As above, in place; the text ends at its first NUL, as the copying
+  // reader's does. Outside its strings a JSON text is ASCII, so a text that
+  // is UTF-8 as a whole has UTF-8 strings: one pass over the bytes replaces
+  // the parser's check of every string character.
+  const size_t length = std::strlen(text->c_str());
+  text->resize(length);
+  if (!engine::utf8::isValid(*text)) {
+    Log::autoLog("NetHandlerManager: the reply is not valid JSON (a byte sequence that is no UTF-8)");
+    return false;
+  }
+  const bool surrogates = escapesSurrogates(text->data(), length);
+  doc->ParseInsitu<rapidjson::kParseIterativeFlag>(text->data());
+  return checkParsed(*doc, surrogates);
+}
+
 void NetHandlerManager::activeHanlder(const char* text) {
+  if (text == nullptr) {
+    Log::autoLog("receive data is null or action data is null!");
+    return;
+  }
+  activeHanlder(std::string(text));
+}
+
+void NetHandlerManager::activeHanlder(std::string text) {
   auto reply = std::make_unique<PendingReply>();
+  reply->text = std::move(text);
   rapidjson::Document& doc = reply->document;
-  const bool usable = text != nullptr && parseReplyText(text, &doc) && doc.IsObject();
+  const bool usable = parseReplyTextInPlace(&reply->text, &doc) && doc.IsObject();
   rapidjson::Value::ConstMemberIterator action;
   if (usable) action = doc.FindMember("action");
   if (!usable || action == doc.MemberEnd() || !action->value.IsString()) {

@@ -34,11 +34,17 @@ class NetHandlerManager : public engine::Node {
   NetHandler* getHandler(const std::string& name) const;
   size_t getHandlerCount() const { return handlers_.size(); }
 
-  // Worker thread: one call per reply text.
+  // Worker thread: one call per reply text. The string is kept with its
+  // parsed document (parsed in place).
   void activeHanlder(const char* text);
+  void activeHanlder(std::string text);
   // The reply reader: strict JSON with valid UTF-8 strings, any nesting
   // (iterative). False, logged, when the text is not such JSON.
   static bool parseReplyText(const char* text, rapidjson::Document* doc);
+  // The same reader parsing `text` in place: the document's strings point
+  // into it, so it must outlive the document. The text is cut at its first
+  // NUL.
+  static bool parseReplyTextInPlace(std::string* text, rapidjson::Document* doc);
   // Main thread, once per frame.
   void update(float dt) override;
   // Schedules update on the director's scheduler (again after a director

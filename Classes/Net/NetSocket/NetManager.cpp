@@ -125,8 +125,7 @@ int NetManager::encryptMessage(const char* data, size_t length, std::vector<uint
   return 0;
 }
 
-int NetManager::decryptMessage(const uint8_t* block, size_t blockLength, std::string* text,
-                               uint32_t textLength) {
+int NetManager::decryptMessage(uint8_t* block, size_t blockLength, std::string* text, uint32_t textLength) {
   return Frame::decodeReplyBlock(block, blockLength, textLength, text);
 }
 
@@ -212,20 +211,20 @@ void NetManager::receive(SocketRequest* raw) {
   int length = decryptMessage(block.data(), got, &text, parsed.textLength);
   Log::autoLog("real dataLen:%d", length);
   Log::autoLog("buffer:--%s--, len:%zu", Frame::redactSecrets(text).c_str(), text.size());
-  notifyMainThread(text.c_str());
+  notifyMainThread(std::move(text));
   request->sr_close();
 }
 
-void NetManager::notifyMainThread(const char* text) {
+void NetManager::notifyMainThread(std::string text) {
   ReplySink sink;
   {
     std::lock_guard<std::mutex> lock(settingsMutex_);
     sink = sink_;
   }
   if (sink) {
-    sink(text);
+    sink(text.c_str());
   } else {
-    NetHandlerManager::getInstance()->activeHanlder(text);
+    NetHandlerManager::getInstance()->activeHanlder(std::move(text));
   }
 }
 

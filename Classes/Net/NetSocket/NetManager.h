@@ -46,15 +46,15 @@ class NetManager {
   void setSharedBuffer(const char* text);
   void privateSend();
   void receive(SocketRequest* request);
-  void notifyMainThread(const char* text);
+  void notifyMainThread(std::string text);
   void onRequestFinish();
 
   // Builds a request frame of `length` bytes of text. Returns 0, or -1 when
   // compression fails.
   int encryptMessage(const char* data, size_t length, std::vector<uint8_t>* frame, uint32_t key) const;
-  // Decodes the block after an 8-byte reply header. Returns the text length
-  // or -1 (then `text` is empty).
-  static int decryptMessage(const uint8_t* block, size_t blockLength, std::string* text, uint32_t textLength);
+  // Decodes the block after an 8-byte reply header, in place (the block is
+  // consumed). Returns the text length or -1 (then `text` is empty).
+  static int decryptMessage(uint8_t* block, size_t blockLength, std::string* text, uint32_t textLength);
 
   void setServerHost(const std::string& host) { serverHost_ = host; }
   const std::string& getServerHost() const { return serverHost_; }

@@ -1,9 +1,17 @@
 #include "View/UI/CityScreens.h"
 
+#include "View/UI/UIBattleMap.h"
+#include "View/UI/UICavernsOfTime.h"
 #include "View/UI/UIPVP.h"
 #include "View/UI/UIPve.h"
 #include "View/UI/UIRank.h"
 #include "engine/base/ProcessReset.h"
+
+engine::Node* CityScreens::createBattleMap() { return UIBattleMap::createNormalUI(); }
+
+engine::Node* CityScreens::createCavernsOfTime() { return UICavernsOfTime::create(); }
+
+engine::Node* CityScreens::createHeroTrial() { return UIHeroTrial::create(); }
 
 engine::Node* CityScreens::createPve() { return UIPve::create(); }
 

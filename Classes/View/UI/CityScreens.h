@@ -1,6 +1,5 @@
 // The screens the main city opens that are built elsewhere: one entry per
-// screen, which that screen's code fills in when it lands (a fresh
-// CityScreens holds every screen that has landed). The city places a
+// screen, which that screen's code fills in when it lands. The city places a
 // window as its building or menu button says (pushed, on a mask, at its
 // z-order); an empty entry means the screen has not landed yet, and the city
 // logs that and stays as it is. Process-wide; main thread only.
@@ -31,15 +30,12 @@ struct CityScreens {
   using Opener = std::function<void()>;
 
   // Buildings (each returns a new autoreleased window, or null).
-  // FIXME: UIBattleMap::createNormalUI once the campaign map exists.
-  Factory battleMap;
-  // FIXME: UICavernsOfTime::create once the check point screens exist.
-  Factory cavernsOfTime;
+  Factory battleMap = createBattleMap;  // the normal campaign map
+  Factory cavernsOfTime = createCavernsOfTime;
   // The draws, the stores, the bag and the gold exchange: installShopScreens
   // (ShopScreens.h).
   std::function<engine::Node*(bool guide)> cityStore;
-  // FIXME: UIHeroTrial::create once the check point screens exist.
-  Factory heroTrial;
+  Factory heroTrial = createHeroTrial;
   // The arena (UIPVP).
   Factory pvp = createPVP;
   // FIXME: UIEqLevelUp::create once the equipment screens exist.
@@ -75,6 +71,9 @@ struct CityScreens {
   // once the chat window exists.
   Factory chatWindow;
 
+  static engine::Node* createBattleMap();
+  static engine::Node* createCavernsOfTime();
+  static engine::Node* createHeroTrial();
   static engine::Node* createPve();
   static engine::Node* createPVP();
   static engine::Node* createRank();

@@ -1,11 +1,14 @@
-// The arena's formation (saved formation 4) and the interface through which
-// the arena screen hears that a new defence team was set up. Main thread
-// only.
-// FIXME: UIPVPFormation itself (the attack on a chosen rival, the defence
-// set-up) comes with the formation screens; until then the arena screen
-// fills an empty arena formation itself and challenges or saves the
-// defence team with it directly.
+// The arena's formation (saved formation 4): either the attack on a rival
+// the arena screen chose (its user name and team set by the creator), which
+// enters the arena battle at once, or the set-up of the player's defence
+// team, handed to the arena screen through UIPvpDelegate. The team is saved
+// at every start. Main thread only.
 #pragma once
+
+#include <string>
+#include <vector>
+
+#include "View/UI/UIBattleFormation.h"
 
 // An arena team without a hero neither challenges nor defends.
 inline constexpr char kEmptyArenaTeamTip[] = "英雄都不派上阵，你挑战毛啊！";
@@ -16,4 +19,24 @@ class UIPvpDelegate {
   virtual ~UIPvpDelegate() = default;
   // The arena formation holds the new defence team.
   virtual void doSetupPvpTopHeros() = 0;
+};
+
+class UIPVPFormation : public UIBattleFormation {
+ public:
+  static UIPVPFormation* create();
+
+  // An attack: the rival and its team (non-owning; the arena pool keeps them).
+  void setRival(const std::string& rivalUsername, const std::vector<HeroPoolModel*>& rivalHeroes);
+  // A defence set-up (non-owning); starting then saves and hands over.
+  void setPvpDelegate(UIPvpDelegate* delegate) { delegate_ = delegate; }
+
+  bool requestStartBattle() override;
+  void goFightScene() override {}
+
+ private:
+  UIPVPFormation();
+
+  std::string rivalUsername_;
+  std::vector<HeroPoolModel*> rivalHeroes_;
+  UIPvpDelegate* delegate_ = nullptr;
 };

@@ -186,6 +186,10 @@ void UITop::onTouchGold(engine::Ref*, TouchEventType type) {
 void UITop::onTouchFood(engine::Ref*, TouchEventType type) {
   if (type != TouchEventType::ENDED) return;
   SoundManager::getInstance()->playClickMusic();
+  showEnergyPurchase();
+}
+
+void UITop::showEnergyPurchase() {
   engine::Node* window = nullptr;
   if (UserPool::getInstance()->buy_energy_count >= energyAllowance()) {
     window = UINoEnergyPrompt::create();

@@ -42,6 +42,10 @@ class UITop : public engine::ui::Widget {
   // Today's energy purchases allowed at the player's VIP level (the id of
   // its buy_energy row).
   static int energyAllowance();
+  // The energy purchase on an animated mask at z-order 999, or the prompt
+  // that today's purchases are used up (the top bar's energy button, the
+  // dungeons' check point choice when energy runs low).
+  static void showEnergyPurchase();
 
   engine::ui::Widget* getGoldButton() const { return goldButton_; }
 

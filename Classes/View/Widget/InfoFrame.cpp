@@ -1,6 +1,7 @@
 #include "View/Widget/InfoFrame.h"
 
 #include <cstdio>
+#include <functional>
 
 #include "App/Log.h"
 #include "Data/DB/EquipDB.h"
@@ -99,6 +100,34 @@ InfoFrame* InfoFrame::createItemOrEquip(int id, int, bool isEquip) {
   widgetkit::setText(frame->getPart("broken_number_label"), formatInt("拥有数量:%d", owned));
   showPart(frame->getPart("boss_label"), false);
   return frame;
+}
+
+namespace {
+
+void holdFrame(engine::ui::Widget* icon, engine::ui::Widget::TouchEventType type,
+               const std::function<InfoFrame*()>& make) {
+  if (icon == nullptr) return;
+  using Type = engine::ui::Widget::TouchEventType;
+  if (type == Type::MOVED) return;
+  icon->removeChildByTag(InfoFrame::kTag);
+  if (type != Type::BEGAN) return;
+  InfoFrame* frame = make();
+  if (frame == nullptr) return;  // the layout is missing: logged by the reader
+  const engine::Size size = icon->getContentSize();
+  frame->setPosition(size.width / 2, size.height);
+  icon->addChild(frame, 1, InfoFrame::kTag);
+}
+
+}  // namespace
+
+void InfoFrame::showOnHold(TouchIcon* icon, engine::ui::Widget::TouchEventType type) {
+  holdFrame(icon, type, [icon] { return createItemOrEquip(icon->getId(), 0, icon->isEquip()); });
+}
+
+void InfoFrame::showOnHold(TouchHero* hero, bool isBoss, engine::ui::Widget::TouchEventType type) {
+  holdFrame(hero, type, [hero, isBoss] {
+    return createHero(hero->getHeroId(), hero->getLevel(), hero->getStar(), hero->getColour(), isBoss);
+  });
 }
 
 void InfoFrame::setName(const std::string& name, int plus) {

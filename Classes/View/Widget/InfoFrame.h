@@ -8,6 +8,9 @@
 
 #include "engine/ui/Widget.h"
 
+class TouchHero;
+class TouchIcon;
+
 class InfoFrame : public engine::ui::Widget {
  public:
   static constexpr int kTag = 10;  // tag of the frame on the held icon
@@ -15,6 +18,13 @@ class InfoFrame : public engine::ui::Widget {
   static InfoFrame* createHero(int heroId, int level, int star, int colour, bool isBoss);
   // `value` is the caller's figure for the item (kept for callers).
   static InfoFrame* createItemOrEquip(int id, int value, bool isEquip);
+
+  // Hold to show: on touch began the frame of the held icon stands on it at
+  // (its width / 2, its height), z-order 1, tag kTag; touch ended or
+  // cancelled takes it away; a move does nothing. A second began replaces
+  // the frame instead of stacking another.
+  static void showOnHold(TouchIcon* icon, engine::ui::Widget::TouchEventType type);
+  static void showOnHold(TouchHero* hero, bool isBoss, engine::ui::Widget::TouchEventType type);
 
   // Name followed by "+plus" in the plus colour.
   void setName(const std::string& name, int plus);

@@ -1,6 +1,8 @@
 // The life cycle of the configuration database: package asset -> working copy
 // under the storage root -> in-memory database.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <functional>
@@ -104,7 +106,10 @@ TEST_F(DBLoad, AWorkingCopyOfOtherContentIsReplacedAndOneInstalledOverThisPackag
       EXPECT_NE(name, "updated");
       EXPECT_TRUE(capture.contains("replacing it from the package"));
       EXPECT_EQ(fixture::readBytes(workingCopy(root_)), asset);
-      EXPECT_EQ(fixture::readBytes(workingCopy(root_) + ".stamp"), packageStamp);
+      // The first line names the package the copy came from (the second, the
+      // version of the copy that passed the full check).
+      const std::string stamp = fixture::readBytes(workingCopy(root_) + ".stamp");
+      EXPECT_EQ(stamp.substr(0, stamp.find('\n')), packageStamp.substr(0, packageStamp.find('\n')));
     }
   }
 }
@@ -207,4 +212,39 @@ TEST_F(DBLoad, FindsThePackagedAssetWithoutSearchPaths) {
 TEST_F(DBLoad, DefaultStorageRootIsTheWritablePath) {
   Utils::DBUtils::setStoragePath("");
   EXPECT_EQ(Utils::DBUtils::getStoragePath(), engine::FileUtils::getInstance()->getWritablePath());
+}
+
+TEST_F(DBLoad, AVerifiedWorkingCopyIsTrustedOnItsStampUntilTheFileChanges) {
+  {
+    engine::LogCapture quiet;
+    ASSERT_TRUE(answersLookups());  // a fresh copy: checked in full
+  }
+  const std::string copy = workingCopy(root_);
+  const std::string stamp = fixture::readBytes(copy + ".stamp");
+  EXPECT_NE(stamp.find("\nverified "), std::string::npos) << stamp;
+
+  // Damage a page but keep the size and the time of the verified version:
+  // the stamp stands for the check, so the copy is not read again.
+  struct stat before {};
+  ASSERT_EQ(::stat(copy.c_str(), &before), 0);
+  std::string bytes = fixture::readBytes(copy);
+  for (size_t i = bytes.size() / 2; i < bytes.size() / 2 + 64; ++i) bytes[i] = '\x5a';
+  fixture::writeBytes(copy, bytes);
+  const timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, copy.c_str(), times, 0), 0);
+  Utils::DBUtils::destroyInstance();
+  {
+    engine::LogCapture capture;
+    ASSERT_NE(Utils::DBUtils::getInstance(), nullptr);
+    EXPECT_FALSE(capture.contains("create db"));
+  }
+
+  // Once the file changes, it is checked in full again: found damaged, replaced.
+  const timespec later[2] = {{before.st_mtim.tv_sec + 5, 0}, {before.st_mtim.tv_sec + 5, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, copy.c_str(), later, 0), 0);
+  Utils::DBUtils::destroyInstance();
+  engine::LogCapture capture;
+  EXPECT_TRUE(answersLookups());
+  EXPECT_TRUE(capture.contains("working copy is not a valid database"));
+  EXPECT_EQ(capture.count("create db success!"), 1u);
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -32,7 +34,7 @@ std::vector<uint8_t> zlibOf(const std::string& text) {
 }
 
 // Decodes a whole reply frame the way the client reads it.
-int decodeReply(const std::vector<uint8_t>& frame, std::string* text) {
+int decodeReply(std::vector<uint8_t> frame, std::string* text) {
   Frame::ReplyHeader header;
   if (Frame::parseReplyHeader(frame.data(), Frame::kDefaultMaxBytes, &header) != Frame::Error::None)
     return -1;
@@ -215,6 +217,54 @@ TEST(Frame, RequestLengthWordMustHoldKeyAndCheckWordWithinTheBound) {
   EXPECT_EQ(Frame::checkRequestLength(8, 100), Frame::Error::None);
   EXPECT_EQ(Frame::checkRequestLength(101, 100), Frame::Error::TooLong);
   EXPECT_EQ(Frame::checkRequestLength(0xFFFFFFFFu, Frame::kDefaultMaxBytes), Frame::Error::TooLong);
+}
+
+// Each thread keeps its own zlib streams, reset between frames: threads
+// framing and decoding at once, with damaged blocks that leave a stream
+// mid-inflate, must each get exactly what fresh compress() and uncompress()
+// calls give.
+TEST(Frame, ThreadsFramingAtOnceEachGetWhatFreshStreamsGive) {
+  constexpr int kThreads = 4;
+  constexpr int kRounds = 150;
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([t, &wrong] {
+      for (int round = 0; round < kRounds; ++round) {
+        // Sizes that differ per thread and per round, some past zlib's window.
+        std::string text =
+            "{\"thread\":" + std::to_string(t) + ",\"round\":" + std::to_string(round) + ",\"pad\":\"";
+        for (int i = 0; i < (round * 37 + t * 1013) % 40000; ++i)
+          text.push_back(static_cast<char>('a' + (i * 7 + t) % 26));
+        text += "\"}";
+
+        std::vector<uint8_t> request;
+        if (!Frame::buildRequest(text, kKey, kMask, &request)) {
+          ++wrong;
+          continue;
+        }
+        std::vector<uint8_t> payload(request.begin() + Frame::kRequestHeaderSize, request.end());
+        Frame::scramble(payload.data(), payload.size(), request.data() + 4);
+        if (payload != zlibOf(text)) ++wrong;
+
+        std::vector<uint8_t> reply;
+        if (!Frame::buildReply(text, 0x0BADF00Du + static_cast<uint32_t>(t), kMask, &reply)) {
+          ++wrong;
+          continue;
+        }
+        if (round % 5 == 0) {
+          // A block cut in the middle stops the thread's inflate half way.
+          std::vector<uint8_t> cut(reply.begin(), reply.begin() + static_cast<long>(reply.size() / 2 + 8));
+          std::string junk;
+          if (decodeReply(cut, &junk) != -1) ++wrong;
+        }
+        std::string decoded;
+        if (decodeReply(reply, &decoded) != static_cast<int>(text.size()) || decoded != text) ++wrong;
+      }
+    });
+  }
+  for (std::thread& th : threads) th.join();
+  EXPECT_EQ(wrong.load(), 0);
 }
 
 TEST(Frame, CompressCapacityFollowsTheClientBound) {

@@ -246,6 +246,7 @@ TEST_F(ActionsRoundTrip, HeroesRaisedOnTheServerMatchOnTheClient) {
 }
 
 TEST_F(ActionsRoundTrip, BattlesSpendEnergyGrantRewardsAndSweep) {
+  prepare([](Json::Value& s) { s["vip_level"] = 1; });  // sweeping is a VIP right
   login();
   NetStartBattle start;
   ASSERT_EQ(send(start, [](NetStartBattle& r) { r.doStartBattle(101, {1, 2}); }), 0);

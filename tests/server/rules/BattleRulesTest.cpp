@@ -62,6 +62,7 @@ TEST(BattleRules, ALostEndKeepsTheEnergySpentAndGrantsNothing) {
 
 TEST(BattleRules, SweepOfAThreeStarCheckPointPaysEnergyPerRunAndRewardsEachRun) {
   RulesWorld w;
+  w.edit([](Json::Value& s) { s["vip_level"] = 1; });
   ASSERT_EQ(w.act("battle.start_battle", start(101)).status, 0);
   ASSERT_EQ(w.act("battle.end_battle", end(101, "success", 3)).status, 0);
   auto e = w.act("battle.end_battle", end(101, "success", 3, 3));
@@ -112,9 +113,25 @@ TEST(BattleRules, RefusalsLeaveTheStoredStateUntouched) {
        {{"battle.start_battle", start(201)},
         {"battle.end_battle", end(201, "success", 3)},
         {"battle.end_battle", end(201, "success", 3, 3)}}},
+      {"sweep beyond the energy",
+       {{"battle.start_battle", start(101)},
+        {"battle.end_battle", end(101, "success", 3)},
+        {"battle.end_battle", end(101, "success", 3, 8)}}},
+      {"sweep at VIP level 0",
+       {{"battle.start_battle", start(101)},
+        {"battle.end_battle", end(101, "success", 3)},
+        {"battle.end_battle", end(101, "success", 3, 1)}}},
+      {"sweep of a dungeon check point",
+       {{"battle.start_battle", start(301)},
+        {"battle.end_battle", end(301, "success", 3)},
+        {"battle.end_battle", end(301, "success", 3, 1)}}},
+      {"battle of a dungeon closed today", {{"battle.start_battle", start(302)}}},
   };
   for (const Case& c : cases) {
     RulesWorld w;
+    w.moveToWeekday(1);  // Monday: time dungeon 101 open, 102 closed
+    const bool vip = std::string(c.what).find("VIP") == std::string::npos;
+    w.edit([vip](Json::Value& s) { s["vip_level"] = vip ? 1 : 0; });
     if (std::string(c.what).find("attempts") != std::string::npos) {
       // the hard check point needs 101 passed
       w.edit([](Json::Value& s) {
@@ -152,4 +169,26 @@ TEST(GameRules, TheNextLoginCarriesTheRulesChangesButNotTheirBookkeeping) {
   EXPECT_EQ(r["check_point"]["normal"]["101"]["star"].asInt(), 3);
   EXPECT_EQ(r["golds"].asInt(), 1100);
   EXPECT_EQ(r["package"]["supply"]["501"]["count"].asInt(), 3);
+}
+
+// The dungeon halls' days: on each weekday exactly the check points of that
+// day's halls can be started.
+TEST(BattleRules, DungeonCheckPointsStartOnlyOnTheDaysTheirHallIsOpen) {
+  struct Case {
+    int weekday;
+    bool hall101, hall102, hall104;
+  };
+  const Case cases[] = {{0, true, true, true},   {1, true, false, true}, {2, false, true, false},
+                        {3, true, false, false}, {4, false, true, true}, {5, true, false, false},
+                        {6, false, true, false}};
+  for (const Case& c : cases) {
+    RulesWorld w;
+    w.moveToWeekday(c.weekday);
+    engine::LogCapture capture;
+    EXPECT_EQ(w.act("battle.start_battle", start(301)).status == 0, c.hall101) << c.weekday;
+    EXPECT_EQ(w.act("battle.start_battle", start(302)).status == 0, c.hall102) << c.weekday;
+    auto r = w.act("battle.start_battle", start(401));
+    EXPECT_EQ(r.status == 0, c.hall104) << c.weekday;
+    if (!c.hall104) EXPECT_EQ(r.message, "dungeon closed today");
+  }
 }

@@ -60,7 +60,8 @@ INSERT INTO item VALUES (501,5,5,0,60),(601,5,8,15,0),(7001,4,1,0,0),(7003,4,1,0
 CREATE TABLE mixin(item_id INTEGER, item_type INTEGER, sequence INTEGER, sub_item_type INTEGER, sub_item_id INTEGER, sub_count INTEGER, gold INTEGER);
 INSERT INTO mixin VALUES (3002,3,1,4,802,3,100),(3002,3,2,8,601,1,100);
 CREATE TABLE check_point(id INTEGER, type INTEGER, map_id INTEGER, sequence INTEGER, required_id INTEGER, row_id INTEGER, need_level INTEGER, need_energy INTEGER, "limit" INTEGER);
-INSERT INTO check_point VALUES (101,0,1,1,0,1,1,6,0),(102,0,1,2,101,2,1,6,0),(201,1,1,1,101,1,1,12,3),(103,0,1,3,102,3,3,6,0);
+INSERT INTO check_point VALUES (101,0,1,1,0,1,1,6,0),(102,0,1,2,101,2,1,6,0),(201,1,1,1,101,1,1,12,3),(103,0,1,3,102,3,3,6,0),
+ (301,2,101,1,0,1,1,6,3),(302,2,102,1,0,2,1,6,3),(401,3,104,1,0,1,1,6,3);
 CREATE TABLE check_point_reward(id INTEGER, check_point_id INTEGER, item_type INTEGER, item_id INTEGER, count INTEGER);
 INSERT INTO check_point_reward VALUES (1,101,0,0,100),(2,101,3,501,1),(3,101,2,0,40),(4,201,7,7001,2);
 CREATE TABLE task_check_point_reward(id INTEGER, next_id INTEGER, check_point_count INTEGER, item_type INTEGER, item_id INTEGER, item_count INTEGER);
@@ -197,6 +198,19 @@ class RulesWorld {
   }
 
   std::time_t now = 1767261600;  // a fixed local day
+  // The same hour of the next day of that weekday (0 Sunday ... 6 Saturday);
+  // alice logs in again, her session having gone idle on the way.
+  void moveToWeekday(int weekday) {
+    for (int i = 0; i < 7; ++i) {
+      std::tm tm{};
+      localtime_r(&now, &tm);
+      if (tm.tm_wday == weekday) break;
+      now += 24 * 3600;
+    }
+    Json::Value login = call(*service, "user.login", credentials("alice", "secret1"));
+    EXPECT_EQ(login["status"].asInt(), 0);
+    alice = login["result"]["sessionid"].asString();
+  }
   std::unique_ptr<vserver::GameService> service;
   std::string alice;
 };
