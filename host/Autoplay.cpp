@@ -14,6 +14,7 @@
 #include "Net/NetSocket/NetHandlerManager.h"
 #include "Net/NetSocket/NetManager.h"
 #include "View/UI/UIAuthorGuide.h"
+#include "View/UI/UIComboBox.h"
 #include "View/UI/UIGuideTalk.h"
 #include "View/UI/UINewBee.h"
 #include "View/UI/UINewHero.h"
@@ -134,6 +135,33 @@ std::string tapAt(const Vec2& point) {
   return claimed ? nameOf(claimer.get()) : "nothing";
 }
 
+// Taps the part of `w` that shows, as a person aims at a button partly
+// covered by another: the centre first, then points towards its corners. A
+// touch that something else takes is cancelled, so nothing else acts on
+// it. What took the tap; empty when no point of the widget could be reached.
+std::string tapWidget(Widget* w) {
+  if (w == nullptr) return "";
+  engine::RefPtr<Widget> keep(w);
+  const engine::Size size = w->getContentSize();
+  static const float kSpots[][2] = {{0.5f, 0.5f}, {0.2f, 0.5f}, {0.8f, 0.5f}, {0.5f, 0.2f}, {0.5f, 0.8f},
+                                    {0.2f, 0.2f}, {0.8f, 0.2f}, {0.2f, 0.8f}, {0.8f, 0.8f}};
+  for (const auto& spot : kSpots) {
+    const Vec2 point = w->convertToWorldSpace(Vec2(size.width * spot[0], size.height * spot[1]));
+    if (!engine::input::touchBegan(point)) {
+      engine::input::touchCancelled();
+      continue;
+    }
+    Node* claimer = engine::EventDispatcher::getInstance()->getLastClaimer();
+    if (claimer == w || (claimer != nullptr && w->isAncestorOf(claimer))) {
+      engine::input::touchEnded(point);
+      return nameOf(w);
+    }
+    engine::input::touchCancelled();
+  }
+  engine::log("autoplay: %s is covered where it shows", nameOf(w).c_str());
+  return "";
+}
+
 Widget* shownChild(Node* root, const std::string& name) {
   Widget* w = root != nullptr ? engine::ui::Helper::seekWidgetByName(root, name) : nullptr;
   return w != nullptr && shownOnScreen(w) ? w : nullptr;
@@ -193,7 +221,7 @@ std::function<std::string()> tapIn(const std::string& window, const std::string&
     std::vector<Widget*> all = shown<Widget>([&](Widget* w) { return w->getName() == window; });
     if (all.empty()) return "";
     Widget* w = shownChild(all.back(), name);
-    return w != nullptr ? tapAt(w->getWorldCenter()) : "";
+    return tapWidget(w);
   };
 }
 
@@ -201,7 +229,7 @@ std::function<std::string()> tapIn(const std::string& window, const std::string&
 std::function<std::string()> tapShown(const std::string& name) {
   return [name]() -> std::string {
     Widget* w = engine::input::findWidget(name);
-    return w != nullptr && shownOnScreen(w) ? tapAt(w->getWorldCenter()) : "";
+    return w != nullptr && shownOnScreen(w) ? tapWidget(w) : "";
   };
 }
 
@@ -464,6 +492,28 @@ bool Autoplay::guideAction() {
 // --- tour actions ------------------------------------------------------------------
 
 bool Autoplay::tourAction() {
+  // Each goal starts from the city itself: a window the guide left open
+  // (the campaign map) is closed by its own back button first.
+  if (goal_ < goals_.size() && move_ == 0 && inCity() && UIManager::getInstance()->getStackSize() > 1) {
+    if (Widget* window = topWindow()) {
+      for (const char* name : {"city_back_button", "back_button", "close_button"}) {
+        if (Widget* back = shownChild(window, name)) {
+          const std::string from = window->getName();
+          if (tapWidget(back).empty()) {
+            // The city's side menu, pulled out by the guide, lies over the
+            // window's corner: a person pushes it back first.
+            UIComboBox* menu = topmost<UIComboBox>();
+            if (menu == nullptr || !menu->isOpen() || tapWidget(menu->getPullButton()).empty()) return false;
+            record(std::string("tour: push the side menu back (it covers ") + name + ")", true);
+            return true;
+          }
+          record("tour: back to the city from " + from + " (tap " + name + ")", true);
+          moveSince_ = 0;
+          return true;
+        }
+      }
+    }
+  }
   while (goal_ < goals_.size()) {
     Goal& g = *goals_[goal_];
     if (move_ == 0 && moveSince_ == 0) {

@@ -139,7 +139,7 @@ TEST_F(AutoplayTour, ANewPlayerFollowsTheGuideThroughTheScreensAndTheServerHolds
 
   // The tour's draw: the client shows what the server holds. The arena is
   // not open at this player's level: the city says so and the tour goes on.
-  EXPECT_EQ(bot.totals().toursDone, 1);
+  EXPECT_EQ(bot.totals().toursDone, 1) << log(bot);
   EXPECT_EQ(bot.totals().skipped,
             (std::vector<std::string>{"arena (refused: " + FunctionLimitDB(2).getDes() + ")"}));
   EXPECT_EQ(UserPool::getInstance()->golds, state["golds"].asInt());
