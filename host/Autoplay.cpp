@@ -13,6 +13,7 @@
 #include "Fight/FightResult.h"
 #include "Net/NetSocket/NetHandlerManager.h"
 #include "Net/NetSocket/NetManager.h"
+#include "View/UI/CityScreens.h"
 #include "View/UI/UIAuthorGuide.h"
 #include "View/UI/UIComboBox.h"
 #include "View/UI/UIGuideTalk.h"
@@ -46,8 +47,9 @@ constexpr long long kPaceFrames = 15;
 // The guide showing nothing this long in the city means it waits for a
 // screen of the tour, or is over.
 constexpr long long kGuideIdleFrames = 120;
-// A tour goal's first screen that has not shown after this is not there.
+// A tour goal's next screen that has not shown after this is not there.
 constexpr long long kGoalWaitFrames = 10 * 60;
+constexpr long long kOptionalWaitFrames = 3 * 60;
 constexpr int kGuideDone = 9;  // stages 1-8 saved
 // How often a battle's screen is compared with its last look.
 constexpr long long kBattleLookFrames = 30;
@@ -182,13 +184,16 @@ int completedStage() { return GuideStagePool::getInstance()->stage; }
 // --- the tour's goals ------------------------------------------------------------
 
 // A goal of the tour: moves done one after another, each when its widget
-// shows. A goal whose first widget never shows is skipped (that screen is
-// not there for this player), a later one that never shows is stuck.
+// shows. A goal whose next widget does not show is skipped (that screen is
+// not there for this player), and the next goal starts from the city.
 struct Autoplay::Goal {
   struct Move {
     std::string what;
     // Taps when ready; returns what it tapped ("" when not ready yet).
     std::function<std::string()> tap;
+    // A move that may not be offered (a battle's auto button): passed by
+    // when it has not shown within kOptionalWaitFrames.
+    bool optional = false;
   };
   std::string name;
   std::vector<Move> moves;
@@ -233,6 +238,14 @@ std::function<std::string()> tapShown(const std::string& name) {
   };
 }
 
+// The next button of a battle's result window, once it shows.
+std::function<std::string()> tapResultNext() {
+  return []() -> std::string {
+    FightResult* result = topmost<FightResult>();
+    return result != nullptr ? tapWidget(shownChild(result, "next_button")) : "";
+  };
+}
+
 }  // namespace
 
 Autoplay::Autoplay(Options options) : options_(options) {
@@ -257,6 +270,21 @@ Autoplay::Autoplay(Options options) : options_(options) {
         {"one gold draw", tapIn("1_luck_draw_panel", "buy_Button")},
         {"close the cards", tapIn("UILuckDrawTc", "ok_button")},
         {"back to the city", tapIn("UILuckDraw", "city_back_button")}});
+  // Two check points after the guide's, each from the map through its
+  // window and the formation the guide filled to the battle on auto and its
+  // result.
+  auto battle = [](const std::string& checkPoint) {
+    return std::vector<Goal::Move>{{"open the campaign map", tapBuilding("fb_panel_2")},
+                                   {"open " + checkPoint, tapShown(checkPoint)},
+                                   {"to the formation", tapIn("UIBattleInfo", "next_button")},
+                                   {"start the battle", tapIn("UIBattleFormation", "start_button")},
+                                   {"auto battle", tapShown("auto_battle_button"), true},
+                                   {"leave the result", tapResultNext()},
+                                   {"back to the city", tapIn("UIBattleMap", "city_back_button")}};
+  };
+  const auto campaign = [] { return static_cast<bool>(cityScreens().battleMap); };
+  goal("campaign battle 1002", campaign, battle("check_point_1002"));
+  goal("campaign battle 1003", campaign, battle("check_point_1003"));
   // A challenge of the first rival in the arena (its battle plays by
   // itself), back through the result window and out of the arena. The arena
   // opens at a player level a new player has not reached: the city's toast
@@ -264,12 +292,10 @@ Autoplay::Autoplay(Options options) : options_(options) {
   goal("arena", nullptr,
        {{"open the arena", tapBuilding("pvp_panel_6")},
         {"challenge the first rival", tapIn("UIPVP", "1_pk_button")},
-        {"leave the result", tapShown("next_button")},
+        {"leave the result", tapResultNext()},
         {"back to the city", tapIn("UIPVP", "city_back_button")}});
-  // FIXME: the rest of the tour (two campaign battles and a sweep, an
-  // expedition stage through its formation window, a store purchase and
-  // refresh, a task claim, a mail claim, a chat message) once those screens
-  // exist.
+  // FIXME: the rest of the tour (a campaign sweep, an expedition stage through its formation window, a store
+  // purchase and refresh, a task claim, a mail claim, a chat message) once those screens exist.
 }
 
 Autoplay::~Autoplay() { NetHandlerManager::getInstance()->setReplyObserver(nullptr); }
@@ -530,6 +556,9 @@ bool Autoplay::tourAction() {
       moveSince_ = 0;
       continue;
     }
+    // A battle of the goal takes what it takes; its result is the next screen.
+    if (move_ > 0 && SceneManager::getInstance()->isInBattle() && topmost<FightResult>() == nullptr)
+      moveSince_ = frames_;
     const Goal::Move& m = g.moves[move_];
     const std::string hit = m.tap();
     if (hit.empty()) {
@@ -540,9 +569,14 @@ bool Autoplay::tourAction() {
         skipGoal(g.name + " (refused: " + refusal + ")");
         return false;
       }
-      // The first screen of a goal that does not show is not there.
-      if (move_ == 0 && frames_ - moveSince_ > kGoalWaitFrames)
-        skipGoal(g.name + " (" + m.what + " does not show)");
+      if (m.optional && frames_ - moveSince_ > kOptionalWaitFrames) {
+        ++move_;
+        moveSince_ = frames_;
+        return false;
+      }
+      // A screen of the goal that does not show is not there for this
+      // player (a check point not open yet gives no toast either).
+      if (frames_ - moveSince_ > kGoalWaitFrames) skipGoal(g.name + " (" + m.what + " does not show)");
       return false;
     }
     record("tour " + g.name + ": " + m.what + " (reached " + hit + ")", true);

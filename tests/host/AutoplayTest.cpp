@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <set>
@@ -137,11 +138,21 @@ TEST_F(AutoplayTour, ANewPlayerFollowsTheGuideThroughTheScreensAndTheServerHolds
   EXPECT_EQ(UINewBee::getInstance()->getGuideMask(), nullptr) << "no mask is left";
   EXPECT_EQ(bot.totals().errors, 0) << log(bot);
 
-  // The tour's draw: the client shows what the server holds. The arena is
-  // not open at this player's level: the city says so and the tour goes on.
-  EXPECT_EQ(bot.totals().toursDone, 1) << log(bot);
-  EXPECT_EQ(bot.totals().skipped,
-            (std::vector<std::string>{"arena (refused: " + FunctionLimitDB(2).getDes() + ")"}));
+  // The tour: every goal done or skipped with its reason. The arena is not
+  // open at this player's level: the city says so and the tour goes on. A
+  // check point after a lost battle is not open either (battles are seeded
+  // afresh each time).
+  EXPECT_EQ(bot.totals().toursDone + static_cast<int>(bot.totals().skipped.size()), 4) << log(bot);
+  const std::string arena = "arena (refused: " + FunctionLimitDB(2).getDes() + ")";
+  EXPECT_NE(std::find(bot.totals().skipped.begin(), bot.totals().skipped.end(), arena),
+            bot.totals().skipped.end())
+      << log(bot);
+  // Every battle won is a check point the server holds as passed.
+  int passed = 0;
+  for (const std::string& id : state["check_point"]["normal"].getMemberNames()) {
+    if (state["check_point"]["normal"][id]["star"].asInt() > 0) ++passed;
+  }
+  EXPECT_EQ(bot.totals().battlesWon, passed) << log(bot);
   EXPECT_EQ(UserPool::getInstance()->golds, state["golds"].asInt());
   EXPECT_EQ(UserPool::getInstance()->diamond, state["diamond"].asInt());
   EXPECT_EQ(HeroPool::getInstance()->getAllHeros().size(), state["heros"].size());

@@ -333,7 +333,7 @@ TEST_F(HostLogin, AutoplayPlaysTheTourWithScreenshotsAndARestartResumesAfterTheS
   testenv::ProgramOptions noDisplay;
   noDisplay.unsetEnv = {"DISPLAY", "WAYLAND_DISPLAY"};
   const Result first =
-      runHost(servers() + " --autoplay --frame-size 512x308 --screenshots " + shots + "tour", noDisplay);
+      runHost(servers() + " --autoplay --frame-size 256x154 --screenshots " + shots + "tour", noDisplay);
   ASSERT_EQ(first.exitCode, 0) << first.output;
   const std::vector<std::string> steps = linesStarting(first.output, "autoplay: ");
   ASSERT_GE(steps.size(), 3u) << first.output;
@@ -348,7 +348,7 @@ TEST_F(HostLogin, AutoplayPlaysTheTourWithScreenshotsAndARestartResumesAfterTheS
   // One picture per screen visited, of the frame size.
   for (const char* screen :
        {"login-UILoginMain", "city-UIMain", "city-UINewHero", "city-UILuckDraw", "city-UILuckDrawTc"}) {
-    EXPECT_EQ(pngSize(shots + "tour/" + screen + ".png"), engine::Size(512, 308)) << screen;
+    EXPECT_EQ(pngSize(shots + "tour/" + screen + ".png"), engine::Size(256, 154)) << screen;
   }
 
   // The same client again: the guide goes on after the stage the server saved.
