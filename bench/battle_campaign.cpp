@@ -112,7 +112,7 @@ void BM_CampaignFrame(benchmark::State& state) {
   director->setDesignResolutionSize(1024, 615, engine::ResolutionPolicy::EXACT_FIT);
   engine::Scene* scene = engine::Scene::create();
   director->runWithScene(scene);
-  FightLayer* layer = FightLayer::create(kCheckPoint, kTeam, 1);
+  FightLayer* layer = FightLayer::create(kCheckPoint, kTeam, 1, FightLayer::Stories::kSkip);
   if (!layer || layer->monsters.size() != 5) return state.SkipWithError("no 5-monster wave");
   layer->setOutcomeHandler([](const BattleOutcome&) {});
   layer->setAutoFight(true);

@@ -2,10 +2,10 @@
 
 #include "App/GameLayer.h"
 #include "App/Log.h"
-#include "App/ShellHooks.h"
 #include "Sound/SoundManager.h"
 #include "View/UI/UILoginMain.h"
 #include "View/UI/UIMain.h"
+#include "View/UI/UINewBee.h"
 #include "View/Widget/UIManager.h"
 
 LoginScene* LoginScene::create() {
@@ -48,7 +48,7 @@ bool MainScene::init() {
     return true;
   }
   GameLayer::getInstance()->setMainDelegate(city);
-  if (shellHooks().setGuideMainDelegate) shellHooks().setGuideMainDelegate(city);
+  UINewBee::getInstance()->setMainDelegate(city);
   UIManager::getInstance()->pushUI(city, 0);
   return true;
 }

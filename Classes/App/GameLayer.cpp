@@ -4,6 +4,7 @@
 #include "App/SceneManager.h"
 #include "App/ShellHooks.h"
 #include "Sound/SoundManager.h"
+#include "View/UI/UINewBee.h"
 #include "View/Widget/UIHelper.h"
 #include "View/Widget/UIManager.h"
 #include "View/Widget/UIMask.h"
@@ -124,19 +125,10 @@ void GameLayer::showUserLvUpUI(int oldLevel, int newLevel) {
 }
 
 void GameLayer::doNewbeeLv(int level) {
-  switch (level) {
-    case 3:
-    case 5:
-    case 10:
-    case 12:
-    case 14:
-    case 20:
-    case 25:
-      break;
-    default:
-      return;
-  }
-  if (shellHooks().setGuideStage) shellHooks().setGuideStage(level);
+  if (!UINewBee::isNewbeeLevel(level)) return;
+  // A level tour moves the guide's level-tour marker; the staged tour's
+  // stage is the server's and stays as it is.
+  UINewBee::getInstance()->setNewbeeLv(level);
   goMainLayer();
   if (activityDelegate_) activityDelegate_->closeActivityUI();
   if (taskDelegate_) taskDelegate_->closeSelf();

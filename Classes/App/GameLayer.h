@@ -49,7 +49,9 @@ class GameLayer : public engine::Node {
   void showUserLvUpUI(int oldLevel, int newLevel);
   // Back to the main city window, leaving a battle scene if one is pushed.
   void goMainLayer();
-  // Guide start for levels 3, 5, 10, 12, 14, 20 and 25; others do nothing.
+  // Guide start for levels 3, 5, 10, 12, 14, 20 and 25 (the guide's
+  // level-tour marker, back to the city window, the city's tour entry);
+  // others do nothing.
   void doNewbeeLv(int level);
 
  private:

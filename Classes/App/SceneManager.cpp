@@ -6,6 +6,7 @@
 #include "App/Log.h"
 #include "App/ShellHooks.h"
 #include "Fight/FightLayer.h"
+#include "Fight/GuideFightLayer.h"
 #include "Net/NetSocket/SessionManager.h"
 #include "Sound/SoundManager.h"
 #include "View/Widget/UIManager.h"
@@ -96,8 +97,7 @@ void SceneManager::goPVPFightScene(const std::string& text, const std::vector<He
 }
 
 void SceneManager::goGuideFightScene() {
-  auto& hook = shellHooks().createGuideFightLayer;
-  engine::Node* layer = hook ? hook() : nullptr;
+  engine::Node* layer = GuideFightLayer::create();
   pushFightScene(layer ? layer : placeholderLayer("GuideFightLayer"));
 }
 

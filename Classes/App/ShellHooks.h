@@ -1,6 +1,6 @@
 // Entry points of pieces that live outside the application shell and are
-// plugged in when they exist: the battle layers, the level-up window, the
-// guide controller and the channel SDK report. An unset hook is skipped
+// plugged in when they exist: the expedition and arena battle layers, the
+// level-up window and the channel SDK report. An unset hook is skipped
 // (battles get an empty placeholder layer, logged). Main thread only.
 #pragma once
 
@@ -12,29 +12,22 @@ namespace engine {
 class Node;
 }
 class HeroPoolModel;
-class UIMainDelegate;
 
 struct ShellHooks {
-  // Battle layers (autoreleased nodes) of the expedition, the arena and the
-  // first battle.
-  // FIXME: PVEFightLayer::create + setStage, PVPFightLayer::create and
-  // GuideFightLayer::create plug in here once the battle modes exist.
+  // Battle layers (autoreleased nodes) of the expedition and the arena.
+  // FIXME: PVEFightLayer::create + setStage and PVPFightLayer::create plug
+  // in here once those battle modes exist.
   std::function<engine::Node*(int stage, const std::vector<int>& heroIds,
                               const std::vector<HeroPoolModel*>& rivalHeroes)>
       createPVEFightLayer;
   std::function<engine::Node*(const std::vector<int>& ids, const std::string& text,
                               const std::vector<HeroPoolModel*>& rivalHeroes)>
       createPVPFightLayer;
-  std::function<engine::Node*()> createGuideFightLayer;
 
   // FIXME: UIUseLevelAdd::create(oldLevel, newLevel) once the city's
   // level-up window exists.
   std::function<engine::Node*(int oldLevel, int newLevel)> createLevelUpWindow;
 
-  // FIXME: UINewBee (the guide controller) takes the main city link and the
-  // current stage here once it exists.
-  std::function<void(UIMainDelegate*)> setGuideMainDelegate;
-  std::function<void(int level)> setGuideStage;
   // FIXME: KQSDK::setKQSeverUserInfo(event) ("levelUp") once the channel SDK
   // bridge exists.
   std::function<void(const std::string& event)> reportRole;

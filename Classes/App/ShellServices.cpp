@@ -2,6 +2,7 @@
 
 #include "App/GameLayer.h"
 #include "App/SceneManager.h"
+#include "View/UI/UINewBee.h"
 #include "View/Widget/MsgTips.h"
 
 ShellServices* ShellServices::getInstance() {
@@ -13,6 +14,8 @@ void ShellServices::install() {
   NetUi::setDelegate(getInstance());
   LogicHelper::getInstance()->setTipDelegate(getInstance());
   UserPool::getInstance()->setLvUpDelegate(getInstance());
+  // The guide hears of first clears from the rules.
+  UINewBee::getInstance();
 }
 
 std::unique_ptr<NetLoadingOverlay> ShellServices::addLoadingOverlay(std::function<void()>) { return nullptr; }

@@ -1,6 +1,7 @@
 // What the lower layers ask of the screens, answered by the shell: the
 // network layer's error tips, loading overlay and way back to the login
-// scene; the rules' refusal tips; the player pool's level-up. Installed at
+// scene; the rules' refusal tips; the player pool's level-up; the guide
+// controller's link to the rules. Installed at
 // start-up (`install`); process-wide singleton. Main thread only.
 #pragma once
 

@@ -42,7 +42,8 @@ SimBattleResult BattleSimulator::run(int checkPointId, const std::vector<int>& h
   engine::Scene* scene = engine::Scene::create();
   director->runWithScene(scene);
 
-  engine::RefPtr<FightLayer> layer = FightLayer::create(checkPointId, heroIds, seed);
+  engine::RefPtr<FightLayer> layer =
+      FightLayer::create(checkPointId, heroIds, seed, FightLayer::Stories::kSkip);
   if (!layer) {
     director->reset();
     return result;

@@ -21,6 +21,8 @@
 #include "Fight/HeroModel.h"
 #include "Net/NetSocket/Actions/HeroActions.h"
 #include "Platform/HostBridge.h"
+#include "View/UI/UIGuideTalk.h"
+#include "View/UI/UINewBee.h"
 #include "engine/core/Action.h"
 #include "engine/core/Director.h"
 #include "engine/core/Sprite.h"
@@ -43,10 +45,6 @@ std::string idList(const std::vector<int>& ids) {
   return out;
 }
 
-// FIXME: UINewBee's battle steps (70 full energy, 71 core skill, 72/73 the
-// next button) once the guide exists.
-void guideStepSeven(int, int) {}
-
 }  // namespace
 
 bool HeroSortFunc(const HeroModel* a, const HeroModel* b) {
@@ -63,8 +61,10 @@ FightLayer* FightLayer::create(int checkPointId, const std::vector<int>& heroIds
   return create(checkPointId, heroIds, FightHelper::makeBattleSeed());
 }
 
-FightLayer* FightLayer::create(int checkPointId, const std::vector<int>& heroIds, long seed) {
+FightLayer* FightLayer::create(int checkPointId, const std::vector<int>& heroIds, long seed,
+                               Stories stories) {
   auto* layer = new FightLayer();
+  layer->skipStories_ = stories == Stories::kSkip;
   if (!layer->init(checkPointId, heroIds, seed)) {
     delete layer;
     return nullptr;
@@ -236,10 +236,14 @@ HeroModel* FightLayer::getLastPosHero() const {
 // ---------------------------------------------------------------------------
 
 void FightLayer::playStory(int startTalkId, int endTalkId, const std::function<void()>& done) {
-  // FIXME: UIGuideTalk::showWithUI(this, start, end, done) once the guide's
-  // story window exists; until then the story completes at once.
   Log::autoLog("FightLayer::playStory talk:%d-%d", startTalkId, endTalkId);
-  done();
+  if (skipStories_ || endTalkId < startTalkId) {
+    // Nobody to read it (or an empty range in the configuration): the
+    // battle goes on at once rather than waiting for ever.
+    done();
+    return;
+  }
+  UIGuideTalk::showWithUI(this, startTalkId, endTalkId, done);
 }
 
 void FightLayer::playPreStory() {
@@ -308,7 +312,6 @@ void FightLayer::waitForNextTurn() {
   }
   waitingNextTurn_ = true;
   if (uiLayer) uiLayer->showNextButton();
-  guideStepSeven(72, 0);
   if (autoFight) {
     if (uiLayer) uiLayer->hideNextButton();
     runAction(engine::Sequence::create(engine::DelayTime::create(kAutoNextTurnDelay),
@@ -462,7 +465,7 @@ void FightLayer::notificateEnergyPercent(HeroModel* unit, float percent) {
   if (autoFight && !enemy) onTouchSkillButton(unit->heroId);
   // Monsters always cast their core skill by themselves at their next action.
   if (enemy && unit->isAlive) unit->playCoreSkillOnNextAction();
-  if (!enemy) guideStepSeven(70, unit->heroId);
+  if (!enemy) UINewBee::getInstance()->doNewbeeSeven(70, unit->heroId);
 }
 
 bool FightLayer::onTouchSkillButton(int heroId) {
@@ -480,7 +483,7 @@ bool FightLayer::onTouchSkillButton(int heroId) {
 
 void FightLayer::notificateToPause(HeroModel* unit) {
   if (!unit) return;
-  guideStepSeven(71, unit->heroId);
+  UINewBee::getInstance()->doNewbeeSeven(71, unit->heroId);
   if (unit->heroType != kHeroTypeHero) return;  // a monster's core skill never holds the battle
   Log::autoLog("FightLayer::pauseAllHeros start:%s", unit->boneName.c_str());
   pauseAllHeros();
@@ -592,14 +595,15 @@ void FightLayer::setAutoFight(bool on) {
 // Overlap correction
 // ---------------------------------------------------------------------------
 
+std::vector<HeroModel*> FightLayer::getAliveOfSide(enum_Hero_Type side) const {
+  if (side == kHeroTypeHero) return getAliveHeros();
+  if (side == kHeroTypeMonster) return getAliveMonsters();
+  return {};
+}
+
 void FightLayer::adjustHeroPosY(enum_Hero_Type side, HeroModel* unit) {
   if (!unit) return;
-  std::vector<HeroModel*> list;
-  if (side == kHeroTypeHero) {
-    list = getAliveHeros();
-  } else if (side == kHeroTypeMonster) {
-    list = getAliveMonsters();
-  }
+  std::vector<HeroModel*> list = getAliveOfSide(side);
   HeroModel* other = nullptr;
   for (HeroModel* u : list) {
     if (u == unit || u->actionState == HeroModel::kActionWalk) continue;

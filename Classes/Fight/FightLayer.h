@@ -57,8 +57,12 @@ class FightLayer : public engine::Layer, public FightLayerDelegate {
 
   // A battle seeded from the clock; null when set-up fails.
   static FightLayer* create(int checkPointId, const std::vector<int>& heroIds);
+  // Whether the stories before and between waves are shown and waited for;
+  // a battle nobody watches (the battle simulator) skips them.
+  enum class Stories { kShow, kSkip };
   // A battle replayed from `seed`.
-  static FightLayer* create(int checkPointId, const std::vector<int>& heroIds, long seed);
+  static FightLayer* create(int checkPointId, const std::vector<int>& heroIds, long seed,
+                            Stories stories = Stories::kShow);
 
   using engine::Layer::init;
   bool init(int checkPointId, const std::vector<int>& heroIds, long seed);
@@ -75,18 +79,22 @@ class FightLayer : public engine::Layer, public FightLayerDelegate {
   HeroModel* getHeroByID(int heroId) const;
   HeroModel* getMonsterByID(int heroId) const;
   HeroModel* getLastPosHero() const;
+  // The living heroes (side 0) or monsters (side 1); empty for another side.
+  std::vector<HeroModel*> getAliveOfSide(enum_Hero_Type side) const;
 
   // --- flow ---
   void playPreStory();
   void enterScene();
-  void waitForNextTurn();
+  // Every monster of the wave has fallen.
+  virtual void waitForNextTurn();
   void goNextTurn();
   void exitScene();
   void playEndStory();
   void revertHpAndEnergy();
   void clearMonster();
   void onHeroWin();
-  void onMonsterWin();
+  // Every hero has fallen.
+  virtual void onMonsterWin();
   void onTimeEnded();
   void sendFightFailResult();
   void sendFightResult(bool win, int stars);
@@ -106,7 +114,7 @@ class FightLayer : public engine::Layer, public FightLayerDelegate {
 
   // --- called by the HUD ---
   // True when the hero's core skill started at once.
-  bool onTouchSkillButton(int heroId);
+  virtual bool onTouchSkillButton(int heroId);
   void onTouchPauseButtonEvent();
   void onTouchResumeButtonEvent();
   void onTouchNextButtonEvent();
@@ -155,12 +163,16 @@ class FightLayer : public engine::Layer, public FightLayerDelegate {
   // Shows the story between two talk ids, then calls done.
   void playStory(int startTalkId, int endTalkId, const std::function<void()>& done);
 
+  // One outcome per battle: once set, kills, taps and the timer change
+  // nothing more.
+  bool finished_ = false;
+
  private:
   std::vector<engine::RefPtr<HeroModel>> units_;
   OutcomeHandler outcomeHandler_;
   NetCallbackOwner callbacks_;
   BattleOutcome outcome_;
-  bool finished_ = false;
   bool waitingNextTurn_ = false;  // a wave was cleared, the next one not started
+  bool skipStories_ = false;
   long seed_ = 0;
 };

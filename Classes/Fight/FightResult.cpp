@@ -18,8 +18,11 @@
 #include "Fight/FightArmature.h"
 #include "Fight/FightShell.h"
 #include "Sound/SoundManager.h"
+#include "View/UI/UIAuthorGuide.h"
+#include "View/UI/UINewBee.h"
 #include "View/Widget/TouchHero.h"
 #include "View/Widget/TouchIcon.h"
+#include "View/Widget/UIMask.h"
 #include "engine/armature/ArmatureData.h"
 #include "engine/core/Action.h"
 #include "engine/core/ActionEase.h"
@@ -181,7 +184,7 @@ bool FightResult::goFightSuccessUI() {
   if (!loadLayout(kSuccessLayout)) return false;
   onButton("again_button", &FightResult::onTouchAgainBtn);
   onButton("next_button", &FightResult::onTouchNextBtn);
-  // FIXME: guide step 74 with the next button, once the guide exists.
+  doNewbeeSeven(74, find("next_button"));
   initSuccessUI();
   SoundManager::getInstance()->playWinMusic();
   return true;
@@ -378,13 +381,38 @@ void FightResult::onTouchAgainBtn() {
 
 void FightResult::onTouchNextBtn() {
   SoundManager::getInstance()->playClickMusic();
-  // FIXME: guide step 75, once the guide exists.
+  doNewbeeSeven(75, find("next_button"));
   goBattleMapUI();
 }
 
 void FightResult::onTouchExitBtn() {
   SoundManager::getInstance()->playClickMusic();
   goBattleMapUI();
+}
+
+// ---------------------------------------------------------------------------
+// Guide steps of the first campaign victory (stage 7)
+// ---------------------------------------------------------------------------
+
+void FightResult::doNewbeeSeven(int step, Widget* button) {
+  UINewBee* guide = UINewBee::getInstance();
+  if (guide->getNewbeeStage() != kGuideStage || button == nullptr) return;
+  if (step == 74) {
+    UIAuthorGuide::createBybtn(button);
+    // The hole is the button's own rectangle in this window's space.
+    const engine::Size size = button->getContentSize();
+    const engine::Vec2 corner = convertToNodeSpace(button->convertToWorldSpace(engine::Vec2(0, 0)));
+    UIMask* mask = UIMask::create();
+    mask->setShowRectArea(engine::Rect(corner.x, corner.y, size.width, size.height));
+    while (getChildByTag(UINewBee::kMaskTag) != nullptr) removeChildByTag(UINewBee::kMaskTag);
+    addChild(mask, UINewBee::kOverlayZOrder, UINewBee::kMaskTag);
+  } else if (step == 75) {
+    if (getChildByTag(UINewBee::kMaskTag) == nullptr) return;  // step 74 did not run here
+    while (getChildByTag(UINewBee::kMaskTag) != nullptr) removeChildByTag(UINewBee::kMaskTag);
+    guide->removeCircle(button);
+    guide->SaveNewbeeStage(kGuideStage);
+    guide->doNewbeeEight(80, nullptr);
+  }
 }
 
 void FightResult::goBattleInfoUI() { FightShell::returnToCheckPoint(); }

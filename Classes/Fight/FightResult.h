@@ -54,6 +54,11 @@ class FightResult : public engine::Layer {
   void onTouchExitBtn();
   void goBattleInfoUI();
   void goBattleMapUI();
+  // The guide's steps on this window while the guide stage is 7: 74 (the
+  // window is built) singles out the next button with a hand and a mask,
+  // 75 (it is pressed) removes them, saves stage 7 and starts stage 8.
+  void doNewbeeSeven(int step, engine::ui::Widget* button);
+  static constexpr int kGuideStage = 7;
 
   bool isSuccess() const { return checkPointId != -1; }
   engine::ui::Widget* getRoot() const { return root_; }

@@ -12,6 +12,7 @@
 #include "Fight/HeroModel.h"
 #include "Fight/UIPauseFight.h"
 #include "Sound/SoundManager.h"
+#include "View/UI/UINewBee.h"
 #include "View/Widget/CommonAction.h"
 #include "View/Widget/TouchHero.h"
 #include "engine/core/ProgressTimer.h"
@@ -46,6 +47,13 @@ FightUILayer* FightUILayer::create() {
 }
 
 bool FightUILayer::init() {
+  if (!loadHud()) return false;
+  // The guide's battle steps point at this HUD's widgets.
+  UINewBee::getInstance()->setNewbeeSevenLayer(this);
+  return true;
+}
+
+bool FightUILayer::loadHud() {
   if (!engine::Layer::init()) return false;
   root_ = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayout);
   if (!root_) {
@@ -75,7 +83,7 @@ bool FightUILayer::init() {
     });
   }
   hideNextButton();
-  loadPauseUI();
+  if (features_.pauseWindow) loadPauseUI();
   if (autoButton_) {
     autoButton_->addTouchEventListener([this](engine::Ref* sender, TouchEventType type) {
       onTouchAutoButtonEvent(sender, static_cast<int>(type));
@@ -86,8 +94,6 @@ bool FightUILayer::init() {
       onTouchPauseButtonEvent(sender, static_cast<int>(type));
     });
   }
-  // FIXME: register with the guide (UINewBee) so its steps can point at the
-  // HUD's widgets, once the guide exists.
   return true;
 }
 
@@ -98,6 +104,7 @@ void FightUILayer::initFightUI(const std::vector<HeroModel*>& heros) {
   }
   panels_.clear();
   heroIds_.clear();
+  if (features_.guideHooks) UINewBee::getInstance()->clearSevenNewbeeIcon();
   std::vector<HeroModel*> shown;  // one panel per hero, at most five
   for (HeroModel* hero : heros) {
     if (!hero) continue;
@@ -126,6 +133,7 @@ void FightUILayer::initFightUI(const std::vector<HeroModel*>& heros) {
       });
       portrait->addChild(head);
       panel.portrait = portrait;
+      if (features_.guideHooks) UINewBee::getInstance()->getNewbeeSevenIcon(head);
     }
     if (Widget* hp = Helper::seekWidgetByName(heroPanel, "hp_panel")) {
       panel.hp = FightHelper::createHpBar(hp->getContentSize());
@@ -215,7 +223,7 @@ void FightUILayer::resumeTime() {
 void FightUILayer::showNextButton() {
   nextShown_ = true;
   if (nextButton_) nextButton_->setVisible(true);
-  // FIXME: guide step 72 with the next button, once the guide exists.
+  if (features_.guideHooks && nextButton_) UINewBee::getInstance()->doNewbeeSeven(72, nextButton_);
 }
 
 void FightUILayer::hideNextButton() {
@@ -280,6 +288,7 @@ void FightUILayer::refreshEnergyBar(int heroId, double percent) {
   if (it == panels_.end() || !it->second.energy) return;
   engine::ProgressTimer* bar = it->second.energy;
   animateBar(bar, percent);
+  if (!features_.energyFullEffect) return;
   if (percent >= 100) {
     if (!bar->getChildByTag(kEnergyFullTag)) {
       if (FightArmatureNode* full = FightHelper::playFullProgressAction()) {
@@ -301,7 +310,7 @@ void FightUILayer::enableHeroBtn(int heroId, double percent) {
     light->setPosition(size.width * 0.5f, size.height * 0.5f);
     portrait->addChild(light, 2, kHighlightTag);
   }
-  SoundManager::getInstance()->playEnergyFullMusic();
+  if (features_.highlightSound) SoundManager::getInstance()->playEnergyFullMusic();
 }
 
 void FightUILayer::notEnableHeroBtn(int heroId) {
@@ -329,7 +338,7 @@ void FightUILayer::onTouchPauseButtonEvent(engine::Ref*, TouchType type) {
 void FightUILayer::onTouchNextButton(engine::Ref*, TouchType type) {
   if (!isEnded(type)) return;
   SoundManager::getInstance()->playClickMusic();
-  // FIXME: guide step 73 with the next button, once the guide exists.
+  if (features_.guideHooks && nextButton_) UINewBee::getInstance()->doNewbeeSeven(73, nextButton_);
   if (fightLayer_) fightLayer_->onTouchNextButtonEvent();
 }
 

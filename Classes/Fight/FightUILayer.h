@@ -67,7 +67,7 @@ class FightUILayer : public engine::Layer, public FightUIDelegate {
 
   // --- touch handlers (each acts on touch ended only) ---
   using TouchType = int;  // engine::ui::Widget::TouchEventType as an int
-  void onTouchButtonEvent(int heroId, engine::Ref* sender, TouchType type);
+  virtual void onTouchButtonEvent(int heroId, engine::Ref* sender, TouchType type);
   void onTouchPauseButtonEvent(engine::Ref* sender, TouchType type);
   void onTouchNextButton(engine::Ref* sender, TouchType type);
   void onTouchAutoButtonEvent(engine::Ref* sender, TouchType type);
@@ -97,7 +97,21 @@ class FightUILayer : public engine::Layer, public FightUIDelegate {
   float getPanelWidth() const { return panelWidth_; }
 
  protected:
+  // Loads "battle_war.json" and wires the buttons and the pause window.
+  bool loadHud();
+  static void animateBar(engine::ProgressTimer* bar, double percent);
+
+  // What the variants of the HUD (expedition, arena, first battle) leave
+  // out; the campaign HUD has everything.
+  struct Features {
+    bool guideHooks = true;        // portraits and next button go to the guide's steps
+    bool energyFullEffect = true;  // the effect on a full energy bar (tag 98)
+    bool highlightSound = true;    // the sound with the core-skill highlight
+    bool pauseWindow = true;       // the pause window (and its music switch)
+  };
+
   FightLayer* fightLayer_ = nullptr;
+  Features features_;
 
  private:
   struct HeroPanel {
@@ -105,7 +119,6 @@ class FightUILayer : public engine::Layer, public FightUIDelegate {
     engine::ProgressTimer* hp = nullptr;
     engine::ProgressTimer* energy = nullptr;
   };
-  static void animateBar(engine::ProgressTimer* bar, double percent);
 
   // Touch-ended test of a widget callback's event.
   static bool isEnded(TouchType type);

@@ -40,7 +40,7 @@ INSERT INTO game_config ("key", "value") VALUES ('new_user_energy', '60');  -- n
 INSERT INTO game_config ("key", "value") VALUES ('new_user_vip_level', '0');  -- new account: VIP level
 INSERT INTO game_config ("key", "value") VALUES ('new_user_skill_point', '10');  -- new account: skill points
 INSERT INTO game_config ("key", "value") VALUES ('new_user_heroes', '6');  -- new account: hero ids, comma-separated; each at level 1, star 1, colour 1, skills of open slots at level 1
-INSERT INTO game_config ("key", "value") VALUES ('new_user_items', '9001:5,13001:2');  -- new account: bag entries item_id:count, comma-separated
+INSERT INTO game_config ("key", "value") VALUES ('new_user_items', '9001:5,13001:2,5001:1');  -- new account: bag entries item_id:count, comma-separated; 5001 is the slot-1 equipment of the guide heroes, which the guide has the player put on
 INSERT INTO game_config ("key", "value") VALUES ('skill_point_automatic_add', '300');  -- seconds per skill point
 INSERT INTO game_config ("key", "value") VALUES ('luck_draw_gold_free_count', '5');  -- free gold draws per day
 INSERT INTO game_config ("key", "value") VALUES ('luck_draw_diamond_free_count', '1');  -- free diamond draws per day

@@ -3,6 +3,7 @@
 #include <set>
 #include <sstream>
 
+#include "Data/DB/UserGuideDB.h"
 #include "engine/base/Utf8.h"
 #include "rules/RuleContext.h"
 
@@ -61,10 +62,20 @@ void guideCompleteStage(Ctx& c) {
   replyAccount(c, {"guide_complete_stage"});
 }
 
-// "user.complete_user_guide": once; answers the heroes.
+// "user.complete_user_guide": once; grants the guide heroes of user_guide
+// row 1 (one the player owns already stays as it is) and answers every hero.
 void completeUserGuide(Ctx& c) {
   if (intOf(c.me, "complete_user_guide") != 0)
     return c.refuse(ReplyStatus::kGuideDone, "guide completed already");
+  const Json::Value row =
+      c.cfg.row("SELECT heros FROM user_guide WHERE id = ?", {UserGuideDB::kGuideHeroRow});
+  for (int heroId : UserGuideDB::guideHeroIds(textOf(row, "heros"))) {
+    if (findHero(c.me, heroId)) continue;
+    if (c.cfg.row("SELECT id FROM hero WHERE id = ?", {heroId}).isNull()) {
+      return c.refuse(ReplyStatus::kRefused, "guide hero " + key(heroId) + " is not in the configuration");
+    }
+    c.me["heros"][key(heroId)] = newHero(c.cfg, heroId);
+  }
   c.me["complete_user_guide"] = 1;
   for (const std::string& id : c.me["heros"].getMemberNames()) replyHero(c, std::atoi(id.c_str()));
   replyAccount(c, {"complete_user_guide"});

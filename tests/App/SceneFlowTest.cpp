@@ -13,15 +13,18 @@
 #include "App/GameLayer.h"
 #include "App/SceneManager.h"
 #include "App/ShellHooks.h"
+#include "Data/Pool/GuideStagePool.h"
 #include "Data/Pool/HeroPool.h"
 #include "Data/Pool/UserPool.h"
 #include "Fight/FightLayer.h"
+#include "Fight/GuideFightLayer.h"
 #include "Net/NetSocket/NetHandlerManager.h"
 #include "Net/NetSocket/NetMask.h"
 #include "Net/NetSocket/NetUi.h"
 #include "Net/NetSocket/SessionManager.h"
 #include "Platform/HostBridge.h"
 #include "View/UI/UIMain.h"
+#include "View/UI/UINewBee.h"
 #include "View/Widget/MsgTips.h"
 #include "View/Widget/UIManager.h"
 #include "engine/audio/AudioEngine.h"
@@ -235,10 +238,6 @@ TEST_F(SceneFlow, EveryBattleKindPushesABattleSceneOverTheCity) {
     made.push_back("pvp " + std::to_string(ids.size()) + " " + text);
     return engine::Node::create();
   };
-  shellHooks().createGuideFightLayer = [&] {
-    made.push_back("guide");
-    return engine::Node::create();
-  };
   auto* audio = engine::AudioEngine::getInstance();
   audio->clearCallLog();
   auto music = [&] {
@@ -263,11 +262,14 @@ TEST_F(SceneFlow, EveryBattleKindPushesABattleSceneOverTheCity) {
   SceneManager::getInstance()->goGuideFightScene();
   frames(1);
   EXPECT_TRUE(SceneManager::getInstance()->isInBattle());
+  ASSERT_EQ(running()->getChildrenCount(), 1u);
+  EXPECT_NE(dynamic_cast<GuideFightLayer*>(running()->getChildren()[0]), nullptr)
+      << "the first battle itself";
   SceneManager::getInstance()->goMainScene();
   frames(1);
   EXPECT_EQ(running(), main);
 
-  EXPECT_EQ(made, (std::vector<std::string>{"pve 4 2 0", "pvp 2 {\"rival\":1}", "guide"}));
+  EXPECT_EQ(made, (std::vector<std::string>{"pve 4 2 0", "pvp 2 {\"rival\":1}"}));
   EXPECT_EQ(music(), (std::vector<std::string>{"sound/battle_bg.mp3", "sound/city.mp3", "sound/battle_bg.mp3",
                                                "sound/battle_bg.mp3", "sound/city.mp3"}));
 }
@@ -290,7 +292,7 @@ TEST_F(SceneFlow, GoLoginSceneResetsTheLayerTheStackAndTheSession) {
   EXPECT_EQ(UIManager::getInstance()->getStackSize(), 0u);
   EXPECT_EQ(SessionManager::getInstance()->getSessionID(), "");
   EXPECT_FALSE(SceneManager::getInstance()->isInBattle());
-  EXPECT_TRUE(capture.contains("no GuideFightLayer battle layer"));
+  EXPECT_FALSE(capture.contains("no GuideFightLayer battle layer"));
 }
 
 TEST_F(SceneFlow, ForwardersReachTheLinkedWindowsAndDoNothingWithoutThem) {
@@ -338,8 +340,7 @@ TEST_F(SceneFlow, GuideLevelsReturnToTheCityAndCloseTaskAndActivityWindows) {
   layer->setMainDelegate(&city);
   layer->setTaskDelegate(&task);
   layer->setActivityDelegate(&activity);
-  std::vector<int> stages;
-  shellHooks().setGuideStage = [&](int level) { stages.push_back(level); };
+  GuideStagePool::getInstance()->stage = 4;
   UIManager::getInstance()->pushUI(engine::Node::create());
   UIManager::getInstance()->pushUI(engine::Node::create());
 
@@ -352,12 +353,17 @@ TEST_F(SceneFlow, GuideLevelsReturnToTheCityAndCloseTaskAndActivityWindows) {
   EXPECT_EQ(UIManager::getInstance()->getStackSize(), 1u);
   EXPECT_EQ(task.closed, 1);
   EXPECT_EQ(activity.closed, 1);
-  EXPECT_EQ(stages, (std::vector<int>{5}));
+  EXPECT_EQ(UINewBee::getInstance()->getNewbeeLv(), 5) << "the level-tour marker moves";
+  EXPECT_EQ(UINewBee::getInstance()->getNewbeeStage(), 5) << "the staged tour's stage does not";
   EXPECT_EQ(city.calls, (std::vector<std::string>{"stretch:0", "head:1", "newbee:5"}));
 
-  for (int level : {3, 10, 12, 14, 20, 25}) layer->doNewbeeLv(level);
-  for (int level : {1, 2, 6, 11, 30}) layer->doNewbeeLv(level);
-  EXPECT_EQ(stages, (std::vector<int>{5, 3, 10, 12, 14, 20, 25}));
+  std::vector<int> markers;
+  for (int level : {3, 10, 12, 14, 20, 25, 1, 2, 4, 6, 11, 30}) {
+    layer->doNewbeeLv(level);
+    markers.push_back(UINewBee::getInstance()->getNewbeeLv());
+  }
+  EXPECT_EQ(markers, (std::vector<int>{3, 10, 12, 14, 20, 25, 25, 25, 25, 25, 25, 25}));
+  EXPECT_EQ(UINewBee::getInstance()->getNewbeeStage(), 5);
   layer->setMainDelegate(nullptr);
   layer->setTaskDelegate(nullptr);
   layer->setActivityDelegate(nullptr);

@@ -95,9 +95,10 @@ class CampaignTest : public ::testing::Test {
   }
 
   // A battle on the running scene; with `report` false the outcome is only
-  // recorded, nothing is sent.
-  FightLayer* start(int checkPointId, const std::vector<int>& ids, long seed, bool report = false) {
-    FightLayer* layer = FightLayer::create(checkPointId, ids, seed);
+  // recorded, nothing is sent. Its stories are skipped unless asked for.
+  FightLayer* start(int checkPointId, const std::vector<int>& ids, long seed, bool report = false,
+                    FightLayer::Stories stories = FightLayer::Stories::kSkip) {
+    FightLayer* layer = FightLayer::create(checkPointId, ids, seed, stories);
     if (!layer) return nullptr;
     if (!report) layer->setOutcomeHandler([this](const BattleOutcome& o) { outcomes.push_back(o); });
     scene->addChild(layer);

@@ -88,13 +88,13 @@ TEST(FightArt, SharedEffectsExistWithTheirMovements) {
     const char* file;
     const char* movement;
   };
-  for (Case c :
-       {Case{"fight/underatk_phy_cool", "cool"}, Case{"fight/underatk_phy_warm", "warm"},
-        Case{"fight/underatk_magic_cool", "cool"}, Case{"fight/underatk_magic_warm", "warm"},
-        Case{"fight/common_revert", "revert"}, Case{"fight/common_silent", "silent"},
-        Case{"fight/common_swim", "swim"}, Case{"fight/common_sleep", "sleep"},
-        Case{"fight/common_atk_self", "atk_self"}, Case{"fight/common_pre_core", "pre_core"},
-        Case{"dh_jnsfts", "dh_jnsfts_1"}, Case{"dh_jnsfax", "dh_jnsfax"}, Case{"dh_jntdh", "dh_jntdh"}}) {
+  for (Case c : {Case{"fight/underatk_phy_cool", "cool"}, Case{"fight/underatk_phy_warm", "warm"},
+                 Case{"fight/underatk_magic_cool", "cool"}, Case{"fight/underatk_magic_warm", "warm"},
+                 Case{"fight/common_revert", "revert"}, Case{"fight/common_silent", "silent"},
+                 Case{"fight/common_swim", "swim"}, Case{"fight/common_sleep", "sleep"},
+                 Case{"fight/common_atk_self", "atk_self"}, Case{"fight/common_pre_core", "pre_core"},
+                 Case{"dh_jnsfts", "dh_jnsfts_1"}, Case{"dh_jnsfax", "dh_jnsfax"},
+                 Case{"dh_jntdh", "dh_jntdh"}, Case{"dh_yd", "dh_yd"}, Case{"dh_ck", "dh_ck"}}) {
     std::string file = c.file;
     std::string name = file.substr(file.rfind('/') + 1);
     auto d = load(file + "/" + name + ".ExportJson");

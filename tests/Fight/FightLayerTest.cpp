@@ -7,9 +7,13 @@
 #include <algorithm>
 
 #include "CampaignFixture.h"
+#include "Data/Pool/GuideStagePool.h"
 #include "Fight/FightMapLayer.h"
 #include "Fight/FightUILayer.h"
 #include "Fight/UIPauseFight.h"
+#include "View/UI/UIGuideTalk.h"
+#include "View/UI/UINewBee.h"
+#include "View/Widget/UIMask.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 
@@ -306,6 +310,75 @@ TEST_F(CampaignTest, AClearedWaveWaitsForTheNextButtonThenRunsOffAndRegenerates)
     EXPECT_LT(h->getPositionX(), 0) << "heroes start off screen again";
   ASSERT_GT(runToEnd(layer), 0);
   EXPECT_TRUE(outcomes.at(0).win);
+}
+
+// The story line shown on `parent`, or null.
+UIGuideTalk* storyOn(engine::Node* parent) {
+  for (engine::Node* child : parent->getChildren()) {
+    if (dynamic_cast<UIMask*>(child) == nullptr) continue;
+    for (engine::Node* inner : child->getChildren()) {
+      if (auto* talk = dynamic_cast<UIGuideTalk*>(inner)) return talk;
+    }
+  }
+  return nullptr;
+}
+
+TEST_F(CampaignTest, TheStoryBeforeTheFirstWaveHoldsTheTimerAndTheTeamUntilRead) {
+  give(strongTeam());
+  // Check point 1001 tells talks 11-12 before it starts.
+  FightLayer* layer = start(1001, idsOf(strongTeam()), 3, false, FightLayer::Stories::kShow);
+  ASSERT_NE(layer, nullptr);
+  UIGuideTalk* talk = storyOn(layer);
+  ASSERT_NE(talk, nullptr) << "on the battle layer";
+  EXPECT_EQ(talk->getTalkId(), 11);
+  EXPECT_TRUE(layer->uiLayer->isTimePaused());
+  const float x = layer->heros.front()->getPositionX();
+  step(120);
+  EXPECT_EQ(layer->heros.front()->getPositionX(), x) << "nobody walks in during the story";
+  EXPECT_EQ(layer->uiLayer->getTimeText(), "01:30");
+
+  EXPECT_TRUE(engine::input::tap(engine::Vec2(512, 500)));
+  EXPECT_EQ(storyOn(layer), nullptr);
+  ASSERT_NE(storyOn(scene), nullptr) << "the next line on the running scene";
+  EXPECT_EQ(storyOn(scene)->getTalkId(), 12);
+  EXPECT_TRUE(engine::input::tap(engine::Vec2(512, 500)));
+  EXPECT_EQ(storyOn(scene), nullptr);
+  EXPECT_FALSE(layer->uiLayer->isTimePaused());
+  step(30);
+  EXPECT_GT(layer->heros.front()->getPositionX(), x) << "the wave starts";
+}
+
+TEST_F(CampaignTest, AtGuideStageSevenTheHudPointsAtTheReadyHeroAndTheNextButton) {
+  GuideStagePool::getInstance()->stage = 6;
+  give(strongTeam());
+  FightLayer* layer = start(1003, idsOf(strongTeam()), 21);
+  ASSERT_NE(layer, nullptr);
+  FightUILayer* hud = layer->uiLayer;
+  // A hero at full energy gets the bubble and the hand on its portrait.
+  HeroModel* hero = layer->heros[1];
+  layer->notificateEnergyPercent(hero, 100);
+  EXPECT_NE(hud->getChildByTag(UINewBee::kBubbleTag), nullptr);
+  auto portraitHand = [&](int heroId) {
+    for (engine::Node* child : hud->getPortrait(heroId)->getChildren()) {
+      if (child->getChildByTag(UINewBee::kHandTag) != nullptr) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(portraitHand(hero->heroId));
+  // Its core skill takes them away again.
+  layer->notificateToPause(hero);
+  layer->notificateToResume(hero);
+  EXPECT_EQ(hud->getChildByTag(UINewBee::kBubbleTag), nullptr);
+  EXPECT_FALSE(portraitHand(hero->heroId));
+
+  ASSERT_GT(runUntil([&] { return hud->isNextButtonShown(); }, 60 * 90), 0);
+  auto* next = engine::ui::Helper::seekWidgetByName(hud->getRoot(), "next_button");
+  ASSERT_NE(next, nullptr);
+  EXPECT_NE(hud->getChildByTag(UINewBee::kBubbleTag), nullptr) << "step 72";
+  EXPECT_NE(next->getChildByTag(UINewBee::kHandTag), nullptr);
+  ASSERT_TRUE(engine::input::tapWidget("next_button"));
+  EXPECT_EQ(hud->getChildByTag(UINewBee::kBubbleTag), nullptr) << "step 73";
+  EXPECT_EQ(next->getChildByTag(UINewBee::kHandTag), nullptr);
 }
 
 }  // namespace

@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include "App/GameLayer.h"
 #include "CampaignFixture.h"
 #include "Data/DB/RewardDB.h"
+#include "Data/Pool/GuideStagePool.h"
 #include "Data/Pool/LevelPool.h"
 #include "Fight/FightResult.h"
+#include "View/UI/UINewBee.h"
+#include "View/Widget/UIMask.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 using campaignfx::CampaignTest;
@@ -127,6 +133,57 @@ TEST_F(CampaignTest, AnArenaWinShowsThreeStarsAndNoRewards) {
   engine::RefPtr<PVPFightResult> loss = PVPFightResult::create(false, {1});
   ASSERT_TRUE(loss);
   EXPECT_NE(loss->find("lost_title_label"), nullptr);
+}
+
+TEST_F(CampaignTest, AtGuideStageSevenTheNextButtonIsTheOnlyWayOnAndLeadsToStageEight) {
+  // The city under the battle, with the side menu's pull button registered.
+  engine::RefPtr<GameLayer> cityLayer(GameLayer::getInstance());
+  scene->addChild(cityLayer.get(), 0);
+  auto* pull = engine::ui::Button::create();
+  pull->setName("right_button_down");
+  pull->setContentSize(engine::Size(80, 40));
+  pull->setPosition(engine::Vec2(960, 560));
+  cityLayer->addChild(pull);
+  UINewBee::getInstance()->getNewbeeEightIcon(pull);
+  GuideStagePool::getInstance()->stage = 6;
+
+  rapidjson::Document reply = parse(R"({"check_point_id": 1003, "rewards": []})");
+  FightResult* result = FightResult::create(reply);
+  ASSERT_NE(result, nullptr);
+  scene->addChild(result, 10);
+  auto* mask = dynamic_cast<UIMask*>(result->getChildByTag(UINewBee::kMaskTag));
+  ASSERT_NE(mask, nullptr) << "step 74";
+  EXPECT_EQ(mask->getLocalZOrder(), UINewBee::kOverlayZOrder);
+  engine::ui::Widget* next = result->find("next_button");
+  ASSERT_NE(next, nullptr);
+  EXPECT_NE(next->getChildByTag(UINewBee::kHandTag), nullptr);
+  const engine::Size size = next->getContentSize();
+  EXPECT_TRUE(
+      mask->showAreaContainsPoint(next->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2))));
+  step(40);  // the buttons appear
+  EXPECT_FALSE(engine::input::tapWidget("again_button")) << "the mask takes every other tap";
+
+  EXPECT_TRUE(engine::input::tapWidget("next_button"));
+  EXPECT_EQ(result->getChildByTag(UINewBee::kMaskTag), nullptr);
+  EXPECT_EQ(next->getChildByTag(UINewBee::kHandTag), nullptr);
+  EXPECT_EQ(GuideStagePool::getInstance()->stage, 7) << "stage 7 saved";
+  // Step 80 on the city the battle returns to.
+  auto* cityMask = dynamic_cast<UIMask*>(cityLayer->getChildByTag(UINewBee::kMaskTag));
+  ASSERT_NE(cityMask, nullptr);
+  EXPECT_TRUE(cityMask->showAreaContainsPoint(pull->getPosition()));
+  EXPECT_NE(cityLayer->getChildByTag(UINewBee::kBubbleTag), nullptr);
+}
+
+TEST_F(CampaignTest, OutsideGuideStageSevenTheResultWindowHasNoGuideSteps) {
+  GuideStagePool::getInstance()->stage = 7;
+  rapidjson::Document reply = parse(R"({"check_point_id": 1003, "rewards": []})");
+  FightResult* result = FightResult::create(reply);
+  ASSERT_NE(result, nullptr);
+  scene->addChild(result, 10);
+  EXPECT_EQ(result->getChildByTag(UINewBee::kMaskTag), nullptr);
+  step(40);
+  EXPECT_TRUE(engine::input::tapWidget("next_button"));
+  EXPECT_EQ(GuideStagePool::getInstance()->stage, 7);
 }
 
 }  // namespace

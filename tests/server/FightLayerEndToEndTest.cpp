@@ -23,14 +23,6 @@
 
 namespace {
 
-class SilentUi : public NetUiDelegate {
- public:
-  std::unique_ptr<NetLoadingOverlay> addLoadingOverlay(std::function<void()>) override { return nullptr; }
-  void showMsgTips(const std::string& text) override { tips.push_back(text); }
-  void goLoginScene() override {}
-  std::vector<std::string> tips;
-};
-
 class FightLayerEndToEnd : public campaignfx::CampaignTest {
  protected:
   void SetUp() override {
@@ -137,7 +129,7 @@ class FightLayerEndToEnd : public campaignfx::CampaignTest {
     return result;
   }
 
-  SilentUi ui;
+  SilentNetUi ui;
   std::unique_ptr<vserver::GameService> service;
   std::unique_ptr<vserver::GameServer> server;
 };

@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "Net/NetSocket/NetHandlerManager.h"
 #include "Net/NetSocket/NetManager.h"
@@ -57,6 +58,16 @@ inline Json::Value credentials(const std::string& user, const std::string& passw
   m["sign"] = "s";
   return m;
 }
+
+// The client's screens as far as the request layer sees them: no loading
+// overlay, tips recorded, no login scene to go back to.
+class SilentNetUi : public NetUiDelegate {
+ public:
+  std::unique_ptr<NetLoadingOverlay> addLoadingOverlay(std::function<void()>) override { return nullptr; }
+  void showMsgTips(const std::string& text) override { tips.push_back(text); }
+  void goLoginScene() override {}
+  std::vector<std::string> tips;
+};
 
 // Points the game's network client at `server` on loopback, with every reply
 // handler registered and `ui` receiving tips and the loading overlay.

@@ -192,6 +192,8 @@ bool picturesFromDatabase(const std::string& file, std::vector<Picture>* out) {
   const char* queries[][2] = {
       {"select distinct 'battle/' || art from check_point_art where art <> ''", "80"},
       {"select distinct 'hero/' || art from hero where art <> ''", "100"},
+      {"select distinct 'hero/' || hero_card from hero where hero_card <> ''", "200"},
+      {"select distinct 'hero/' || big_head_art from guide_talk where big_head_art <> ''", "200"},
       {"select distinct 'item/' || art from equipment where art <> ''", "90"},
       {"select distinct case when type = 4 then 'hero/' else 'item/' end || art from item where art <> ''",
        "90"},

@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "Data/DB/GuideCheckDB.h"
+#include "Data/DB/GuideTalkDB.h"
 #include "Data/DB/ItemDB.h"
+#include "Data/DB/UserGuideDB.h"
 
 // Sections: the expected schema; a small statement helper; the checks
 // (schema and value types, references between tables, item kinds against
@@ -379,9 +382,7 @@ const char* const kIntegerConfigKeys[] = {"energy_automatic_add",        "luck_d
                                           "cancel_pvp_cooldown_diamond", "max_reward_rank",
                                           "refresh_store_diamond",       "newbee_levelId_one",
                                           "newbee_levelId_tow"};
-// Guide bubbles (guide_check), talks (guide_talk) and unlockable functions.
-const int kGuideBubbles[] = {1, 3, 5, 7, 8, 9, 10, 13, 14, 15, 16, 21, 22, 23, 25, 27, 28, 32, 35, 36};
-const int kGuideTalks[] = {1, 2, 3, 4};
+// Unlockable functions.
 const int kFunctions[] = {1, 2, 3, 4, 5, 6, 7, 8};
 
 // Columns holding a reward triple: table, type column, id column, count
@@ -722,11 +723,15 @@ class Checker {
       }
     };
     missingIds("system_prompt", kPromptIds, sizeof(kPromptIds) / sizeof(kPromptIds[0]), "prompt");
-    missingIds("guide_check", kGuideBubbles, sizeof(kGuideBubbles) / sizeof(kGuideBubbles[0]), "bubble");
-    missingIds("guide_talk", kGuideTalks, sizeof(kGuideTalks) / sizeof(kGuideTalks[0]), "talk");
+    const std::vector<int>& bubbles = GuideCheckDB::guideBubbleIds();
+    missingIds("guide_check", bubbles.data(), bubbles.size(), "bubble");
+    for (const GuideStory& story : {kFirstAttackStory, kCoreSkillStory}) {
+      for (int id = story.first; id <= story.last; ++id) missingIds("guide_talk", &id, 1, "talk");
+    }
     missingIds("function_limit_level", kFunctions, sizeof(kFunctions) / sizeof(kFunctions[0]), "function");
     const int guideRow[] = {1};
     missingIds("user_guide", guideRow, 1, "guide hero row");
+    checkGuideHeroes();
     if (hasTable("system_prompt")) {
       report("select 'prompt ' || id, info from system_prompt where info is null or info = ''",
              "system_prompt.info: empty");
@@ -755,6 +760,20 @@ class Checker {
       report(std::string("select 'key ' || key, value from game_config where key = '") + key +
                  "' and cast(value as integer) not in (select id from check_point)",
              std::string("game_config: ") + key + " names no check point");
+    }
+  }
+
+  // Row 1 of user_guide names three guide heroes that exist.
+  void checkGuideHeroes() {
+    if (!hasTable("user_guide") || !hasTable("hero")) return;
+    auto row = rows("select heros from user_guide where id = " + std::to_string(UserGuideDB::kGuideHeroRow));
+    if (row.empty()) return;
+    const std::vector<int> heroes = UserGuideDB::guideHeroIds(row[0][0]);
+    if (heroes.size() < 3) problem("user_guide: row 1 names fewer than three guide heroes: " + row[0][0]);
+    for (int hero : heroes) {
+      if (rows("select 1 from hero where id = " + std::to_string(hero)).empty()) {
+        problem("user_guide: guide hero " + std::to_string(hero) + " is no hero");
+      }
     }
   }
 

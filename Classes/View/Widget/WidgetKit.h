@@ -1,6 +1,7 @@
 // Small construction helpers shared by the common widgets: pictures
 // resolved through the icon-path helpers, texts, sizing, layout loading and
-// lookup by name. Internal to View/Widget. Main thread only.
+// lookup by name. Used by the common widgets and the screens. Main thread
+// only.
 #pragma once
 
 #include <string>

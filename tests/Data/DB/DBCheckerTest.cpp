@@ -121,6 +121,14 @@ TEST(DBChecker, FindsSeededContentFaults) {
        "skill_big.big_type: outside 0-4"},
       {"check point without monsters", "DELETE FROM monster WHERE check_point_id = 1001",
        "monster: check point without monsters (check point 1001"},
+      {"guide bubble a tour shows that is missing", "DELETE FROM guide_check WHERE id = 37",
+       "guide_check: bubble 37 missing"},
+      {"line of a first-battle story that is missing", "DELETE FROM guide_talk WHERE id = 4",
+       "guide_talk: talk 4 missing"},
+      {"guide hero that does not exist", "UPDATE user_guide SET heros = '6000,4000,3000' WHERE id = 1",
+       "user_guide: guide hero 4 is no hero"},
+      {"guide heroes missing", "UPDATE user_guide SET heros = '6000' WHERE id = 1",
+       "user_guide: row 1 names fewer than three guide heroes"},
   };
   for (const auto& c : cases) {
     auto problems = Utils::DBChecker::checkFile(brokenCopy(c.sql));

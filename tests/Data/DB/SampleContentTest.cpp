@@ -4,9 +4,13 @@
 
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Data/DB/DBUtils.h"
 #include "Data/DB/FixtureDB.h"
+#include "Data/DB/GuideCheckDB.h"
+#include "Data/DB/GuideTalkDB.h"
 #include "engine/base/Console.h"
 
 namespace {
@@ -142,4 +146,36 @@ TEST_F(SampleContent, PlayerFacingTextsAreChinese) {
   std::string text = prompt["info"].asString();
   ASSERT_FALSE(text.empty());
   EXPECT_GE(static_cast<unsigned char>(text[0]), 0xE4u);  // a CJK character in UTF-8
+}
+
+TEST_F(SampleContent, EveryGuideBubbleAndStoryLineHasChineseText) {
+  for (int id : GuideCheckDB::guideBubbleIds()) {
+    GuideCheckDB bubble(id);
+    ASSERT_FALSE(bubble.isEmpty()) << id;
+    const std::string text = bubble.getText();
+    ASSERT_FALSE(text.empty()) << id;
+    EXPECT_GE(static_cast<unsigned char>(text[0]), 0xE4u) << id;
+    EXPECT_LE(text.size(), 255u) << id << ": fits the bubble";
+  }
+  // The first battle's stories and every story a check point tells.
+  std::vector<std::pair<int, int>> stories = {{kFirstAttackStory.first, kFirstAttackStory.last},
+                                              {kCoreSkillStory.first, kCoreSkillStory.last}};
+  for (const auto& row : Utils::DBUtils::getInstance()->getRows(
+           "select talk_before_start, talk_before_end, talk_after_start, talk_after_end from check_point "
+           "where talk_before_start <> 0 or talk_after_start <> 0")) {
+    stories.emplace_back(row["talk_before_start"].asInt(), row["talk_before_end"].asInt());
+    if (row["talk_after_start"].asInt() != 0) {
+      stories.emplace_back(row["talk_after_start"].asInt(), row["talk_after_end"].asInt());
+    }
+  }
+  EXPECT_GE(stories.size(), 4u);
+  for (const auto& [first, last] : stories) {
+    ASSERT_LE(first, last);
+    for (int id = first; id <= last; ++id) {
+      GuideTalkDB line(id);
+      ASSERT_FALSE(line.isEmpty()) << id;
+      EXPECT_GE(static_cast<unsigned char>(line.getTalk()[0]), 0xE4u) << id;
+      EXPECT_FALSE(line.getHeroName().empty()) << id;
+    }
+  }
 }

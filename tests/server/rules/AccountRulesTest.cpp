@@ -39,11 +39,22 @@ TEST(AccountRules, TheGuideCompletesOnceAndItsStageOnlyMovesForward) {
             3);
   EXPECT_EQ(w.act("user.guide_complete_stage", object({{"stage", 2}})).result["guide_complete_stage"].asInt(),
             3);
+  w.edit([](Json::Value& s) { s["heros"]["1"]["level"] = 7; });
   auto done = w.act("user.complete_user_guide");
-  ASSERT_EQ(done.status, 0);
-  EXPECT_TRUE(done.result["heros"].isMember("1"));
+  ASSERT_EQ(done.status, 0) << done.message;
+  // The guide heroes of user_guide row 1: hero 1 is kept as it is, hero 3
+  // joins; the reply carries every hero.
+  EXPECT_EQ(done.result["heros"]["1"]["level"].asInt(), 7);
+  EXPECT_EQ(done.result["heros"]["3"]["level"].asInt(), 1);
+  EXPECT_TRUE(done.result["heros"].isMember("2"));
+  EXPECT_EQ(done.result["complete_user_guide"].asInt(), 1);
+  const Json::Value after = w.state();
+  EXPECT_EQ(after["heros"].size(), 3u);
+
   engine::LogCapture capture;
-  EXPECT_EQ(w.act("user.complete_user_guide").status, 8);
+  auto again = w.act("user.complete_user_guide");
+  EXPECT_EQ(again.status, 8);
+  EXPECT_EQ(w.state(), after) << "a second completion changes nothing";
 }
 
 TEST(AccountRules, TasksPayOnceDoneAndMoveToTheNextInTheirChain) {

@@ -41,14 +41,6 @@ using rulestest::object;
 
 namespace {
 
-class SilentUi : public NetUiDelegate {
- public:
-  std::unique_ptr<NetLoadingOverlay> addLoadingOverlay(std::function<void()>) override { return nullptr; }
-  void showMsgTips(const std::string& text) override { tips.push_back(text); }
-  void goLoginScene() override {}
-  std::vector<std::string> tips;
-};
-
 class ActionsRoundTrip : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -191,7 +183,7 @@ class ActionsRoundTrip : public ::testing::Test {
 
   std::time_t now = 1767261600;
   engine::LogCapture log;
-  SilentUi ui;
+  SilentNetUi ui;
   std::unique_ptr<vserver::GameService> service;
   std::unique_ptr<vserver::GameServer> server;
 };

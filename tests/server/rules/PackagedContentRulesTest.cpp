@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../ServerFixture.h"
+#include "Data/DB/UserGuideDB.h"
 #include "RulesWorld.h"
 #include "engine/base/Console.h"
 #include "rules/ConfigTables.h"
@@ -12,15 +13,25 @@
 using rulestest::array;
 using rulestest::object;
 
+namespace {
+
+// Registers and logs in a new player; the login reply's result (with its
+// "sessionid"), null when either failed.
+Json::Value newPlayer(vserver::GameService& service) {
+  if (call(service, "user.register", credentials("newbie", "secret1"))["status"].asInt() != 0) return {};
+  Json::Value login = call(service, "user.login", credentials("newbie", "secret1"));
+  return login["status"].asInt() == 0 ? login["result"] : Json::Value();
+}
+
+}  // namespace
+
 TEST(PackagedContentRules, ANewPlayerPlaysTheFirstDayOnTheShippedContent) {
   engine::LogCapture log;
   vserver::GameService service(testServerConfig());
   ASSERT_TRUE(service.start());
-  ASSERT_EQ(call(service, "user.register", credentials("newbie", "secret1"))["status"].asInt(), 0);
-  Json::Value login = call(service, "user.login", credentials("newbie", "secret1"));
-  ASSERT_EQ(login["status"].asInt(), 0);
-  const std::string session = login["result"]["sessionid"].asString();
-  const Json::Value snapshot = login["result"];
+  const Json::Value snapshot = newPlayer(service);
+  ASSERT_TRUE(snapshot.isObject());
+  const std::string session = snapshot["sessionid"].asString();
   ASSERT_FALSE(snapshot["heros"].empty());
   const int hero = std::stoi(snapshot["heros"].getMemberNames().front());
   auto act = [&](const char* action, Json::Value members = Json::Value(Json::objectValue)) {
@@ -69,4 +80,33 @@ TEST(PackagedContentRules, EveryItemKindOfTheShippedContentLandsInItsBagCatalogu
       {7006, "hero_broken"},      {9001, "supply"},      {13001, "supply"}, {424242, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(rules::catalogOf(cfg, c.itemId), c.catalogue) << c.itemId;
+}
+
+TEST(PackagedContentRules, ANewPlayerStartsTheGuideAndHoldsWhatItsStagesNeed) {
+  engine::LogCapture log;
+  vserver::GameService service(testServerConfig());
+  ASSERT_TRUE(service.start());
+  const Json::Value snapshot = newPlayer(service);
+  ASSERT_TRUE(snapshot.isObject());
+  const std::string session = snapshot["sessionid"].asString();
+  EXPECT_EQ(snapshot["guide_complete_stage"].asInt(), 0) << "the client is then at stage 1";
+
+  rules::ConfigTables cfg;
+  ASSERT_TRUE(cfg.open(testenv::packageDir() + "/velto/common/velto"));
+  const std::vector<int> guideHeroes =
+      UserGuideDB::guideHeroIds(rules::textOf(cfg.row("SELECT heros FROM user_guide WHERE id = 1"), "heros"));
+  ASSERT_EQ(guideHeroes.size(), 3u);
+  Json::Value done = call(service, "user.complete_user_guide", Json::Value(Json::objectValue), session);
+  ASSERT_EQ(done["status"].asInt(), 0) << done["message"].asString();
+  for (int hero : guideHeroes) {
+    EXPECT_TRUE(done["result"]["heros"].isMember(std::to_string(hero))) << hero;
+    // Stage 8 has the player put this on: the bag holds it from the start.
+    const Json::Value slot = cfg.row(
+        "SELECT equipment_id FROM hero_color WHERE hero_id = ? AND hero_color = 1 AND position = 1", {hero});
+    const std::string equipment = std::to_string(rules::intOf(slot, "equipment_id"));
+    EXPECT_GE(snapshot["package"]["equipment"][equipment]["count"].asInt(), 1) << hero << ": " << equipment;
+  }
+  Json::Value again = call(service, "user.complete_user_guide", Json::Value(Json::objectValue), session);
+  EXPECT_NE(again["status"].asInt(), 0);
+  EXPECT_EQ(again["result"]["heros"].size(), 0u);
 }

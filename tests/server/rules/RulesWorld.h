@@ -1,7 +1,8 @@
 // A small world for the game rules: a configuration database built by code
 // with a few rows per table, a player state database in the test's temp
 // directory and a settable clock, served by a real game service. Player
-// "alice" is registered and logged in; she starts with heroes 1 and 2,
+// "alice" is registered and logged in; she starts with heroes 1 and 2 (the
+// guide heroes are 1 and 3),
 // 1000 gold, 100 diamonds, 50 energy, 10 skill points and a few bag items
 // (equipment 3012 has no item row of its own).
 #pragma once
@@ -78,6 +79,10 @@ CREATE TABLE normal_store(id INTEGER, store_type INTEGER, refresh_group INTEGER,
 INSERT INTO normal_store VALUES (1,0,1,0,501,1,0,100),(2,0,1,0,601,2,1,20),(3,0,2,0,801,1,0,50),(7,1,1,0,501,3,0,40),(8,2,1,0,601,1,0,30),(9,3,1,0,802,1,1,5);
 CREATE TABLE buy_gold(id INTEGER, vip_level INTEGER, "group" INTEGER, "limit" INTEGER, need_diamond INTEGER, count INTEGER);
 INSERT INTO buy_gold VALUES (1,0,1,2,10,1000),(2,1,1,5,20,3000);
+CREATE TABLE hero(id INTEGER);
+INSERT INTO hero VALUES (1),(2),(3);
+CREATE TABLE user_guide(id INTEGER, heros TEXT);
+INSERT INTO user_guide VALUES (1,'1000,3000');
 CREATE TABLE buy_energy(id INTEGER, vip_level INTEGER, need_diamond INTEGER, count INTEGER);
 INSERT INTO buy_energy VALUES (1,0,20,60),(2,0,40,60),(3,1,80,60);
 CREATE TABLE buy_skill_point(id INTEGER, vip_level INTEGER, "limit" INTEGER, need_diamond INTEGER, count INTEGER);

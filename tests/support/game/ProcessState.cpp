@@ -35,6 +35,7 @@
 #include "Net/NetSocket/NetUi.h"
 #include "Net/NetSocket/SessionManager.h"
 #include "Update/AssetsManager.h"
+#include "View/UI/UINewBee.h"
 #include "View/Widget/UIManager.h"
 #include "engine/core/Director.h"
 #include "engine/platform/DeviceClock.h"
@@ -99,7 +100,9 @@ void resetGameProcessState() {
   NetMask::getInstance()->saveSendBuffer(Json::Value());
   SessionManager::getInstance()->clear();
 
-  // Scenes and windows before the pools their windows may point into.
+  // Scenes and windows before the pools their windows may point into; the
+  // guide first, it holds widgets of those windows.
+  UINewBee::destroyInstance();
   UIManager::getInstance()->clear();
   GameLayer::reset();
   engine::Director::getInstance()->reset();
