@@ -96,6 +96,12 @@ bool tapWidget(const std::string& name) {
     log("input: no widget \"%s\" in the running scene", name.c_str());
     return false;
   }
+  return tapWidget(w);
+}
+
+bool tapWidget(ui::Widget* w) {
+  if (!w) return false;
+  const std::string& name = w->getName();
   if (!w->isAncestorsVisible()) {
     log("input: widget \"%s\" is hidden", name.c_str());
     return false;
