@@ -1,0 +1,52 @@
+#include "View/UI/UIPayPrompt.h"
+
+#include "App/Log.h"
+#include "Logic/LogicHelper.h"
+#include "View/Widget/UIManager.h"
+#include "View/Widget/UIMask.h"
+
+UIPayPrompt* UIPayPrompt::create(int kind) {
+  auto* prompt = new UIPayPrompt();
+  if (!prompt->initWith(kind)) {
+    delete prompt;
+    return nullptr;
+  }
+  prompt->autorelease();
+  return prompt;
+}
+
+UIPayPrompt* UIPayPrompt::show(int kind) {
+  UIPayPrompt* prompt = create(kind);
+  if (prompt != nullptr) UIManager::getInstance()->showUI(prompt, kZOrder);
+  return prompt;
+}
+
+bool UIPayPrompt::initWith(int kind) {
+  if (kind != GOLD && kind != DIAMOND) {
+    Log::autoLog("UIPayPrompt: unknown kind %d, shown as the diamond prompt", kind);
+    kind = DIAMOND;
+  }
+  if (!initScreen("diamond_no.json", "UIPayPrompt")) return false;
+  kind_ = kind;
+  // modal: an invisible mask under the layout takes every other touch
+  engine::RefPtr<engine::ui::Widget> layout(layout_);
+  layout_->removeFromParent();
+  UIMask* mask = UIMask::createBlank();
+  addChild(mask);
+  mask->addChild(layout_);
+  widgetkit::setText(part("pin_info_1_label"),
+                     LogicHelper::getInstance()->getSystemPromp(kind == GOLD ? 32 : 1));
+  onTap(part("yes_button"), [this] { onYes(); });
+  onTap(
+      part("no_button"), [this] { closeWindow(); }, widgetkit::Sound::Cancel);
+  return true;
+}
+
+void UIPayPrompt::onYes() {
+  if (kind_ == GOLD) {
+    // FIXME: open the gold exchange (UIPayGold::create(), on a mask at
+    // z-order 999) once the stores' exchange windows exist.
+    Log::autoLog("UIPayPrompt: the gold exchange is not there yet");
+  }
+  closeWindow();
+}

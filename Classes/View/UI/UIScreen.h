@@ -1,0 +1,52 @@
+// Base of the game's windows built from one layout file: loads the layout
+// once as the window's content, looks widgets up by name (logged when the
+// layout lacks one), binds the buttons' touch-ended handlers so that a
+// handler may close its own window, and owns the guard that keeps server
+// replies from reaching a closed window. Main thread only.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "Net/NetSocket/NetHandler.h"
+#include "View/Widget/BaseUI.h"
+#include "View/Widget/WidgetKit.h"
+
+class UIScreen : public BaseUI {
+ public:
+  engine::ui::Widget* getLayout() const { return layout_; }
+  // The named widget of the layout, or null (logged).
+  engine::ui::Widget* part(const std::string& name) const;
+  template <typename T>
+  T* partAs(const std::string& name) const {
+    return widgetkit::findAs<T>(layout_, name, owner_.c_str());
+  }
+
+  // How the window is taken off the screen: set by whoever showed it (a
+  // mask helper, the screen it slid into); without one it leaves its parent.
+  void setCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
+  void closeWindow();
+  // Shows the window popping in on a dimming mask on the city root layer; a
+  // tap outside or closeWindow closes it (onClose first, then the closing
+  // animation).
+  void showOnMask(int zOrder = 999);
+
+ protected:
+  // Loads `file` as the window's content; the window takes the layout's
+  // size. `owner` names the window in log lines. False (logged) when the
+  // file is missing or broken.
+  bool initScreen(const char* file, const char* owner);
+  // `action` runs when a touch ends on the widget, after the sound, with
+  // this window kept alive for the whole handler.
+  void onTap(engine::ui::Widget* widget, std::function<void()> action,
+             widgetkit::Sound sound = widgetkit::Sound::Click);
+  // Pass to request callbacks: a closed window is never called back.
+  std::weak_ptr<const void> guard() const { return net_.guard(); }
+
+  engine::ui::Widget* layout_ = nullptr;
+  std::string owner_;
+
+ private:
+  NetCallbackOwner net_;
+  std::function<void()> closeHandler_;
+};
