@@ -19,6 +19,8 @@ bool UIScreen::initScreen(const char* file, const char* owner) {
     return false;
   }
   addChild(layout_);
+  // placed by its lower-left corner, like the layout inside it
+  setAnchorPoint(engine::Vec2(0, 0));
   widgetkit::resize(this, layout_->getContentSize());
   setName(owner);
   return true;

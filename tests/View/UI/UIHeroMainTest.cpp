@@ -74,3 +74,121 @@ TEST_F(UIHeroMainTest, StarUpRefusesInItsOrderAndOtherwiseAddsOneStarOnBothSides
     EXPECT_NE(window<UIHeroUpStar>("UIHeroUpStar"), nullptr);
   }
 }
+
+TEST_F(UIHeroMainTest, QualityUpWithTheSixRecipePiecesWornEmptiesTheSlotsAndRaisesTheColourOnBothSides) {
+  play([](Json::Value& s) {
+    Json::Value& hero = s["heros"][std::to_string(kHero)];
+    hero["level"] = 10;
+    for (int slot = 1; slot <= 6; ++slot) hero["wear"][slot - 1] = worn(5000 + slot);  // colour 1's recipe
+  });
+  UIHeroMain* main = openHero(kHero);
+  ASSERT_NE(main, nullptr);
+  const int oldFight = HeroPool::getInstance()->getHero(kHero)->fight;
+  ASSERT_TRUE(ScreenSession::tapIn(main, "up_color_button"));
+  ASSERT_TRUE(replied());
+
+  const Json::Value hero = session().state()["heros"][std::to_string(kHero)];
+  EXPECT_EQ(hero["color"].asInt(), 2);
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(hero["wear"][i].isNull()) << i;
+  const HeroPoolModel* model = HeroPool::getInstance()->getHero(kHero);
+  EXPECT_EQ(model->color, 2);
+  EXPECT_TRUE(model->equips.empty());
+  // the name frame of colour 2; every slot now shows what colour 2 needs
+  auto* frame = dynamic_cast<engine::ui::ImageView*>(ScreenSession::find(main, "name_kuang_image"));
+  ASSERT_NE(frame, nullptr);
+  EXPECT_NE(frame->getImagePath().find("hero/name_color_2.png"), std::string::npos);
+  for (int slot = 1; slot <= 6; ++slot) {
+    engine::ui::Widget* panel = ScreenSession::find(main, std::to_string(slot) + "_item_panel");
+    TouchIcon* icon = nullptr;
+    for (engine::Node* child : panel->getChildren()) {
+      if ((icon = dynamic_cast<TouchIcon*>(child))) break;
+    }
+    ASSERT_NE(icon, nullptr) << slot;
+    EXPECT_EQ(icon->getId(), 5006 + slot) << slot;
+    EXPECT_TRUE(ScreenSession::find(main, "eq_" + std::to_string(slot) + "_show_image")->isVisible()) << slot;
+  }
+  auto* result = window<UIUpQualityResult>("UIUpQualityResult");
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(ScreenSession::text(result, "old_fight_label"), std::to_string(oldFight));
+  EXPECT_EQ(ScreenSession::text(result, "new_fight_label"), std::to_string(model->fight));
+  // colour 2 opens skill slot 3
+  EXPECT_EQ(result->getOpenedSlot(), 3);
+  EXPECT_TRUE(ScreenSession::find(result, "skill_panel")->isVisible());
+}
+
+TEST_F(UIHeroMainTest, QualityUpTellsAnEmptySlotBeforeTheTopColourAndSendsNothing) {
+  struct Case {
+    const char* what;
+    int colour;
+    int emptySlot;  // 0: all six worn
+    const char* tip;
+  };
+  const Case cases[] = {
+      {"one empty slot, gold to spare", 1, 4, "装备未穿戴齐全，无法进阶"},
+      {"one empty slot at the top colour", 9, 2, "装备未穿戴齐全，无法进阶"},
+      {"all worn at the top colour", 9, 0, "已达到最大等阶"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart();
+    play([&](Json::Value& s) {
+      Json::Value& hero = s["heros"][std::to_string(kHero)];
+      hero["color"] = c.colour;
+      for (int slot = 1; slot <= 6; ++slot) {
+        hero["wear"][slot - 1] = slot == c.emptySlot ? Json::Value() : worn(5000 + slot);
+      }
+    });
+    UIHeroMain* main = openHero(kHero);
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(ScreenSession::tapIn(main, "up_color_button"));
+    EXPECT_EQ(ScreenSession::toast(), c.tip);
+    EXPECT_NE(ScreenSession::lastAction(), "hero.upgrade_color");
+    EXPECT_EQ(session().state()["heros"][std::to_string(kHero)]["color"].asInt(), c.colour);
+  }
+}
+
+TEST_F(UIHeroMainTest, AnEmptySlotShowsWhetherItsPieceIsWearableCraftableOrMissing) {
+  struct Case {
+    const char* what;
+    int level;
+    int held5001, held6013;  // the slot needs 5001 (need_level 1); a craftable piece is 5013
+    int colour;
+    const char* image;
+  };
+  const Case cases[] = {
+      {"held and wearable", 1, 1, 0, 1, "hero/eq_ok.png"},
+      {"none held, no recipe", 1, 0, 0, 1, "hero/eq_no.png"},
+      // colour 3 needs 5013 in slot 1 (need_level 10), crafted from five 6013
+      {"none held, craftable now", 1, 0, 5, 3, "hero/eq_mixin.png"},
+      {"none held, fragments short", 1, 0, 4, 3, "hero/eq_no.png"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart();
+    play([&](Json::Value& s) {
+      s["heros"][std::to_string(kHero)]["color"] = c.colour;
+      s["heros"][std::to_string(kHero)]["level"] = c.level;
+      s["package"]["equipment"] = Json::Value(Json::objectValue);
+      if (c.held5001) s["package"]["equipment"]["5001"] = bagEntry(5001, c.held5001);
+      if (c.held6013) s["package"]["equipment_broken"]["6013"] = bagEntry(6013, c.held6013);
+    });
+    UIHeroMain* main = openHero(kHero);
+    ASSERT_NE(main, nullptr);
+    auto* state = dynamic_cast<engine::ui::ImageView*>(ScreenSession::find(main, "eq_1_show_image"));
+    ASSERT_NE(state, nullptr);
+    EXPECT_TRUE(state->isVisible());
+    EXPECT_NE(state->getImagePath().find(c.image), std::string::npos) << state->getImagePath();
+  }
+  // held but the hero's level is below the piece's
+  restart();
+  play([](Json::Value& s) {
+    s["heros"][std::to_string(kHero)]["color"] = 3;
+    s["package"]["equipment"]["5013"] = bagEntry(5013, 1);
+  });
+  UIHeroMain* main = openHero(kHero);
+  ASSERT_NE(main, nullptr);
+  EXPECT_NE(dynamic_cast<engine::ui::ImageView*>(ScreenSession::find(main, "eq_1_show_image"))
+                ->getImagePath()
+                .find("hero/eq_not.png"),
+            std::string::npos);
+}
