@@ -477,7 +477,7 @@ struct RangeRule {
   const char* what;
 };
 const RangeRule kRanges[] = {
-    {"hero", "position not between 1 and 3", "hero.position: outside 1-3 (front, middle, back)"},
+    {"hero", "position not between 0 and 2", "hero.position: outside 0-2 (front, middle, back)"},
     {"hero", "hero_show not in (0, 1)", "hero.hero_show: neither 0 nor 1"},
     {"hero", "\"range\" <= 0 or seconds <= 0", "hero.range/seconds: not positive"},
     {"hero_star", "star not between 1 and 5", "hero_star.star: outside 1-5"},

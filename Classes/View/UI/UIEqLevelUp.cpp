@@ -28,6 +28,7 @@ namespace {
 constexpr const char* kFillKey = "UIEqLevelUp.fill";
 constexpr int kSlotIconTag = 40;
 constexpr float kRowPitch = 100;
+constexpr float kCell = 90;
 
 std::string prompt(int n) { return LogicHelper::getInstance()->getSystemPromp(n); }
 void tip(const std::string& text) { MsgTips::getInstance()->showMsgTips(text); }
@@ -216,9 +217,13 @@ void UIEqLevelUp::addBatch() {
     ItemIconUI* icon = ItemIconUI::create(id, isEquip, owned_[id]);
     if (icon == nullptr) continue;
     icon->setName("fodder_" + std::to_string(id));
+    // a 90 x 90 cell, centred in its column and row
+    const engine::Size size = icon->getContentSize();
+    if (size.width > 0 && size.height > 0) icon->setScale(std::min(kCell / size.width, kCell / size.height));
+    icon->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     const size_t i = next_;
-    icon->setPosition((i % kColumns) * column + (column - icon->getContentSize().width) / 2,
-                      height - (static_cast<float>(i / kColumns) + 1) * kRowPitch);
+    icon->setPosition((static_cast<float>(i % kColumns) + 0.5f) * column,
+                      height - (static_cast<float>(i / kColumns) + 0.5f) * kRowPitch);
     const int itemId = id;
     icon->addTouchEventCallFunc(
         [this, itemId](ItemIconUI*, engine::Ref*, engine::ui::Widget::TouchEventType type) {

@@ -42,7 +42,7 @@ TEST_F(HeroTables, HeroViewReadsItsColumnsByIdAndAsReusableSingleton) {
   EXPECT_EQ(hero.getBoneName(), "huangxx");
   EXPECT_EQ(hero.getIcon(), "huangxx.png");
   EXPECT_EQ(hero.getProfession(), 2);
-  EXPECT_EQ(hero.getPosition(), 3);
+  EXPECT_EQ(hero.getPosition(), 2);  // the back row
   EXPECT_DOUBLE_EQ(hero.getRange(), 380.0);
   EXPECT_DOUBLE_EQ(hero.getCrit(), 0.05);
 
