@@ -101,28 +101,19 @@ bool UIConfirmCombine::initWith(int fragmentId) {
 }
 
 void UIConfirmCombine::onMix() {
-  if (busy_) return;
+  if (isSending()) return;
   if (PackagePool::getInstance()->getCount(fragmentId_) < needed_) {
     return MsgTips::getInstance()->showMsgTips(prompt(55));
   }
   if (UserPool::getInstance()->golds < gold_) return MsgTips::getInstance()->showMsgTips(prompt(56));
-  busy_ = true;
   NetItemCombine request;
-  request.addCallFunc(
+  sendLatched(
+      request, [&] { request.doCombine(productId_); },
       [this] {
-        busy_ = false;
         GameLayer::getInstance()->refreshUserGoldUI();
         if (crafted_) crafted_();
         closeWindow();
-      },
-      guard());
-  request.addFailedCallFunc(
-      [this](int, const std::string&) {
-        busy_ = false;
-        return false;
-      },
-      guard());
-  request.doCombine(productId_);
+      });
 }
 
 // --- UICombine ---

@@ -6,6 +6,10 @@
 // main thread only.
 #pragma once
 
+// FIXME: the city's side menu (UIComboBox, crafting button) is to push this
+// window (UIManager::pushUI(UICombine::create(), 1, true), head info hidden)
+// once the city is built.
+
 #include <functional>
 #include <vector>
 
@@ -33,7 +37,6 @@ class UIConfirmCombine : public UIScreen {
   int productId_ = 0;
   int needed_ = 0;
   int gold_ = 0;
-  bool busy_ = false;
   std::function<void()> crafted_;
 };
 

@@ -117,28 +117,19 @@ void UICombineCore::onIngredient(size_t index) {
 }
 
 void UICombineCore::onMix() {
-  if (busy_) return;
+  if (isSending()) return;
   if (!available_) return MsgTips::getInstance()->showMsgTips(prompt(49));
   // the recipe's gold is checked before anything is sent
   if (UserPool::getInstance()->golds < gold_) return MsgTips::getInstance()->showMsgTips(prompt(56));
-  busy_ = true;
   NetItemCombine request;
-  request.addCallFunc(
+  sendLatched(
+      request, [&] { request.doCombine(id_); },
       [this] {
-        busy_ = false;
         GameLayer::getInstance()->refreshUserGoldUI();
         GameLayer::getInstance()->refreshUserCoinUI();
         refreshItemNum();
         flyIngredients();
-      },
-      guard());
-  request.addFailedCallFunc(
-      [this](int, const std::string&) {
-        busy_ = false;
-        return false;
-      },
-      guard());
-  request.doCombine(id_);
+      });
 }
 
 void UICombineCore::flyIngredients() {

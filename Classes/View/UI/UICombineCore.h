@@ -66,7 +66,6 @@ class UICombineCore : public UIScreen {
   int step_ = 1;
   int gold_ = 0;
   bool available_ = false;
-  bool busy_ = false;
   std::vector<Ingredient> ingredients_;
   CombineDelegate* owner_ = nullptr;
 };

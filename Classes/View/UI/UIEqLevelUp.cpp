@@ -30,6 +30,12 @@ constexpr int kSlotIconTag = 40;
 constexpr float kRowPitch = 100;
 constexpr float kCell = 90;
 
+// A refused upgrade: the screen's own tip.
+bool failed() {
+  MsgTips::getInstance()->showMsgTips(LogicHelper::getInstance()->getSystemPromp(63));
+  return true;
+}
+
 std::string prompt(int n) { return LogicHelper::getInstance()->getSystemPromp(n); }
 void tip(const std::string& text) { MsgTips::getInstance()->showMsgTips(text); }
 std::string slotPanel(int slot) { return std::to_string(slot) + "_item_panel"; }
@@ -385,26 +391,19 @@ void UIEqLevelUp::clearSelection() {
 }
 
 void UIEqLevelUp::onGoldUpgrade() {
-  if (busy_ || equipId_ == 0 || selection_.empty()) return;
+  if (isSending() || equipId_ == 0 || selection_.empty()) return;
   if (UserPool::getInstance()->golds < projection_.gold) {
     UIPayPrompt::show(UIPayPrompt::GOLD);
     return;
   }
-  busy_ = true;
   NetUpEqUseGold request;
-  request.addCallFunc([this] { onSucceeded(); }, guard());
-  request.addFailedCallFunc(
-      [this](int, const std::string&) {
-        busy_ = false;
-        tip(prompt(63));
-        return true;
-      },
-      guard());
-  request.doNetUseGoldUpEq(heroId_, slot_ - 1, selection_, catalogues_);
+  sendLatched(
+      request, [&] { request.doNetUseGoldUpEq(heroId_, slot_ - 1, selection_, catalogues_); },
+      [this] { onSucceeded(); }, failed);
 }
 
 void UIEqLevelUp::onDiamondUpgrade() {
-  if (busy_ || equipId_ == 0) return;
+  if (isSending() || equipId_ == 0) return;
   if (UserPool::getInstance()->vip_level < kDiamondUpgradeVipLevel) return;
   if (maxAtStart_) return;
   const EquipStarRow start = rows()(startStar_);
@@ -413,21 +412,13 @@ void UIEqLevelUp::onDiamondUpgrade() {
     UIPayPrompt::show(UIPayPrompt::DIAMOND);
     return;
   }
-  busy_ = true;
   NetUpEqUseDiam request;
-  request.addCallFunc([this] { onSucceeded(); }, guard());
-  request.addFailedCallFunc(
-      [this](int, const std::string&) {
-        busy_ = false;
-        tip(prompt(63));
-        return true;
-      },
-      guard());
-  request.doNetUseDiamUpEq(heroId_, slot_ - 1, start.nextStar);
+  sendLatched(
+      request, [&] { request.doNetUseDiamUpEq(heroId_, slot_ - 1, start.nextStar); },
+      [this] { onSucceeded(); }, failed);
 }
 
 void UIEqLevelUp::onSucceeded() {
-  busy_ = false;
   SoundManager::getInstance()->playOnEquipLvUpMusic();
   GameLayer::getInstance()->refreshUserGoldUI();
   GameLayer::getInstance()->refreshUserCoinUI();

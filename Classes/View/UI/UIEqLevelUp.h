@@ -8,6 +8,10 @@
 // equipment building; keeps nothing across openings. Main thread only.
 #pragma once
 
+// FIXME: the city's equipment building ("eq_up_panel_7") is to push this
+// screen (UIManager::pushUI(UIEqLevelUp::create(), kZOrder)) once the city
+// is built.
+
 #include <map>
 #include <string>
 #include <vector>
@@ -100,6 +104,5 @@ class UIEqLevelUp : public UIScreen {
   std::map<int, int> owned_;
   std::map<int, ItemIconUI*> icons_;  // children of the scroll view
   size_t next_ = 0;
-  bool busy_ = false;
   engine::ui::ScrollView* scroll_ = nullptr;
 };

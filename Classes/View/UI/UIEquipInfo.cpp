@@ -201,27 +201,17 @@ void UIEquipInfo::onButton() {
       closeSelf();
       return;
     case WEAR: {
-      if (busy_) return;
-      busy_ = true;
       NetHeroWear request;
-      request.addCallFunc(
+      sendLatched(
+          request, [&] { request.doNetWear(heroId_, slot_, equipId_); },
           [this] {
-            busy_ = false;
             SoundManager::getInstance()->playWearOrBuyItemMusic();
             if (delegate_ != nullptr) {
               delegate_->refreshUI();
               delegate_->closeEquipInfoUI();
             }
             closeSelf();
-          },
-          guard());
-      request.addFailedCallFunc(
-          [this](int, const std::string&) {
-            busy_ = false;
-            return false;
-          },
-          guard());
-      request.doNetWear(heroId_, slot_, equipId_);
+          });
       return;
     }
     case CRAFT:

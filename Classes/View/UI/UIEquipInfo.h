@@ -63,7 +63,6 @@ class UIEquipInfo : public UIScreen {
   int state_ = SOURCES;
   int stars_ = 0;
   int lines_ = 0;
-  bool busy_ = false;
   UIEquipInfoDelegate* delegate_ = nullptr;
   engine::ui::Widget* button_ = nullptr;
   engine::ui::Widget* panel_ = nullptr;

@@ -40,29 +40,20 @@ bool UIGetHeroMsgBox::initWith(int heroId) {
 }
 
 void UIGetHeroMsgBox::onYes() {
-  if (busy_) return;
+  if (isSending()) return;
   if (UserPool::getInstance()->golds < gold_) {
     MsgTips::getInstance()->showMsgTips("金币不足");
     closeWindow();
     return;
   }
-  busy_ = true;
   const int heroId = heroId_;
   NetGetHero request;
-  request.addCallFunc(
+  sendLatched(
+      request, [&] { request.doGetHero(heroId); },
       [this, heroId] {
-        busy_ = false;
         GameLayer::getInstance()->refreshUserGoldUI();
         if (summoned_) summoned_();
         UINewBee::getInstance()->ShowCard(heroId);
         closeWindow();
-      },
-      guard());
-  request.addFailedCallFunc(
-      [this](int, const std::string&) {
-        busy_ = false;
-        return false;
-      },
-      guard());
-  request.doGetHero(heroId);
+      });
 }

@@ -23,6 +23,5 @@ class UIGetHeroMsgBox : public UIScreen {
 
   int heroId_ = -1;
   int gold_ = 0;
-  bool busy_ = false;
   std::function<void()> summoned_;
 };

@@ -12,7 +12,8 @@
 class UIGetStone : public UIScreen {
  public:
   static UIGetStone* create(int heroId);
-  void showSelf() { showOnMask(); }
+  // On a mask, in the middle of the screen.
+  void showSelf();
   const std::vector<int>& getSources() const { return sources_; }
 
  private:

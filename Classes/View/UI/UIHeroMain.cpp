@@ -234,7 +234,7 @@ void UIHeroMain::onTouchSlot(int slot) {
 void UIHeroMain::closeEquipInfoUI() {}
 
 void UIHeroMain::onUpStar() {
-  if (busy_) return;
+  if (isSending()) return;
   const HeroPoolModel* hero = HeroPool::getInstance()->getHero(heroId_);
   if (hero == nullptr) return;
   const HeroMixinDB next = LogicHelper::getInstance()->getNextStarRow(heroId_);
@@ -257,29 +257,19 @@ void UIHeroMain::onPositiveClick(int tag) {
 }
 
 void UIHeroMain::sendUpStar() {
-  if (busy_) return;
-  busy_ = true;
   const int heroId = heroId_;
   NetHeroUpStar request;
-  request.addCallFunc(
+  sendLatched(
+      request, [&] { request.doUpStar(heroId); },
       [this, heroId] {
-        busy_ = false;
         GameLayer::getInstance()->refreshUserGoldUI();
         refreshUI(heroId);
         if (UIHeroUpStar* result = UIHeroUpStar::create(heroId)) result->showSelf();
-      },
-      guard());
-  request.addFailedCallFunc(
-      [this](int, const std::string&) {
-        busy_ = false;
-        return false;
-      },
-      guard());
-  request.doUpStar(heroId);
+      });
 }
 
 void UIHeroMain::onUpColour() {
-  if (busy_) return;
+  if (isSending()) return;
   const HeroPoolModel* hero = HeroPool::getInstance()->getHero(heroId_);
   if (hero == nullptr) return;
   // an empty slot is told before the top colour
@@ -290,23 +280,15 @@ void UIHeroMain::onUpColour() {
   const double oldHp = LogicHelper::getInstance()->getHeroHp(heroId_);
   const int oldFight = hero->fight;
   const int heroId = heroId_;
-  busy_ = true;
   NetHeroUpQuality request;
-  request.addCallFunc(
+  sendLatched(
+      request, [&] { request.doUpQuality(heroId); },
       [this, heroId, oldHp, oldFight] {
-        busy_ = false;
         refreshUI(heroId);
-        if (UIUpQualityResult* result = UIUpQualityResult::create(heroId, oldHp, oldFight))
+        if (UIUpQualityResult* result = UIUpQualityResult::create(heroId, oldHp, oldFight)) {
           result->showSelf();
-      },
-      guard());
-  request.addFailedCallFunc(
-      [this](int, const std::string&) {
-        busy_ = false;
-        return false;
-      },
-      guard());
-  request.doUpQuality(heroId);
+        }
+      });
 }
 
 void UIHeroMain::onStep(int delta) {

@@ -86,7 +86,6 @@ class UIHeroMain : public UIScreen, public DialogCallback, public UIEquipInfoDel
   int heroId_ = -1;
   std::vector<int> heroIds_;
   UIHeroMainDelegate* delegate_ = nullptr;
-  bool busy_ = false;  // a star-up or quality-up is on its way
   engine::ui::Widget* leftPanel_ = nullptr;
   engine::ui::Widget* rightPanel_ = nullptr;
   engine::ui::Widget* figurePanel_ = nullptr;

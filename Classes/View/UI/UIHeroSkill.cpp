@@ -180,30 +180,21 @@ void UIHeroSkill::tick() {
 }
 
 void UIHeroSkill::onAdd(int k) {
-  if (busy_) return;
+  if (isSending()) return;
   const std::string refusal = refusalOf(k);
   if (!refusal.empty()) return tip(refusal);
   const HeroPoolModel* hero = HeroPool::getInstance()->getHero(heroId_);
   const SkillStep s = stepOf(*hero, k);
-  busy_ = true;
   NetAddSkillLv request;
-  request.addCallFunc(
+  // the request names the level above the hero's current one
+  sendLatched(
+      request, [&] { request.doUpSkillLv(s.skillId, s.level + 1); },
       [this] {
-        busy_ = false;
         GameLayer::getInstance()->refreshUserGoldUI();
         refreshSkills();
         // the fight power counts the skill levels
         if (auto* main = dynamic_cast<UIHeroMain*>(getParent())) main->refreshUI(heroId_);
-      },
-      guard());
-  request.addFailedCallFunc(
-      [this](int, const std::string&) {
-        busy_ = false;
-        return false;
-      },
-      guard());
-  // the request names the level above the hero's current one
-  request.doUpSkillLv(s.skillId, s.level + 1);
+      });
 }
 
 void UIHeroSkill::onBuy() {
@@ -252,29 +243,20 @@ bool UIBuySkill::initWith(int purchasesToday) {
 }
 
 void UIBuySkill::onBuy() {
-  if (busy_) return;
+  if (isSending()) return;
   SoundManager::getInstance()->playWearOrBuyItemMusic();
   if (UserPool::getInstance()->diamond < needDiamond_) {
     closeWindow();
     return tip("钻石不足");
   }
-  busy_ = true;
   NetBuySkillPoint request;
-  request.addCallFunc(
+  sendLatched(
+      request, [&] { request.doBuySkillPoint(); },
       [this] {
-        busy_ = false;
         GameLayer::getInstance()->refreshUserCoinUI();
         if (bought_) bought_();
         closeWindow();
-      },
-      guard());
-  request.addFailedCallFunc(
-      [this](int, const std::string&) {
-        busy_ = false;
-        return false;
-      },
-      guard());
-  request.doBuySkillPoint();
+      });
 }
 
 // --- UISkillDesp ---

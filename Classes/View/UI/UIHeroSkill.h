@@ -41,7 +41,6 @@ class UIHeroSkill : public UIScreen {
 
   int heroId_ = -1;
   int seconds_ = 0;
-  bool busy_ = false;  // a raise is on its way
 };
 
 class UIBuySkill : public UIScreen {
@@ -60,7 +59,6 @@ class UIBuySkill : public UIScreen {
 
   int needDiamond_ = 0;
   int count_ = 0;
-  bool busy_ = false;
   std::function<void()> bought_;
 };
 

@@ -213,14 +213,12 @@ void UIItemUse::requestClose() {
   const std::map<int, int> counts = getCounts();
   if (counts.empty()) return finishClose();
   NetAddExp request;
-  request.addCallFunc([this] { finishClose(); }, guard());
-  request.addFailedCallFunc(
-      [this](int, const std::string&) {
+  sendLatched(
+      request, [&] { request.doAddExp(itemId_, counts); }, [this] { finishClose(); },
+      [this] {
         finishClose();
         return false;
-      },
-      guard());
-  request.doAddExp(itemId_, counts);
+      });
 }
 
 void UIItemUse::finishClose() { closeWindow(); }

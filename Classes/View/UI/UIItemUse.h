@@ -9,6 +9,9 @@
 // sends nothing more. Opened from the bag on a mask. Main thread only.
 #pragma once
 
+// FIXME: the bag's use button (UIBag) is to open this window
+// (UIItemUse::create(itemId)->showSelf()) once the bag exists.
+
 #include <functional>
 #include <map>
 #include <vector>

@@ -53,3 +53,23 @@ void UIScreen::showOnMask(int zOrder) {
   setCloseHandler([this] { UIHelper::removeBaseUIFromMask(this); });
   UIManager::getInstance()->showUI(mask, zOrder);
 }
+
+bool UIScreen::sendLatched(NetBase& request, const std::function<void()>& send,
+                           std::function<void()> onSuccess, std::function<bool()> onFailure) {
+  if (sending_) return false;
+  sending_ = true;
+  request.addCallFunc(
+      [this, onSuccess = std::move(onSuccess)] {
+        sending_ = false;
+        if (onSuccess) onSuccess();
+      },
+      guard());
+  request.addFailedCallFunc(
+      [this, onFailure = std::move(onFailure)](int, const std::string&) {
+        sending_ = false;
+        return onFailure ? onFailure() : false;
+      },
+      guard());
+  send();
+  return true;
+}

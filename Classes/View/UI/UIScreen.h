@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "Net/NetSocket/NetBase.h"
 #include "Net/NetSocket/NetHandler.h"
 #include "View/Widget/BaseUI.h"
 #include "View/Widget/WidgetKit.h"
@@ -42,6 +43,14 @@ class UIScreen : public BaseUI {
              widgetkit::Sound sound = widgetkit::Sound::Click);
   // Pass to request callbacks: a closed window is never called back.
   std::weak_ptr<const void> guard() const { return net_.guard(); }
+  // Sends `request` (through `send`, its building method) with the window's
+  // latch: while one is on its way the window sends nothing more (false).
+  // The latch opens on the reply, before `onSuccess`, or on a refusal, before
+  // `onFailure` (whose answer says whether it told the player itself; null:
+  // the request layer's tip). A closed window hears neither.
+  bool sendLatched(NetBase& request, const std::function<void()>& send, std::function<void()> onSuccess,
+                   std::function<bool()> onFailure = nullptr);
+  bool isSending() const { return sending_; }
 
   engine::ui::Widget* layout_ = nullptr;
   std::string owner_;
@@ -49,4 +58,5 @@ class UIScreen : public BaseUI {
  private:
   NetCallbackOwner net_;
   std::function<void()> closeHandler_;
+  bool sending_ = false;
 };
