@@ -26,13 +26,13 @@
 #include "Data/DB/StarDB.h"
 #include "Data/DB/SystemPromptDB.h"
 #include "Data/DB/UserLvDB.h"
-#include "Logic/HeroLimits.h"
 #include "Data/Pool/HeroPool.h"
 #include "Data/Pool/JsonHelper.h"
 #include "Data/Pool/LevelPool.h"
 #include "Data/Pool/PackagePool.h"
 #include "Data/Pool/UserPool.h"
 #include "Logic/EnchantEquipProperRow.h"
+#include "Logic/HeroLimits.h"
 #include "engine/platform/DeviceClock.h"
 
 namespace {

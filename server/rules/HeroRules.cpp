@@ -269,7 +269,8 @@ void upgradeEquipment(Ctx& c) {
   }
   const EquipStarRows rows = starRows(c.cfg, equipId);
   const int star = intOf(*worn, "star"), points = intOf(*worn, "upgrade_star_remaining");
-  if (projectEquipStar(rows, star, points, 0).atMax) return c.refuse(ReplyStatus::kRefused, "highest star reached");
+  if (projectEquipStar(rows, star, points, 0).atMax)
+    return c.refuse(ReplyStatus::kRefused, "highest star reached");
   const EquipStarProjection p = projectEquipStar(rows, star, points, gained);
   if (p.gold > 2000000000 || !spend(c, "golds", static_cast<int>(p.gold))) {
     if (!c.refused()) c.refuse(ReplyStatus::kRefused, "not enough golds");

@@ -39,8 +39,9 @@ int skillPointInterval(const Ctx& c) {
 }  // namespace
 
 Json::Value skillPointTier(const Ctx& c) {
-  return c.cfg.row("SELECT id, \"limit\" FROM buy_skill_point WHERE vip_level <= ? ORDER BY vip_level DESC LIMIT 1",
-                   {intOf(c.me, "vip_level")});
+  return c.cfg.row(
+      "SELECT id, \"limit\" FROM buy_skill_point WHERE vip_level <= ? ORDER BY vip_level DESC LIMIT 1",
+      {intOf(c.me, "vip_level")});
 }
 
 namespace {

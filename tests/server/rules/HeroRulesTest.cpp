@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "RulesWorld.h"
 #include "engine/base/Console.h"
 
@@ -173,10 +175,12 @@ TEST(HeroRules, RefusalsLeaveTheStoredStateUntouched) {
       {"diamond upgrade below VIP level 4", "hero.diamond_upgrade_equipment",
        object({{"hero_id", 1}, {"wear_index", 0}, {"target_star", 1}}), wearing(0)},
       {"gold upgrade of a piece at its top star", "hero.upgrade_equipment",
-       object({{"hero_id", 1}, {"wear_index", 0}, {"upgrades", array({object({{"count", 1}, {"id", 601}})})}}),
+       object(
+           {{"hero_id", 1}, {"wear_index", 0}, {"upgrades", array({object({{"count", 1}, {"id", 601}})})}}),
        wearing(2)},
       {"gold upgrade the gold does not cover", "hero.upgrade_equipment",
-       object({{"hero_id", 1}, {"wear_index", 0}, {"upgrades", array({object({{"count", 3}, {"id", 601}})})}}),
+       object(
+           {{"hero_id", 1}, {"wear_index", 0}, {"upgrades", array({object({{"count", 3}, {"id", 601}})})}}),
        [&](Json::Value& s) {
          wearing(0)(s);
          s["golds"] = 349;  // the projection is 350
