@@ -192,3 +192,49 @@ TEST_F(UIHeroMainTest, AnEmptySlotShowsWhetherItsPieceIsWearableCraftableOrMissi
                 .find("hero/eq_not.png"),
             std::string::npos);
 }
+
+TEST_F(UIHeroMainTest, SubWindowsSlideInBesideTheHeroInfoAndTheArrowsStepThroughTheList) {
+  // heroes 6 and 1; the list puts the higher level first
+  play([](Json::Value& s) {
+    s["heros"]["1"] = s["heros"][std::to_string(kHero)];
+    s["heros"]["1"]["id"] = 1;
+    s["heros"]["1"]["level"] = 3;
+  });
+  UIHeroMain* main = openHero(kHero);
+  ASSERT_NE(main, nullptr);
+  engine::ui::Widget* left = ScreenSession::find(main, "left_panel");
+  engine::ui::Widget* right = ScreenSession::find(main, "right_panel");
+  const engine::Vec2 home = right->getPosition();
+  // the hero's figure stands in its panel
+  EXPECT_FALSE(ScreenSession::find(main, "hero_show_panel")->getChildren().empty());
+
+  ASSERT_TRUE(ScreenSession::tapIn(main, "picture_button"));
+  ScreenSession::frames(20);
+  ASSERT_NE(main->getSubWindow(), nullptr);
+  EXPECT_EQ(main->getSubWindow()->getName(), "UIHeroPicture");
+  EXPECT_FALSE(left->isVisible());
+  EXPECT_EQ(right->getPosition(), left->getPosition());
+  EXPECT_EQ(main->getSubWindow()->getPosition(), home);
+  ASSERT_TRUE(ScreenSession::tapIn(main->getSubWindow(), "picture_close_button"));
+  ScreenSession::frames(20);
+  EXPECT_EQ(main->getSubWindow(), nullptr);
+  EXPECT_TRUE(left->isVisible());
+  EXPECT_EQ(right->getPosition(), home);
+
+  // hero 6 is the second of the list: left steps to hero 1, then no further
+  ASSERT_EQ(main->getHeroId(), kHero);
+  ASSERT_TRUE(ScreenSession::tapIn(main, "left_button"));
+  EXPECT_EQ(main->getHeroId(), 1);
+  EXPECT_EQ(ScreenSession::text(main, "leve_number_label"), "3");
+  ASSERT_TRUE(ScreenSession::tapIn(main, "left_button"));
+  EXPECT_EQ(main->getHeroId(), 1);
+  ASSERT_TRUE(ScreenSession::tapIn(main, "right_button"));
+  EXPECT_EQ(main->getHeroId(), kHero);
+
+  // closing shows the list again
+  ASSERT_TRUE(ScreenSession::tapIn(main, "close_button"));
+  auto* list = window<UIHero>("UIHero");
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->isVisible());
+  EXPECT_EQ(window<UIHeroMain>("UIHeroMain"), nullptr);
+}
