@@ -29,6 +29,9 @@ struct CityScreens {
   using Factory = std::function<engine::Node*()>;
   using Opener = std::function<void()>;
 
+  // The entries of the screens that have landed are filled here.
+  CityScreens();
+
   // Buildings (each returns a new autoreleased window, or null).
   // FIXME: UIBattleMap::createNormalUI once the campaign map exists.
   Factory battleMap;
@@ -40,8 +43,7 @@ struct CityScreens {
   Factory heroTrial;
   // FIXME: UIPVP::create once the arena exists.
   Factory pvp;
-  // FIXME: UIEqLevelUp::create once the equipment screens exist.
-  Factory eqLevelUp;
+  Factory eqLevelUp;  // UIEqLevelUp
   // FIXME: UIRank::create once the rankings exist.
   Factory rank;
   // FIXME: UIVipStore::create once the stores exist.
@@ -53,9 +55,8 @@ struct CityScreens {
   // FIXME: UIPve::create once the expedition exists.
   Factory pve;
 
-  // Side menu.
-  // FIXME: UIHero::create, UIBag::create and UICombine::create once the
-  // hero, bag and crafting screens exist.
+  // Side menu: UIHero and UICombine.
+  // FIXME: UIBag::create once the bag exists.
   Factory hero;
   Factory bag;
   Factory combine;

@@ -6,10 +6,6 @@
 // main thread only.
 #pragma once
 
-// FIXME: the city's side menu (UIComboBox, crafting button) is to push this
-// window (UIManager::pushUI(UICombine::create(), 1, true), head info hidden)
-// once the city is built.
-
 #include <functional>
 #include <vector>
 

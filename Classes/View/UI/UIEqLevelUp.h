@@ -8,10 +8,6 @@
 // equipment building; keeps nothing across openings. Main thread only.
 #pragma once
 
-// FIXME: the city's equipment building ("eq_up_panel_7") is to push this
-// screen (UIManager::pushUI(UIEqLevelUp::create(), kZOrder)) once the city
-// is built.
-
 #include <map>
 #include <string>
 #include <vector>

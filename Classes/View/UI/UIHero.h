@@ -7,10 +7,6 @@
 // menu; main thread only.
 #pragma once
 
-// FIXME: the city's side menu (UIComboBox, hero button) is to push this
-// window (UIManager::pushUI(UIHero::create(), 1, true), head info hidden)
-// once the city is built.
-
 #include <vector>
 
 #include "View/UI/UIHeroMain.h"

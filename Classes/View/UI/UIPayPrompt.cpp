@@ -2,6 +2,7 @@
 
 #include "App/Log.h"
 #include "Logic/LogicHelper.h"
+#include "View/UI/CityScreens.h"
 #include "View/Widget/UIManager.h"
 #include "View/Widget/UIMask.h"
 
@@ -43,10 +44,13 @@ bool UIPayPrompt::initWith(int kind) {
 }
 
 void UIPayPrompt::onYes() {
-  if (kind_ == GOLD) {
-    // FIXME: open the gold exchange (UIPayGold::create(), on a mask at
-    // z-order 999) once the stores' exchange windows exist.
-    Log::autoLog("UIPayPrompt: the gold exchange is not there yet");
-  }
+  engine::RefPtr<UIPayPrompt> keep(this);
   closeWindow();
+  if (kind_ != GOLD) return;
+  // the city's way to the gold exchange (filled by the exchange's code)
+  if (const CityScreens::Opener& open = cityScreens().openPayGold) {
+    open();
+  } else {
+    Log::autoLog("UIPayPrompt: the gold exchange has not landed yet");
+  }
 }
