@@ -45,9 +45,13 @@ inline Json::Value worn(int id, int star = 0, int points = 0) {
 
 class HeroScreensTest : public ::testing::Test {
  protected:
-  // Changes the player's stored state, then logs in.
+  // Changes the player's stored state, then logs in. The player is past
+  // the new-player guide unless the change says otherwise.
   void play(const std::function<void(Json::Value&)>& change = {}) {
-    if (change) session().edit(change);
+    session().edit([&](Json::Value& s) {
+      s["guide_complete_stage"] = 9;
+      if (change) change(s);
+    });
     ASSERT_TRUE(session().login());
   }
   ScreenSession& session() { return *session_; }

@@ -12,10 +12,13 @@
 #include "Data/DB/HeroDB.h"
 #include "Data/Pool/GuideStagePool.h"
 #include "View/UI/HeroScreensFixture.h"
+#include "View/UI/UIComboBox.h"
+#include "View/UI/UIEqLevelUp.h"
 #include "View/UI/UIEquipInfo.h"
 #include "View/UI/UIGetHeroMsgBox.h"
 #include "View/UI/UIGetStone.h"
 #include "View/UI/UIHeroFrame.h"
+#include "View/UI/UIMain.h"
 #include "View/UI/UINewBee.h"
 #include "View/Widget/UIMask.h"
 #include "engine/input/Input.h"
@@ -177,4 +180,43 @@ TEST_F(UIHeroTest, TheStageEightTourLeadsThroughTheListTheHeroAndItsEquipment) {
   ASSERT_TRUE(
       ScreenSession::waitFor([this] { return session().state()["guide_complete_stage"].asInt() == 8; }));
   EXPECT_EQ(root()->getChildByTag(UINewBee::kMaskTag), nullptr);
+}
+
+TEST_F(UIHeroTest, TheCityOpensTheHeroListCraftingAndTheEquipmentStarScreen) {
+  // the equipment building opens at level 20
+  play([](Json::Value& s) { s["user_level"] = 20; });
+  const auto pushed = [](const char* name) {
+    return ScreenSession::waitFor([name] { return ScreenSession::find(root(), name) != nullptr; }, 3000);
+  };
+  const struct {
+    const char* button;
+    const char* window;
+  } menu[] = {{"city_right_1_button", "UIHero"}, {"city_right_3_button", "UICombine"}};
+  for (const auto& entry : menu) {
+    SCOPED_TRACE(entry.window);
+    // back in the city the side menu opens by itself
+    auto* city = dynamic_cast<UIMain*>(GameLayer::getInstance()->getMainDelegate());
+    ASSERT_NE(city, nullptr);
+    if (!city->getComboBox()->isOpen()) ASSERT_TRUE(engine::input::tapWidget("right_button_down"));
+    ScreenSession::frames(40);
+    ASSERT_TRUE(engine::input::tapWidget(entry.button));
+    ASSERT_TRUE(pushed(entry.window));
+    EXPECT_EQ(UIManager::getInstance()->getStackSize(), 2u);
+    ASSERT_TRUE(ScreenSession::tapIn(ScreenSession::find(root(), entry.window), "city_back_button"));
+    EXPECT_EQ(UIManager::getInstance()->getStackSize(), 1u);
+    ScreenSession::frames(10);
+  }
+  engine::ui::Widget* building = ScreenSession::find(root(), "eq_up_panel_7");
+  ASSERT_NE(building, nullptr);
+  // the city scrolls to bring the building under the finger
+  const float dx = 512 - building->getWorldCenter().x;
+  engine::input::drag(engine::Vec2(512, 300), engine::Vec2(512 + dx, 300), 16);
+  ScreenSession::frames(2);
+  ASSERT_TRUE(engine::input::tapWidget("eq_up_panel_7"));
+  ASSERT_TRUE(pushed("UIEqLevelUp"));
+  auto* screen = window<UIEqLevelUp>("UIEqLevelUp");
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->getHeroId(), kHero);
+  ASSERT_TRUE(ScreenSession::tapIn(screen, "city_back_button"));
+  EXPECT_EQ(UIManager::getInstance()->getStackSize(), 1u);
 }

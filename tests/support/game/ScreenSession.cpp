@@ -5,6 +5,7 @@
 #include "App/AppDelegate.h"
 #include "App/SceneManager.h"
 #include "App/ShellServices.h"
+#include "Data/Pool/UserPool.h"
 #include "Net/NetSocket/LoginActions.h"
 #include "Net/NetSocket/NetHandlerManager.h"
 #include "Net/NetSocket/NetManager.h"
@@ -47,8 +48,6 @@ ScreenSession::ScreenSession() {
   AppDelegate::setupSearchPaths();
   ShellServices::install();
   connectClient(*server_, ShellServices::getInstance());
-  SceneManager::getInstance()->goMainScene();
-  director->mainLoop();
 }
 
 ScreenSession::~ScreenSession() {
@@ -78,9 +77,17 @@ bool ScreenSession::login() {
     failed = true;
     return true;
   });
+  UserPool::getInstance()->user_name = kUser;
   request.doLogin(kUser, "secret1");
   waitFor([&] { return done || failed; }, 15000);
-  return done;
+  if (!done) return false;
+  // into the city as the login screen goes, once its first requests are answered
+  SceneManager::getInstance()->goMainScene();
+  frames(1);
+  return waitFor([] {
+    return !NetManager::getInstance()->isRequestInFlight() &&
+           NetManager::getInstance()->queuedRequestCount() == 0;
+  });
 }
 
 bool ScreenSession::waitFor(const std::function<bool()>& done, int ms) {

@@ -1,10 +1,10 @@
 // A player at the city against the reference game server: the server runs
 // on loopback (ephemeral port) on the packaged configuration with one
 // registered player, the client is pointed at it with the shell's tips and
-// loading overlay, and the main scene is up at the design size with the
-// packaged content. Screens are then opened as the city opens them and
-// used through the input API. Stops the server with the session. For
-// game_tests.
+// loading overlay at the design size with the packaged content; login()
+// logs in and enters the city. Screens are then opened as the city opens
+// them and used through the input API. Stops the server with the session.
+// For game_tests.
 #pragma once
 
 #include <json/value.h>
@@ -40,7 +40,8 @@ class ScreenSession {
   // (before the client logs in, or followed by a new login).
   Json::Value state();
   void edit(const std::function<void(Json::Value&)>& change);
-  // Logs the client in (its pools fill from the reply); true on success.
+  // Logs the client in (its pools fill from the reply) and enters the city
+  // once its first requests were answered; true on success.
   bool login();
 
   // Frames (about 1/60 s apart) until `done` holds or `ms` pass.
