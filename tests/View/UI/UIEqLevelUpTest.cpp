@@ -203,3 +203,20 @@ TEST_F(UIEqLevelUpTest, TheDiamondUpgradeIsOfferedFromVip4AndChecksTheDiamondsIt
   EXPECT_EQ(window<UIPayPrompt>("UIPayPrompt"), nullptr);
   EXPECT_EQ(session().state()["diamond"].asInt(), 10);
 }
+
+TEST_F(UIEqLevelUpTest, WithoutHeroesThePickerTellsThereIsNoneToChoose) {
+  play([](Json::Value& s) { s["heros"] = Json::Value(Json::objectValue); });
+  UIEqLevelUp* screen = UIEqLevelUp::create();
+  ASSERT_NE(screen, nullptr);
+  UIManager::getInstance()->pushUI(screen, UIEqLevelUp::kZOrder);
+  ScreenSession::frames(2);
+  EXPECT_EQ(screen->getHeroId(), -1);
+  EXPECT_FALSE(ScreenSession::find(screen, "show_panel")->isVisible());
+  ASSERT_TRUE(ScreenSession::tapIn(screen, "change_hero_button"));
+  EXPECT_EQ(ScreenSession::toast(), "没有可以选择的英雄");
+  EXPECT_EQ(window<SelectHeroUI>("SelectHeroUI"), nullptr);
+  // a slot without a piece
+  ScreenSession::clearToast();
+  ASSERT_TRUE(ScreenSession::tapIn(screen, "1_item_panel"));
+  EXPECT_EQ(ScreenSession::toast(), "该位置没有装备");
+}
