@@ -63,13 +63,7 @@ void addIcon(engine::ui::Widget* panel, TouchIcon* icon) {
 // --- UIConfirmCombine ---
 
 UIConfirmCombine* UIConfirmCombine::create(int fragmentId) {
-  auto* window = new UIConfirmCombine();
-  if (!window->initWith(fragmentId)) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UIConfirmCombine(), &UIConfirmCombine::initWith, fragmentId);
 }
 
 bool UIConfirmCombine::initWith(int fragmentId) {
@@ -118,15 +112,7 @@ void UIConfirmCombine::onMix() {
 
 // --- UICombine ---
 
-UICombine* UICombine::create() {
-  auto* window = new UICombine();
-  if (!window->init()) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
-}
+UICombine* UICombine::create() { return engine::finishCreate(new UICombine(), &UICombine::init); }
 
 bool UICombine::init() {
   if (!initScreen("mixin.json", "UICombine")) return false;

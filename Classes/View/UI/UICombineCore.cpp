@@ -27,13 +27,7 @@ TouchIcon* iconOf(int id) { return TouchIcon::create(id); }
 }  // namespace
 
 UICombineCore* UICombineCore::create(int type, int id) {
-  auto* page = new UICombineCore();
-  if (!page->initWith(type, id)) {
-    delete page;
-    return nullptr;
-  }
-  page->autorelease();
-  return page;
+  return engine::finishCreate(new UICombineCore(), &UICombineCore::initWith, type, id);
 }
 
 bool UICombineCore::initWith(int type, int id) {

@@ -50,13 +50,7 @@ int pointsOf(int itemId, bool isEquip) {
 // --- SelectHeroUI ---
 
 SelectHeroUI* SelectHeroUI::create(UIEqLevelUp* owner) {
-  auto* window = new SelectHeroUI();
-  if (!window->initWith(owner)) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new SelectHeroUI(), &SelectHeroUI::initWith, owner);
 }
 
 bool SelectHeroUI::initWith(UIEqLevelUp* owner) {
@@ -97,15 +91,7 @@ bool SelectHeroUI::initWith(UIEqLevelUp* owner) {
 
 // --- UIEqLevelUp ---
 
-UIEqLevelUp* UIEqLevelUp::create() {
-  auto* window = new UIEqLevelUp();
-  if (!window->init()) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
-}
+UIEqLevelUp* UIEqLevelUp::create() { return engine::finishCreate(new UIEqLevelUp(), &UIEqLevelUp::init); }
 
 bool UIEqLevelUp::init() {
   if (!initScreen("eq_level_up.json", "UIEqLevelUp")) return false;

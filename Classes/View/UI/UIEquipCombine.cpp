@@ -16,13 +16,7 @@ std::string arrow(size_t k) { return widgetkit::format("next_eq_%d_arrow_image",
 }  // namespace
 
 UIEquipCombine* UIEquipCombine::create(int equipmentId) {
-  auto* window = new UIEquipCombine();
-  if (!window->initWith(equipmentId)) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UIEquipCombine(), &UIEquipCombine::initWith, equipmentId);
 }
 
 bool UIEquipCombine::initWith(int equipmentId) {

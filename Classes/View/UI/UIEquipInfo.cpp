@@ -27,13 +27,7 @@ std::string prompt(int n) { return LogicHelper::getInstance()->getSystemPromp(n)
 }  // namespace
 
 UIEquipInfo* UIEquipInfo::create(int heroId, int slot, int equipmentId) {
-  auto* window = new UIEquipInfo();
-  if (!window->initWith(heroId, slot, equipmentId)) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UIEquipInfo(), &UIEquipInfo::initWith, heroId, slot, equipmentId);
 }
 
 int UIEquipInfo::stateOf(int heroId, int slot, int equipmentId) {

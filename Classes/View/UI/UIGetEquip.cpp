@@ -7,13 +7,7 @@
 #include "View/Widget/TouchIcon.h"
 
 UIGetEquip* UIGetEquip::create(int itemId, CombineDelegate* owner) {
-  auto* view = new UIGetEquip();
-  if (!view->initWith(itemId, owner)) {
-    delete view;
-    return nullptr;
-  }
-  view->autorelease();
-  return view;
+  return engine::finishCreate(new UIGetEquip(), &UIGetEquip::initWith, itemId, owner);
 }
 
 bool UIGetEquip::initWith(int itemId, CombineDelegate* owner) {

@@ -10,13 +10,7 @@
 #include "View/Widget/TouchHero.h"
 
 UIGetHeroMsgBox* UIGetHeroMsgBox::create(int heroId) {
-  auto* window = new UIGetHeroMsgBox();
-  if (!window->initWith(heroId)) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UIGetHeroMsgBox(), &UIGetHeroMsgBox::initWith, heroId);
 }
 
 bool UIGetHeroMsgBox::initWith(int heroId) {

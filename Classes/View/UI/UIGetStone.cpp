@@ -17,13 +17,7 @@ void UIGetStone::showSelf() {
 }
 
 UIGetStone* UIGetStone::create(int heroId) {
-  auto* window = new UIGetStone();
-  if (!window->initWith(heroId)) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UIGetStone(), &UIGetStone::initWith, heroId);
 }
 
 bool UIGetStone::initWith(int heroId) {

@@ -27,15 +27,7 @@ constexpr const char* kFillKey = "UIHero.fill";
 
 }  // namespace
 
-UIHero* UIHero::create() {
-  auto* window = new UIHero();
-  if (!window->init()) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
-}
+UIHero* UIHero::create() { return engine::finishCreate(new UIHero(), &UIHero::init); }
 
 bool UIHero::init() {
   if (!initScreen("hero.json", "UIHero")) return false;

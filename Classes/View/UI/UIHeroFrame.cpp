@@ -47,13 +47,7 @@ engine::ui::Text* addText(engine::Node* parent, const std::string& content, floa
 }  // namespace
 
 UIHeroFrame* UIHeroFrame::create(int heroId, TapCallback onTap) {
-  auto* cell = new UIHeroFrame();
-  if (!cell->initWith(heroId, std::move(onTap))) {
-    delete cell;
-    return nullptr;
-  }
-  cell->autorelease();
-  return cell;
+  return engine::finishCreate(new UIHeroFrame(), &UIHeroFrame::initWith, heroId, std::move(onTap));
 }
 
 bool UIHeroFrame::initWith(int heroId, TapCallback onTap) {
@@ -81,13 +75,8 @@ bool UIHeroFrame::initWith(int heroId, TapCallback onTap) {
 }
 
 UIHeroBrokenFrame* UIHeroBrokenFrame::create(int heroId, TapCallback onTap) {
-  auto* cell = new UIHeroBrokenFrame();
-  if (!cell->initWith(heroId, std::move(onTap))) {
-    delete cell;
-    return nullptr;
-  }
-  cell->autorelease();
-  return cell;
+  return engine::finishCreate(new UIHeroBrokenFrame(), &UIHeroBrokenFrame::initWith, heroId,
+                              std::move(onTap));
 }
 
 bool UIHeroBrokenFrame::initWith(int heroId, TapCallback onTap) {

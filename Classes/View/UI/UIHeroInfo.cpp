@@ -4,13 +4,7 @@
 #include "Logic/LogicHelper.h"
 
 UIHeroInfo* UIHeroInfo::create(int heroId) {
-  auto* window = new UIHeroInfo();
-  if (!window->initWith(heroId)) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UIHeroInfo(), &UIHeroInfo::initWith, heroId);
 }
 
 bool UIHeroInfo::initWith(int heroId) {

@@ -43,13 +43,7 @@ void tip(const std::string& text) { MsgTips::getInstance()->showMsgTips(text); }
 }  // namespace
 
 UIHeroMain* UIHeroMain::create(int heroId) {
-  auto* window = new UIHeroMain();
-  if (!window->initWith(heroId)) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UIHeroMain(), &UIHeroMain::initWith, heroId);
 }
 
 UIHeroMain::~UIHeroMain() {

@@ -7,13 +7,7 @@
 #include "engine/ui/ImageView.h"
 
 UIHeroPicture* UIHeroPicture::create(int heroId) {
-  auto* window = new UIHeroPicture();
-  if (!window->initWith(heroId)) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UIHeroPicture(), &UIHeroPicture::initWith, heroId);
 }
 
 bool UIHeroPicture::initWith(int heroId) {

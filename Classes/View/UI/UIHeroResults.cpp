@@ -18,13 +18,7 @@ constexpr const char* kStarEffect = "dh_sljj";
 }  // namespace
 
 UIHeroUpStar* UIHeroUpStar::create(int heroId) {
-  auto* window = new UIHeroUpStar();
-  if (!window->initWith(heroId)) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UIHeroUpStar(), &UIHeroUpStar::initWith, heroId);
 }
 
 bool UIHeroUpStar::initWith(int heroId) {
@@ -70,13 +64,7 @@ bool UIHeroUpStar::isShowingValues() const {
 }
 
 UIUpQualityResult* UIUpQualityResult::create(int heroId, double oldHp, int oldFight) {
-  auto* window = new UIUpQualityResult();
-  if (!window->initWith(heroId, oldHp, oldFight)) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UIUpQualityResult(), &UIUpQualityResult::initWith, heroId, oldHp, oldFight);
 }
 
 bool UIUpQualityResult::initWith(int heroId, double oldHp, int oldFight) {

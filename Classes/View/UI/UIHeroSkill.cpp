@@ -58,13 +58,7 @@ SkillStep stepOf(const HeroPoolModel& hero, int k) {
 // --- UIHeroSkill ---
 
 UIHeroSkill* UIHeroSkill::create(int heroId) {
-  auto* window = new UIHeroSkill();
-  if (!window->initWith(heroId)) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UIHeroSkill(), &UIHeroSkill::initWith, heroId);
 }
 
 int UIHeroSkill::getSkillPointCap() { return BuySkillPointDB(UserPool::getInstance()->vip_level).getLimit(); }
@@ -218,13 +212,7 @@ void UIHeroSkill::onSkillIcon(int k) {
 // --- UIBuySkill ---
 
 UIBuySkill* UIBuySkill::create(int purchasesToday) {
-  auto* window = new UIBuySkill();
-  if (!window->initWith(purchasesToday)) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UIBuySkill(), &UIBuySkill::initWith, purchasesToday);
 }
 
 bool UIBuySkill::initWith(int purchasesToday) {
@@ -262,13 +250,7 @@ void UIBuySkill::onBuy() {
 // --- UISkillDesp ---
 
 UISkillDesp* UISkillDesp::create(int skillId) {
-  auto* window = new UISkillDesp();
-  if (!window->initWith(skillId)) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UISkillDesp(), &UISkillDesp::initWith, skillId);
 }
 
 bool UISkillDesp::initWith(int skillId) {

@@ -31,13 +31,7 @@ constexpr int kColumns = 3;
 // --- UIAddExpCell ---
 
 UIAddExpCell* UIAddExpCell::create(int heroId, int itemId) {
-  auto* cell = new UIAddExpCell();
-  if (!cell->initWith(heroId, itemId)) {
-    delete cell;
-    return nullptr;
-  }
-  cell->autorelease();
-  return cell;
+  return engine::finishCreate(new UIAddExpCell(), &UIAddExpCell::initWith, heroId, itemId);
 }
 
 bool UIAddExpCell::initWith(int heroId, int itemId) {
@@ -138,13 +132,7 @@ void UIAddExpCell::stopHold() {
 // --- UIItemUse ---
 
 UIItemUse* UIItemUse::create(int itemId) {
-  auto* window = new UIItemUse();
-  if (!window->initWith(itemId)) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UIItemUse(), &UIItemUse::initWith, itemId);
 }
 
 bool UIItemUse::initWith(int itemId) {

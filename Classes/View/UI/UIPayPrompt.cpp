@@ -7,13 +7,7 @@
 #include "View/Widget/UIMask.h"
 
 UIPayPrompt* UIPayPrompt::create(int kind) {
-  auto* prompt = new UIPayPrompt();
-  if (!prompt->initWith(kind)) {
-    delete prompt;
-    return nullptr;
-  }
-  prompt->autorelease();
-  return prompt;
+  return engine::finishCreate(new UIPayPrompt(), &UIPayPrompt::initWith, kind);
 }
 
 UIPayPrompt* UIPayPrompt::show(int kind) {
