@@ -37,7 +37,8 @@ struct CityScreens {
   Factory battleMap;
   // FIXME: UICavernsOfTime::create once the check point screens exist.
   Factory cavernsOfTime;
-  // FIXME: UICityStore::create(guide) once the stores exist.
+  // The draws, the stores, the bag and the gold exchange: installShopScreens
+  // (ShopScreens.h).
   std::function<engine::Node*(bool guide)> cityStore;
   // FIXME: UIHeroTrial::create once the check point screens exist.
   Factory heroTrial;
@@ -46,17 +47,14 @@ struct CityScreens {
   Factory eqLevelUp;  // UIEqLevelUp
   // FIXME: UIRank::create once the rankings exist.
   Factory rank;
-  // FIXME: UIVipStore::create once the stores exist.
   Factory vipStore;
   // FIXME: UIEmail::create once the mail window exists.
   Factory email;
-  // FIXME: UILuckDraw::create once the draws exist.
   Factory luckDraw;
   // FIXME: UIPve::create once the expedition exists.
   Factory pve;
 
-  // Side menu: UIHero and UICombine.
-  // FIXME: UIBag::create once the bag exists.
+  // Side menu: UIHero, the bag and UICombine.
   Factory hero;
   Factory bag;
   Factory combine;
@@ -69,7 +67,6 @@ struct CityScreens {
   // Head info and top bar.
   // FIXME: UISignIn::create once the sign-in window exists.
   Factory signIn;
-  // FIXME: UIPayGold::create + showSelf once the gold exchange exists.
   Opener openPayGold;
 
   // The chat window (implements CityChatWindow). FIXME: UIChatWin::create

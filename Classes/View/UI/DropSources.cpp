@@ -51,7 +51,8 @@ std::vector<int> show(UIScreen* window, int itemId) {
       widgetkit::setText(times, widgetkit::format("(%d/%d)", left, limit));
     }
     engine::Node* source = window;
-    widgetkit::onTouchEnded(button, [id, source] { open(id, source); });
+    widgetkit::onTouchEnded(
+        button, [id, source] { open(id, source); }, widgetkit::Sound::Click);
   }
   return sources;
 }

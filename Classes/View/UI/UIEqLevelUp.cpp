@@ -379,7 +379,7 @@ void UIEqLevelUp::clearSelection() {
 void UIEqLevelUp::onGoldUpgrade() {
   if (isSending() || equipId_ == 0 || selection_.empty()) return;
   if (UserPool::getInstance()->golds < projection_.gold) {
-    UIPayPrompt::show(UIPayPrompt::GOLD);
+    UIPayPrompt::show(UIPayPrompt::kGoldShort);
     return;
   }
   NetUpEqUseGold request;
@@ -395,7 +395,7 @@ void UIEqLevelUp::onDiamondUpgrade() {
   const EquipStarRow start = rows()(startStar_);
   // what the request spends: the one step from the starting star
   if (UserPool::getInstance()->diamond < start.diamond) {
-    UIPayPrompt::show(UIPayPrompt::DIAMOND);
+    UIPayPrompt::show(UIPayPrompt::kDiamondShort);
     return;
   }
   NetUpEqUseDiam request;

@@ -7,14 +7,6 @@
 #include "View/UI/DropSources.h"
 #include "View/Widget/TouchIcon.h"
 #include "View/Widget/UIHelper.h"
-#include "engine/core/Director.h"
-
-void UIGetStone::showSelf() {
-  const engine::Size screen = engine::Director::getInstance()->getVisibleSize();
-  const engine::Size size = getContentSize();
-  setPosition((screen.width - size.width) / 2, (screen.height - size.height) / 2);
-  showOnMask();
-}
 
 UIGetStone* UIGetStone::create(int heroId) {
   return engine::finishCreate(new UIGetStone(), &UIGetStone::initWith, heroId);

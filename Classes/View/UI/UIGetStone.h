@@ -12,8 +12,7 @@
 class UIGetStone : public UIScreen {
  public:
   static UIGetStone* create(int heroId);
-  // On a mask, in the middle of the screen.
-  void showSelf();
+  void showSelf() { showOnMask(); }
   const std::vector<int>& getSources() const { return sources_; }
 
  private:

@@ -1,9 +1,7 @@
 #include "View/UI/UIScreen.h"
 
 #include "App/Log.h"
-#include "View/Widget/UIHelper.h"
 #include "View/Widget/UIManager.h"
-#include "View/Widget/UIMask.h"
 #include "engine/base/Ref.h"
 
 engine::ui::Widget* UIScreen::part(const std::string& name) const {
@@ -48,10 +46,8 @@ void UIScreen::closeWindow() {
 }
 
 void UIScreen::showOnMask(int zOrder) {
-  UIMask* mask = UIHelper::addBaseUIToMask(this);
-  if (mask == nullptr) return;
-  setCloseHandler([this] { UIHelper::removeBaseUIFromMask(this); });
-  UIManager::getInstance()->showUI(mask, zOrder);
+  setCloseHandler([this] { close(); });
+  UIManager::getInstance()->showBaseUIWithMask(this, zOrder);
 }
 
 bool UIScreen::sendLatched(NetBase& request, const std::function<void()>& send,

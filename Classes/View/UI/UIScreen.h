@@ -1,19 +1,20 @@
 // Base of the game's windows built from one layout file: loads the layout
 // once as the window's content, looks widgets up by name (logged when the
 // layout lacks one), binds the buttons' touch-ended handlers so that a
-// handler may close its own window, and owns the guard that keeps server
-// replies from reaching a closed window. Main thread only.
+// handler may close its own window, latches the requests it sends, and
+// shows itself on a mask or where its opener puts it. Replies carry the
+// PopUpWindow guard: a closed window is never called back. Main thread
+// only.
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include "Net/NetSocket/NetBase.h"
-#include "Net/NetSocket/NetHandler.h"
-#include "View/Widget/BaseUI.h"
+#include "View/Widget/PopUpWindow.h"
 #include "View/Widget/WidgetKit.h"
 
-class UIScreen : public BaseUI {
+class UIScreen : public PopUpWindow {
  public:
   engine::ui::Widget* getLayout() const { return layout_; }
   // The named widget of the layout, or null (logged).
@@ -27,9 +28,9 @@ class UIScreen : public BaseUI {
   // mask helper, the screen it slid into); without one it leaves its parent.
   void setCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
   void closeWindow();
-  // Shows the window popping in on a dimming mask on the city root layer; a
-  // tap outside or closeWindow closes it (onClose first, then the closing
-  // animation).
+  // Shows the window popping in, centred, on a dimming mask on the city root
+  // layer (UIManager::showBaseUIWithMask); a tap outside or closeWindow
+  // closes it (onClose first, then the closing animation).
   void showOnMask(int zOrder = 999);
 
  protected:
@@ -41,8 +42,6 @@ class UIScreen : public BaseUI {
   // this window kept alive for the whole handler.
   void onTap(engine::ui::Widget* widget, std::function<void()> action,
              widgetkit::Sound sound = widgetkit::Sound::Click);
-  // Pass to request callbacks: a closed window is never called back.
-  std::weak_ptr<const void> guard() const { return net_.guard(); }
   // Sends `request` (through `send`, its building method) with the window's
   // latch: while one is on its way the window sends nothing more (false).
   // The latch opens on the reply, before `onSuccess`, or on a refusal, before
@@ -56,7 +55,6 @@ class UIScreen : public BaseUI {
   std::string owner_;
 
  private:
-  NetCallbackOwner net_;
   std::function<void()> closeHandler_;
   bool sending_ = false;
 };

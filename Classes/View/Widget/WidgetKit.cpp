@@ -97,10 +97,10 @@ void show(engine::Node* node, bool visible) {
   if (node != nullptr) node->setVisible(visible);
 }
 
-void onTouchEnded(engine::ui::Widget* widget, std::function<void()> action, Sound sound) {
-  if (widget == nullptr) return;
-  widget->setTouchEnabled(true);
-  widget->addTouchEventListener(
+void onTouchEnded(engine::ui::Widget* button, std::function<void()> action, Sound sound) {
+  if (button == nullptr) return;
+  button->setTouchEnabled(true);
+  button->addTouchEventListener(
       [action = std::move(action), sound](engine::Ref*, engine::ui::Widget::TouchEventType type) {
         if (type != engine::ui::Widget::TouchEventType::ENDED) return;
         SoundManager* sounds = SoundManager::getInstance();

@@ -46,9 +46,10 @@ void show(engine::Node* node, bool visible);
 // The sound a button plays before its action (click; return for back
 // buttons; cancel for a dialog's "no").
 enum class Sound { Click, Return, Cancel, None };
-// `action` runs when a touch ends on the widget, after the sound; the
-// widget becomes touchable. Nothing happens for a null widget.
-void onTouchEnded(engine::ui::Widget* widget, std::function<void()> action, Sound sound = Sound::Click);
+// `action` runs when a touch on `button` is released on it (the game's
+// buttons act on release), after `sound` when one is given; the widget
+// becomes touchable. Nothing for a null button.
+void onTouchEnded(engine::ui::Widget* button, std::function<void()> action, Sound sound = Sound::None);
 // Enables or disables a button and shows it greyed when disabled.
 void setActive(engine::ui::Widget* button, bool active);
 

@@ -131,7 +131,7 @@ TEST_F(UIEqLevelUpTest, GoldShortOfTheProjectionShowsTheGoldPromptAndSendsNothin
   ASSERT_TRUE(ScreenSession::tapIn(screen, "eq_up_button"));
   auto* prompt = window<UIPayPrompt>("UIPayPrompt");
   ASSERT_NE(prompt, nullptr);
-  EXPECT_EQ(prompt->getKind(), UIPayPrompt::GOLD);
+  EXPECT_EQ(prompt->getKind(), UIPayPrompt::kGoldShort);
   EXPECT_EQ(ScreenSession::text(prompt, "pin_info_1_label"), "金币不足，是否使用点金手兑换金币？");
   EXPECT_NE(ScreenSession::lastAction(), "hero.upgrade_equipment");
   EXPECT_EQ(session().state()["heros"][std::to_string(kHero)]["wear"][0]["star"].asInt(), 0);
@@ -198,7 +198,7 @@ TEST_F(UIEqLevelUpTest, TheDiamondUpgradeIsOfferedFromVip4AndChecksTheDiamondsIt
   ASSERT_TRUE(ScreenSession::tapIn(screen, "diamond_button"));
   auto* prompt = window<UIPayPrompt>("UIPayPrompt");
   ASSERT_NE(prompt, nullptr);
-  EXPECT_EQ(prompt->getKind(), UIPayPrompt::DIAMOND);
+  EXPECT_EQ(prompt->getKind(), UIPayPrompt::kDiamondShort);
   ASSERT_TRUE(ScreenSession::tapIn(prompt, "yes_button"));
   EXPECT_EQ(window<UIPayPrompt>("UIPayPrompt"), nullptr);
   EXPECT_EQ(session().state()["diamond"].asInt(), 10);
