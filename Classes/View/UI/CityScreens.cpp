@@ -1,14 +1,6 @@
 #include "View/UI/CityScreens.h"
 
-#include "View/UI/UICombine.h"
-#include "View/UI/UIEqLevelUp.h"
-#include "View/UI/UIHero.h"
 #include "engine/base/ProcessReset.h"
-
-CityScreens::CityScreens()
-    : eqLevelUp([] { return UIEqLevelUp::create(); }),
-      hero([] { return UIHero::create(); }),
-      combine([] { return UICombine::create(); }) {}
 
 CityScreens& cityScreens() {
   static CityScreens screens;

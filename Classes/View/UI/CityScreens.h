@@ -29,9 +29,6 @@ struct CityScreens {
   using Factory = std::function<engine::Node*()>;
   using Opener = std::function<void()>;
 
-  // The entries of the screens that have landed are filled here.
-  CityScreens();
-
   // Buildings (each returns a new autoreleased window, or null).
   // FIXME: UIBattleMap::createNormalUI once the campaign map exists.
   Factory battleMap;
@@ -44,7 +41,8 @@ struct CityScreens {
   Factory heroTrial;
   // FIXME: UIPVP::create once the arena exists.
   Factory pvp;
-  Factory eqLevelUp;  // UIEqLevelUp
+  // The equipment star screen: installHeroScreens (HeroScreens.h).
+  Factory eqLevelUp;
   // FIXME: UIRank::create once the rankings exist.
   Factory rank;
   Factory vipStore;
@@ -54,7 +52,8 @@ struct CityScreens {
   // FIXME: UIPve::create once the expedition exists.
   Factory pve;
 
-  // Side menu: UIHero, the bag and UICombine.
+  // Side menu: the hero list and crafting (installHeroScreens), the bag
+  // (installShopScreens).
   Factory hero;
   Factory bag;
   Factory combine;

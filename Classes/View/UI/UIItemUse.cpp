@@ -202,7 +202,12 @@ void UIItemUse::requestClose() {
   if (counts.empty()) return finishClose();
   NetAddExp request;
   sendLatched(
-      request, [&] { request.doAddExp(itemId_, counts); }, [this] { finishClose(); },
+      request, [&] { request.doAddExp(itemId_, counts); },
+      [this] {
+        // the opener hears of the use before the window goes
+        if (onUsed_) onUsed_();
+        finishClose();
+      },
       [this] {
         finishClose();
         return false;

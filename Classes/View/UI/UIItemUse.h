@@ -9,9 +9,6 @@
 // sends nothing more. Opened from the bag on a mask. Main thread only.
 #pragma once
 
-// FIXME: the bag's use button (UIBag) is to open this window
-// (UIItemUse::create(itemId)->showSelf()) once the bag exists.
-
 #include <functional>
 #include <map>
 #include <vector>
@@ -60,6 +57,8 @@ class UIItemUse : public UIScreen {
   // On a mask on the city root layer; a tap outside closes it as the close
   // button does.
   void showSelf();
+  // Runs once the server took the units used (the bag reads its count again).
+  void setOnUsed(std::function<void()> used) { onUsed_ = std::move(used); }
   int getItemId() const { return itemId_; }
   // Units left in the bag after what the cells used.
   int getUnitsLeft() const;
@@ -78,5 +77,6 @@ class UIItemUse : public UIScreen {
 
   int itemId_ = -1;
   bool closing_ = false;
+  std::function<void()> onUsed_;
   std::vector<UIAddExpCell*> cells_;  // children of the scroll view
 };

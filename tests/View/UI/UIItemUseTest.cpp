@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "View/UI/HeroScreensFixture.h"
+#include "View/UI/UIBag.h"
 #include "engine/input/Input.h"
 
 using herofx::bagEntry;
@@ -122,4 +123,32 @@ TEST_F(UIItemUseTest, AHoldThatTurnsIntoADragUsesNothing) {
   ScreenSession::frames(60);
   EXPECT_NE(ScreenSession::lastAction(), "hero.upgrade_exp");
   EXPECT_FALSE(window->isRunning());
+}
+
+// From the city: the bag's use button opens this window for the item, and
+// once the server took the units the bag shows the count left.
+TEST_F(UIItemUseTest, TheBagsUseButtonOpensItAndTheBagReadsTheCountAfterTheUse) {
+  play([](Json::Value& s) { s["package"]["supply"][std::to_string(kPotion)] = bagEntry(kPotion, 4); });
+  ASSERT_TRUE(engine::input::tapWidget("right_button_down"));
+  ScreenSession::frames(40);
+  ASSERT_TRUE(engine::input::tapWidget("city_right_2_button"));
+  ScreenSession::frames(60);
+  auto* bag = window<UIBag>("UIBag");
+  ASSERT_NE(bag, nullptr);
+  ASSERT_TRUE(engine::input::tapWidget("bag_item_" + std::to_string(kPotion)));
+  ASSERT_TRUE(ScreenSession::tapIn(bag, "use_button"));
+  ScreenSession::frames(30);
+  engine::RefPtr<UIItemUse> use(window<UIItemUse>("UIItemUse"));
+  ASSERT_NE(use, nullptr);
+  EXPECT_EQ(use->getItemId(), kPotion);
+  UIAddExpCell* cell = cellOf(use.get(), kHero);
+  ASSERT_NE(cell, nullptr);
+  hold(cell, 0.1f);
+  ASSERT_EQ(cell->getUsed(), 1);
+  ASSERT_TRUE(ScreenSession::tapIn(use.get(), "close_button"));
+  ASSERT_TRUE(replied());
+  ScreenSession::frames(60);
+  EXPECT_FALSE(use->isRunning());
+  EXPECT_EQ(session().state()["package"]["supply"][std::to_string(kPotion)]["count"].asInt(), 3);
+  EXPECT_EQ(ScreenSession::text(bag, "item_count_label"), "拥有3件");
 }
