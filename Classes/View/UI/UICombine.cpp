@@ -11,6 +11,7 @@
 #include "Data/Pool/UserPool.h"
 #include "Logic/LogicHelper.h"
 #include "Net/NetSocket/Actions/HeroActions.h"
+#include "View/UI/UIConfirmSell.h"
 #include "View/Widget/MsgTips.h"
 #include "View/Widget/TouchIcon.h"
 #include "View/Widget/UIHelper.h"
@@ -129,9 +130,11 @@ bool UICombine::init() {
   onTap(
       part("city_back_button"), [this] { onBack(); }, widgetkit::Sound::Return);
   onTap(part("sold_button"), [this] {
-    // FIXME: the sell confirmation (UIConfirmSell::create(selected_, false))
-    // once the bag's windows exist.
-    Log::autoLog("UICombine: the sell window is not there yet (item %d)", selected_);
+    if (selected_ == 0) return;
+    UIConfirmSell* sale = UIConfirmSell::create(selected_, false);
+    if (sale == nullptr) return;
+    sale->setOwnerCallbacks([this] { refreshItemNum(); }, [this] { refreshItemNum(); }, guard());
+    UIManager::getInstance()->showBaseUIWithMask(sale, 999);
   });
   onTap(part("use_button"), [this] {
     UIConfirmCombine* confirm = UIConfirmCombine::create(selected_);

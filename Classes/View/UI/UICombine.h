@@ -1,9 +1,9 @@
 // Fragment crafting ("mixin.json"): the bag's equipment and page fragments
 // (all, or one kind by tab), five icons per 0.1 s; a touched fragment shows
 // its info panel with the count owned, the count and gold its recipe needs,
-// the sell button and the use button that opens the craft confirmation
-// (UIConfirmCombine, "mixin_mixin.json"). Pushed by the city's side menu;
-// main thread only.
+// the sell button (the bag's sale, UIConfirmSell) and the use button that
+// opens the craft confirmation (UIConfirmCombine, "mixin_mixin.json").
+// Pushed by the city's side menu; main thread only.
 #pragma once
 
 #include <functional>

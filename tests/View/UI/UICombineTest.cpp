@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Data/DB/ItemDB.h"
 #include "View/UI/HeroScreensFixture.h"
+#include "View/UI/UIConfirmSell.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/FileUtils.h"
@@ -105,6 +107,34 @@ TEST_F(UICombineTest, TheConfirmationChecksCountAndGoldThenCraftsOnBothSides) {
     // the owner counts again
     EXPECT_EQ(ScreenSession::text(screen, "item_count_label"), "拥有2件");
   }
+}
+
+// The sell button opens the bag's sale for the fragment; selling them all
+// closes the info panel and the list loses the fragment.
+TEST_F(UICombineTest, TheSellButtonSellsTheFragmentAndTheListFollows) {
+  play([](Json::Value& s) {
+    s["golds"] = 100;
+    s["package"]["page_broken"][std::to_string(kPageFragment)] = bagEntry(kPageFragment, 3);
+  });
+  UICombine* screen = open();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(ScreenSession::tapIn(screen, "fragment_" + std::to_string(kPageFragment)));
+  ScreenSession::frames(20);
+  ASSERT_TRUE(ScreenSession::tapIn(screen, "sold_button"));
+  ScreenSession::frames(30);
+  auto* sale = window<UIConfirmSell>("UIConfirmSell");
+  ASSERT_NE(sale, nullptr);
+  EXPECT_EQ(sale->getOwned(), 3);
+  ASSERT_TRUE(ScreenSession::tapIn(sale, "max_button"));
+  ASSERT_TRUE(ScreenSession::tapIn(sale, "sold_button"));
+  ASSERT_TRUE(replied());
+  ScreenSession::frames(60);
+  const Json::Value s = session().state();
+  EXPECT_EQ(s["golds"].asInt(), 100 + 3 * ItemDB(kPageFragment).getPrice());
+  EXPECT_EQ(s["package"]["page_broken"][std::to_string(kPageFragment)]["count"].asInt(), 0);
+  EXPECT_FALSE(ScreenSession::find(screen, "price_panel")->isVisible());
+  EXPECT_TRUE(ScreenSession::waitFor([screen] { return screen->isFilled(); }));
+  EXPECT_EQ(screen->getListIds(), std::vector<int>{});
 }
 
 TEST(UICombineWithoutRecipe, AFragmentNoRecipeUsesCannotBeUsed) {
