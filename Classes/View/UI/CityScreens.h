@@ -1,5 +1,6 @@
 // The screens the main city opens that are built elsewhere: one entry per
-// screen, which that screen's code fills in when it lands. The city places a
+// screen, which that screen's code fills in when it lands (a fresh
+// CityScreens holds every screen that has landed). The city places a
 // window as its building or menu button says (pushed, on a mask, at its
 // z-order); an empty entry means the screen has not landed yet, and the city
 // logs that and stays as it is. Process-wide; main thread only.
@@ -49,8 +50,8 @@ struct CityScreens {
   // FIXME: UIEmail::create once the mail window exists.
   Factory email;
   Factory luckDraw;
-  // FIXME: UIPve::create once the expedition exists.
-  Factory pve;
+  // The expedition (UIPve).
+  Factory pve = createPve;
 
   // Side menu: the hero list and crafting (installHeroScreens), the bag
   // (installShopScreens).
@@ -71,6 +72,8 @@ struct CityScreens {
   // The chat window (implements CityChatWindow). FIXME: UIChatWin::create
   // once the chat window exists.
   Factory chatWindow;
+
+  static engine::Node* createPve();
 };
 
 CityScreens& cityScreens();

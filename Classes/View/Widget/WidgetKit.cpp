@@ -6,6 +6,7 @@
 #include "App/GlobalFunc.h"
 #include "App/Log.h"
 #include "Sound/SoundManager.h"
+#include "engine/armature/ArmatureData.h"
 #include "engine/ui/LayoutReader.h"
 
 namespace widgetkit {
@@ -95,6 +96,16 @@ void fillStarRow(engine::Node* row, int count, const engine::Size& starSize) {
 
 void show(engine::Node* node, bool visible) {
   if (node != nullptr) node->setVisible(visible);
+}
+
+engine::armature::Armature* armature(const std::string& name) {
+  auto* cache = engine::armature::ArmatureDataManager::getInstance();
+  const std::string file = "armature/" + name + "/" + name + ".ExportJson";
+  if (!cache->hasArmatureData(name) && !cache->addArmatureFileInfo(file)) {
+    Log::autoLog("animation %s cannot be loaded", file.c_str());
+    return nullptr;
+  }
+  return engine::armature::Armature::create(name);
 }
 
 void onTouchEnded(engine::ui::Widget* button, std::function<void()> action, Sound sound) {

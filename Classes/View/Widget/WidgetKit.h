@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/armature/Armature.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -35,6 +36,9 @@ T* findAs(engine::Node* root, const std::string& name, const char* owner);
 // Sets the text of a Text or TextBMFont widget; logs and does nothing for
 // another kind.
 void setText(engine::ui::Widget* label, const std::string& content);
+// A new node of the screens' animation "armature/<name>/<name>.ExportJson"
+// (the file is read once); null (logged) when it cannot be loaded.
+engine::armature::Armature* armature(const std::string& name);
 // printf-style text (one line, at most 255 bytes).
 std::string format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Fills `row` with `count` "common/star.png" stars of `starSize`, anchored
