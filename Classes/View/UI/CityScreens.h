@@ -40,12 +40,12 @@ struct CityScreens {
   std::function<engine::Node*(bool guide)> cityStore;
   // FIXME: UIHeroTrial::create once the check point screens exist.
   Factory heroTrial;
-  // FIXME: UIPVP::create once the arena exists.
-  Factory pvp;
+  // The arena (UIPVP).
+  Factory pvp = createPVP;
   // The equipment star screen: installHeroScreens (HeroScreens.h).
   Factory eqLevelUp;
-  // FIXME: UIRank::create once the rankings exist.
-  Factory rank;
+  // The rankings (UIRank).
+  Factory rank = createRank;
   Factory vipStore;
   // FIXME: UIEmail::create once the mail window exists.
   Factory email;
@@ -74,6 +74,8 @@ struct CityScreens {
   Factory chatWindow;
 
   static engine::Node* createPve();
+  static engine::Node* createPVP();
+  static engine::Node* createRank();
 };
 
 CityScreens& cityScreens();
