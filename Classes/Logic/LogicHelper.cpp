@@ -1,5 +1,6 @@
 #include "Logic/LogicHelper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -25,12 +26,14 @@
 #include "Data/DB/SkillLvDB.h"
 #include "Data/DB/StarDB.h"
 #include "Data/DB/SystemPromptDB.h"
+#include "Data/DB/UserLvDB.h"
 #include "Data/Pool/HeroPool.h"
 #include "Data/Pool/JsonHelper.h"
 #include "Data/Pool/LevelPool.h"
 #include "Data/Pool/PackagePool.h"
 #include "Data/Pool/UserPool.h"
 #include "Logic/EnchantEquipProperRow.h"
+#include "Logic/HeroLimits.h"
 #include "engine/platform/DeviceClock.h"
 
 namespace {
@@ -625,4 +628,69 @@ void LogicHelper::attachToParser() {
   });
   JsonHelper::getInstance()->setFirstPassLevelFunc(
       [](int levelId, int star) { LogicHelper::getInstance()->onFirstPassLevel(levelId, star); });
+}
+
+// --- hero stars and experience
+
+HeroMixinDB LogicHelper::getNextStarRow(int heroId) {
+  const HeroPoolModel* hero = HeroPool::getInstance()->getHero(heroId);
+  if (hero == nullptr) return HeroMixinDB(heroId, 0);
+  if (hero->star >= kMaxHeroStar) return HeroMixinDB();
+  return HeroMixinDB(heroId, hero->star + 1);
+}
+
+namespace {
+
+// The level cap of the player's heroes: the user level's hero_level, the
+// user level itself when the row has none.
+int heroLevelCap() {
+  const int userLevel = std::max(1, UserPool::getInstance()->getUserLv());
+  const int cap = UserLvDB(userLevel).getHeroLevel();
+  return cap > 0 ? cap : userLevel;
+}
+
+}  // namespace
+
+void LogicHelper::addHeroExp(int heroId, long long exp, int* levelOut, int* expOut) {
+  const HeroPoolModel* hero = HeroPool::getInstance()->getHero(heroId);
+  int level = hero ? hero->level : 1;
+  long long have = (hero ? hero->exp : 0) + std::max(0LL, exp);
+  const int cap = heroLevelCap();
+  HeroExpDB* view = HeroExpDB::getInstance();
+  for (int guard = 0; guard < 10000; ++guard) {
+    view->init(level);
+    const int need = view->getExp(), next = view->getNextLevel();
+    if (next == 0 || level >= cap || need <= 0) {
+      // at the cap the experience stops just short of the next level
+      if (need > 0) have = std::min<long long>(have, need - 1);
+      break;
+    }
+    if (have < need) break;
+    have -= need;
+    level = next;
+  }
+  if (levelOut) *levelOut = level;
+  if (expOut) *expOut = static_cast<int>(std::min<long long>(have, std::numeric_limits<int>::max()));
+}
+
+long long LogicHelper::getHeroExpRoom(int heroId) {
+  const HeroPoolModel* hero = HeroPool::getInstance()->getHero(heroId);
+  if (hero == nullptr) return 0;
+  const int cap = heroLevelCap();
+  long long room = 0;
+  int level = hero->level;
+  long long exp = hero->exp;
+  HeroExpDB* view = HeroExpDB::getInstance();
+  for (int guard = 0; guard < 10000; ++guard) {
+    view->init(level);
+    const int need = view->getExp(), next = view->getNextLevel();
+    if (next == 0 || level >= cap || need <= 0) {
+      if (need > 0) room += std::max(0LL, need - 1 - exp);
+      break;
+    }
+    room += std::max(0LL, need - exp);
+    exp = 0;
+    level = next;
+  }
+  return room;
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Data/DB/HeroHitPoints.h"
+#include "Data/DB/HeroMixinDB.h"
 #include "Data/Pool/HeroPoolModel.h"
 
 // Where isFunctionOpen shows its refusal tip (the window manager's toast).
@@ -190,6 +191,17 @@ class LogicHelper {
   double getSkillDamageByID(int skillId);
   int getHeroCount();
   int getHeroCountByQuality(int color);
+  // The mixin_hero_star row of a hero's next step: the row of star n prices
+  // the raise to star n and the row of star 0 the summon, so a hero not
+  // owned reads star 0 and an owned one star + 1. Empty at the top star.
+  HeroMixinDB getNextStarRow(int heroId);
+  // The experience an owned hero can still take before its level stops: up
+  // to the hero level the player's level allows (user_level.hero_level), at
+  // the top one short of the next level, as the server counts it. 0 when
+  // full or not owned.
+  long long getHeroExpRoom(int heroId);
+  // Level and experience within it after adding `exp` (capped as above).
+  void addHeroExp(int heroId, long long exp, int* level, int* expInLevel);
 
   // --- names
   std::string getRandomName();

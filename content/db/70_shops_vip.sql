@@ -185,6 +185,9 @@ INSERT INTO buy_energy (id, vip_level, need_diamond, "count") VALUES (12, 10, 30
 INSERT INTO buy_energy (id, vip_level, need_diamond, "count") VALUES (13, 11, 350, 120);
 INSERT INTO buy_energy (id, vip_level, need_diamond, "count") VALUES (14, 12, 350, 120);
 
+-- buy_skill_point: the row of a VIP level caps the free skill points at
+-- "limit" and allows "id" purchases a day; the n-th purchase of a day costs
+-- need_diamond of row n and gives its "count" points.
 CREATE TABLE buy_skill_point (
   id INTEGER,
   vip_level INTEGER,
@@ -193,19 +196,19 @@ CREATE TABLE buy_skill_point (
   "count" INTEGER,
   PRIMARY KEY (id)
 );
-INSERT INTO buy_skill_point (id, vip_level, "limit", need_diamond, "count") VALUES (1, 0, 3, 20, 10);
-INSERT INTO buy_skill_point (id, vip_level, "limit", need_diamond, "count") VALUES (2, 1, 4, 20, 10);
-INSERT INTO buy_skill_point (id, vip_level, "limit", need_diamond, "count") VALUES (3, 2, 5, 20, 10);
-INSERT INTO buy_skill_point (id, vip_level, "limit", need_diamond, "count") VALUES (4, 3, 6, 20, 10);
-INSERT INTO buy_skill_point (id, vip_level, "limit", need_diamond, "count") VALUES (5, 4, 7, 20, 10);
-INSERT INTO buy_skill_point (id, vip_level, "limit", need_diamond, "count") VALUES (6, 5, 8, 20, 10);
-INSERT INTO buy_skill_point (id, vip_level, "limit", need_diamond, "count") VALUES (7, 6, 9, 20, 10);
-INSERT INTO buy_skill_point (id, vip_level, "limit", need_diamond, "count") VALUES (8, 7, 10, 20, 10);
-INSERT INTO buy_skill_point (id, vip_level, "limit", need_diamond, "count") VALUES (9, 8, 11, 20, 10);
-INSERT INTO buy_skill_point (id, vip_level, "limit", need_diamond, "count") VALUES (10, 9, 12, 20, 10);
-INSERT INTO buy_skill_point (id, vip_level, "limit", need_diamond, "count") VALUES (11, 10, 13, 20, 10);
-INSERT INTO buy_skill_point (id, vip_level, "limit", need_diamond, "count") VALUES (12, 11, 14, 20, 10);
-INSERT INTO buy_skill_point (id, vip_level, "limit", need_diamond, "count") VALUES (13, 12, 15, 20, 10);
+INSERT INTO buy_skill_point (id, vip_level, "limit", need_diamond, "count") VALUES (1, 0, 20, 20, 10);
+INSERT INTO buy_skill_point (id, vip_level, "limit", need_diamond, "count") VALUES (2, 1, 22, 20, 10);
+INSERT INTO buy_skill_point (id, vip_level, "limit", need_diamond, "count") VALUES (3, 2, 24, 20, 10);
+INSERT INTO buy_skill_point (id, vip_level, "limit", need_diamond, "count") VALUES (4, 3, 26, 20, 10);
+INSERT INTO buy_skill_point (id, vip_level, "limit", need_diamond, "count") VALUES (5, 4, 28, 20, 10);
+INSERT INTO buy_skill_point (id, vip_level, "limit", need_diamond, "count") VALUES (6, 5, 30, 20, 10);
+INSERT INTO buy_skill_point (id, vip_level, "limit", need_diamond, "count") VALUES (7, 6, 32, 20, 10);
+INSERT INTO buy_skill_point (id, vip_level, "limit", need_diamond, "count") VALUES (8, 7, 34, 20, 10);
+INSERT INTO buy_skill_point (id, vip_level, "limit", need_diamond, "count") VALUES (9, 8, 36, 20, 10);
+INSERT INTO buy_skill_point (id, vip_level, "limit", need_diamond, "count") VALUES (10, 9, 38, 20, 10);
+INSERT INTO buy_skill_point (id, vip_level, "limit", need_diamond, "count") VALUES (11, 10, 40, 20, 10);
+INSERT INTO buy_skill_point (id, vip_level, "limit", need_diamond, "count") VALUES (12, 11, 42, 20, 10);
+INSERT INTO buy_skill_point (id, vip_level, "limit", need_diamond, "count") VALUES (13, 12, 44, 20, 10);
 
 -- The price of the day's n-th arena battle purchase (five battles each); VIP
 -- level v buys v + 1 times a day, so the highest level (12) needs 13 rows.

@@ -41,7 +41,6 @@ INSERT INTO game_config ("key", "value") VALUES ('new_user_vip_level', '0');  --
 INSERT INTO game_config ("key", "value") VALUES ('new_user_skill_point', '10');  -- new account: skill points
 INSERT INTO game_config ("key", "value") VALUES ('new_user_heroes', '6');  -- new account: hero ids, comma-separated; each at level 1, star 1, colour 1, skills of open slots at level 1
 INSERT INTO game_config ("key", "value") VALUES ('new_user_items', '9001:5,13001:2,5001:1');  -- new account: bag entries item_id:count, comma-separated; 5001 is the slot-1 equipment of the guide heroes, which the guide has the player put on
-INSERT INTO game_config ("key", "value") VALUES ('max_skill_point', '20');  -- skill points regenerate up to this
 INSERT INTO game_config ("key", "value") VALUES ('skill_point_automatic_add', '300');  -- seconds per skill point
 INSERT INTO game_config ("key", "value") VALUES ('luck_draw_gold_free_count', '5');  -- free gold draws per day
 INSERT INTO game_config ("key", "value") VALUES ('luck_draw_diamond_free_count', '1');  -- free diamond draws per day

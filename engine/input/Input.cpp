@@ -96,6 +96,12 @@ bool tapWidget(const std::string& name) {
     log("input: no widget \"%s\" in the running scene", name.c_str());
     return false;
   }
+  return tapWidget(w);
+}
+
+bool tapWidget(ui::Widget* w) {
+  if (!w) return false;
+  const std::string& name = w->getName();
   if (!w->isAncestorsVisible()) {
     log("input: widget \"%s\" is hidden", name.c_str());
     return false;
@@ -105,11 +111,13 @@ bool tapWidget(const std::string& name) {
   bool claimed = touchBegan(centre);
   Node* claimer = EventDispatcher::getInstance()->getLastClaimer();
   bool reached = claimed && related(claimer, w);
+  // the release may close what took the touch: its name is read before
+  const std::string taker = claimer && !claimer->getName().empty() ? claimer->getName() : "another listener";
+  const std::string tapped = name;
   touchEnded(centre);
   if (!reached) {
-    log("input: the tap on \"%s\" at (%.1f, %.1f) went to %s", name.c_str(), centre.x, centre.y,
-        claimed ? (claimer && !claimer->getName().empty() ? claimer->getName().c_str() : "another listener")
-                : "nothing");
+    log("input: the tap on \"%s\" at (%.1f, %.1f) went to %s", tapped.c_str(), centre.x, centre.y,
+        claimed ? taker.c_str() : "nothing");
   }
   return reached;
 }

@@ -37,6 +37,8 @@ ui::Widget* findWidget(const std::string& name);
 // widget, it is hidden, or the touch went to something else (a mask above
 // it, another widget on top).
 bool tapWidget(const std::string& name);
+// The same for a widget in hand (one of several of the same name).
+bool tapWidget(ui::Widget* widget);
 // Taps the named text field (which attaches the keyboard), types `text` and
 // closes the keyboard. False (logged) when the field is missing, not a text
 // field, or the tap did not reach it.

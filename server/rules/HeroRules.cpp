@@ -2,6 +2,8 @@
 // summoning, wearing and raising equipment, crafting.
 #include <set>
 
+#include "Logic/EquipStarProjection.h"
+#include "Logic/HeroLimits.h"
 #include "rules/RuleContext.h"
 
 namespace rules {
@@ -84,6 +86,7 @@ void upgradeColor(Ctx& c) {
   Json::Value* hero = requestedHero(c);
   if (!hero) return;
   const int heroId = intOf(*hero, "id"), colour = intOf(*hero, "color");
+  if (colour >= kMaxHeroColour) return c.refuse(ReplyStatus::kRefused, "highest colour reached");
   if (c.cfg.row("SELECT 1 FROM hero_color WHERE hero_id = ? AND hero_color = ?", {heroId, colour + 1})
           .isNull()) {
     return c.refuse(ReplyStatus::kRefused, "highest colour reached");
@@ -117,11 +120,13 @@ void upgradeColor(Ctx& c) {
   replyTasks(c);
 }
 
-// "hero.upgrade_star": fragments and gold of mixin_hero_star for star + 1.
+// "hero.upgrade_star": fragments and gold of mixin_hero_star for star + 1
+// (the row of star n prices the raise to star n, as on the hero screen).
 void upgradeStar(Ctx& c) {
   Json::Value* hero = requestedHero(c);
   if (!hero) return;
   const int heroId = intOf(*hero, "id");
+  if (intOf(*hero, "star") >= kMaxHeroStar) return c.refuse(ReplyStatus::kRefused, "highest star reached");
   Json::Value row =
       c.cfg.row("SELECT hero_broken, count, gold FROM mixin_hero_star WHERE hero_id = ? AND hero_star = ?",
                 {heroId, intOf(*hero, "star") + 1});
@@ -224,9 +229,22 @@ void replyEquipmentRaise(Ctx& c, int heroId) {
   replyActivities(c);
 }
 
+// The star rows of one equipment, as the projection reads them.
+EquipStarRows starRows(const ConfigTables& cfg, int equipId) {
+  return [&cfg, equipId](int star) {
+    Json::Value r = cfg.row(
+        "SELECT next_star, next_star_remaining, gold, diamond FROM equipment_up WHERE equipment_id = ? AND "
+        "star = ?",
+        {equipId, star});
+    return EquipStarRow{intOf(r, "next_star"), intOf(r, "next_star_remaining"), intOf(r, "gold"),
+                        intOf(r, "diamond")};
+  };
+}
+
 // "hero.upgrade_equipment": fodder items and equipment give their
-// equipment_up points (each piece costs the current star's gold); points
-// reaching next_star_remaining raise the star.
+// equipment_up points; next_star_remaining points raise a star, the rest is
+// kept (nothing beyond the top star). The gold is the projection the
+// equipment star screen shows for the same points.
 void upgradeEquipment(Ctx& c) {
   Json::Value* hero = requestedHero(c);
   if (!hero) return;
@@ -235,12 +253,7 @@ void upgradeEquipment(Ctx& c) {
   const Json::Value& upgrades = c.req["upgrades"];
   if (!upgrades.isArray() || upgrades.empty()) return c.refuse(ReplyStatus::kRefused, "no upgrade material");
   const int equipId = intOf(*worn, "id");
-  int star = intOf(*worn, "star"), points = intOf(*worn, "upgrade_star_remaining");
-  Json::Value step = c.cfg.row("SELECT next_star, gold FROM equipment_up WHERE equipment_id = ? AND star = ?",
-                               {equipId, star});
-  if (intOf(step, "next_star") <= star) return c.refuse(ReplyStatus::kRefused, "highest star reached");
   long long gained = 0;
-  long long pieces = 0;
   std::map<int, long long> use;
   for (const Json::Value& u : upgrades) {
     const int id = intOf(u, "id", -1), count = intOf(u, "count", -1);
@@ -253,36 +266,27 @@ void upgradeEquipment(Ctx& c) {
     if (intOf(item, "equipment_up") <= 0)
       return c.refuse(ReplyStatus::kRefused, "item " + key(id) + " gives no upgrade points");
     gained += static_cast<long long>(intOf(item, "equipment_up")) * count;
-    pieces += count;
   }
-  const long long gold = static_cast<long long>(intOf(step, "gold")) * pieces;
-  if (gold > 2000000000 || !spend(c, "golds", static_cast<int>(gold))) {
+  const EquipStarRows rows = starRows(c.cfg, equipId);
+  const int star = intOf(*worn, "star"), points = intOf(*worn, "upgrade_star_remaining");
+  if (projectEquipStar(rows, star, points, 0).atMax)
+    return c.refuse(ReplyStatus::kRefused, "highest star reached");
+  const EquipStarProjection p = projectEquipStar(rows, star, points, gained);
+  if (p.gold > 2000000000 || !spend(c, "golds", static_cast<int>(p.gold))) {
     if (!c.refused()) c.refuse(ReplyStatus::kRefused, "not enough golds");
     return;
   }
   for (const auto& [id, count] : use) takeFromBag(c, id, static_cast<int>(count));
-  points = static_cast<int>(std::min<long long>(points + gained, 2000000000));
-  for (;;) {
-    Json::Value row = c.cfg.row(
-        "SELECT next_star, next_star_remaining FROM equipment_up WHERE equipment_id = ? AND star = ?",
-        {equipId, star});
-    const int next = intOf(row, "next_star"), need = intOf(row, "next_star_remaining");
-    if (next <= star) {
-      points = 0;  // at the highest star nothing more is kept
-      break;
-    }
-    if (points < need) break;
-    points -= need;
-    star = next;
-  }
-  (*worn)["star"] = star;
-  (*worn)["upgrade_star_remaining"] = points;
+  (*worn)["star"] = p.finalStar();
+  (*worn)["upgrade_star_remaining"] = p.finalPoints();
   replyEquipmentRaise(c, intOf(*hero, "id"));
 }
 
-// "hero.diamond_upgrade_equipment": raises the piece straight to
-// target_star for the diamonds of every step on the way.
+// "hero.diamond_upgrade_equipment": from VIP level 4, raises the piece
+// straight to target_star for the diamonds of every step on the way.
 void diamondUpgradeEquipment(Ctx& c) {
+  if (intOf(c.me, "vip_level") < kDiamondUpgradeVipLevel)
+    return c.refuse(ReplyStatus::kRefused, "diamond upgrades need VIP level " + key(kDiamondUpgradeVipLevel));
   Json::Value* hero = requestedHero(c);
   if (!hero) return;
   Json::Value* worn = wornPiece(c, hero);
@@ -290,15 +294,15 @@ void diamondUpgradeEquipment(Ctx& c) {
   const int equipId = intOf(*worn, "id"), target = intOf(c.req, "target_star", -1);
   int star = intOf(*worn, "star");
   if (target <= star) return c.refuse(ReplyStatus::kRefused, "target star is not above the current star");
+  const EquipStarRows rows = starRows(c.cfg, equipId);
   long long cost = 0;
   while (star < target) {
-    Json::Value row = c.cfg.row(
-        "SELECT next_star, diamond FROM equipment_up WHERE equipment_id = ? AND star = ?", {equipId, star});
-    if (intOf(row, "next_star") <= star || intOf(row, "next_star") > target) {
+    const EquipStarRow row = rows(star);
+    if (row.nextStar <= star || row.nextStar > target) {
       return c.refuse(ReplyStatus::kRefused, "target star cannot be reached");
     }
-    cost += intOf(row, "diamond");
-    star = intOf(row, "next_star");
+    cost += row.diamond;
+    star = row.nextStar;
   }
   if (cost > 2000000000 || !spend(c, "diamond", static_cast<int>(cost))) {
     if (!c.refused()) c.refuse(ReplyStatus::kRefused, "not enough diamond");

@@ -38,7 +38,18 @@ int energyInterval(const Ctx& c) { return std::max(1, c.cfg.configInt("energy_au
 int skillPointInterval(const Ctx& c) {
   return std::max(1, c.cfg.configInt("skill_point_automatic_add", 300));
 }
-int skillPointCap(const Ctx& c) { return c.cfg.configInt("max_skill_point", 10); }
+}  // namespace
+
+Json::Value skillPointTier(const Ctx& c) {
+  return c.cfg.row(
+      "SELECT id, \"limit\" FROM buy_skill_point WHERE vip_level <= ? ORDER BY vip_level DESC LIMIT 1",
+      {intOf(c.me, "vip_level")});
+}
+
+namespace {
+
+// Free points stop at the tier's limit (10 when skill points are not sold).
+int skillPointCap(const Ctx& c) { return intOf(skillPointTier(c), "limit", 10); }
 
 // Regenerates `member` by one point per `interval` seconds since the time in
 // `timeMember`, up to `cap`.

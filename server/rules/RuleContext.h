@@ -83,6 +83,9 @@ void stockStore(Ctx& c, Json::Value& store, int storeType, int group);
 int energyCap(const Ctx& c);
 int energyRemainSeconds(const Ctx& c);
 int skillPointRemainSeconds(const Ctx& c);
+// The buy_skill_point row of the player's VIP level (the highest not above
+// it): its "limit" caps the free points, its "id" is today's purchase limit.
+Json::Value skillPointTier(const Ctx& c);
 // Adds player experience (levels up with the user_level table, grants the
 // level's add_energy) and answers "user_exp", "user_level", "energy".
 void addUserExp(Ctx& c, int amount);

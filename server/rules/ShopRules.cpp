@@ -174,20 +174,22 @@ void buyEnergy(Ctx& c) {
   replyAccount(c, {"buy_energy_count"});
 }
 
-// "shop.buy_skill_point": the buy_skill_point row of the highest VIP level
-// not above the player's.
+// "shop.buy_skill_point": the VIP level's tier allows "id" purchases a
+// day; the n-th of the day costs need_diamond and gives count of row n.
 void buySkillPoint(Ctx& c) {
-  Json::Value row =
-      c.cfg.row("SELECT * FROM buy_skill_point WHERE vip_level <= ? ORDER BY vip_level DESC LIMIT 1",
-                {intOf(c.me, "vip_level")});
-  if (row.isNull()) return c.refuse(ReplyStatus::kRefused, "skill points are not sold");
-  if (intOf(c.me, "buy_skill_point_count") >= intOf(row, "limit")) {
+  Json::Value tier = skillPointTier(c);
+  if (tier.isNull()) return c.refuse(ReplyStatus::kRefused, "skill points are not sold");
+  const int bought = intOf(c.me, "buy_skill_point_count");
+  if (bought >= intOf(tier, "id")) {
     return c.refuse(ReplyStatus::kRefused, "no skill point purchases left today");
   }
-  if (!spend(c, "diamond", intOf(row, "need_diamond"))) return;
-  addCurrency(c, "skill_point", intOf(row, "count"));
-  c.me["buy_skill_point_count"] = intOf(c.me, "buy_skill_point_count") + 1;
+  Json::Value price = c.cfg.row("SELECT need_diamond, count FROM buy_skill_point WHERE id = ?", {bought + 1});
+  if (price.isNull()) return c.refuse(ReplyStatus::kRefused, "no skill point purchases left today");
+  if (!spend(c, "diamond", intOf(price, "need_diamond"))) return;
+  addCurrency(c, "skill_point", intOf(price, "count"));
+  c.me["buy_skill_point_count"] = bought + 1;
   replyAccount(c, {"buy_skill_point_count"});
+  c.result["skill_point_remain_seconds"] = skillPointRemainSeconds(c);
 }
 
 // "shop.refresh_skill_point": the skill points regenerated up to now.

@@ -346,6 +346,8 @@ TEST_F(CityBuildings, TheCityLayersScrollAtTheirOwnSpeed) {
 // --- side menu and keys -----------------------------------------------------------
 
 TEST_F(CityTest, TheSideMenuOpensClosesAndPushesItsWindows) {
+  // an entry left empty tells so and opens nothing
+  cityScreens().combine = nullptr;
   int heroes = 0;
   cityScreens().hero = [&heroes] {
     ++heroes;

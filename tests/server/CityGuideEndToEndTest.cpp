@@ -8,6 +8,7 @@
 #include "CityFixture.h"
 #include "View/UI/CityScreens.h"
 #include "View/UI/UIComboBox.h"
+#include "View/UI/UIHero.h"
 #include "View/UI/UINewBee.h"
 #include "View/UI/UITop.h"
 #include "View/Widget/UIManager.h"
@@ -87,8 +88,17 @@ TEST_F(CityTest, AtStageEightThePullButtonLeadsToTheHeroButton) {
               0.5f);
   frames(40);  // the menu has opened
   ASSERT_TRUE(engine::input::tapWidget("city_right_1_button"));
-  EXPECT_EQ(guide()->getGuideMask(), nullptr);
-  EXPECT_TRUE(log.contains("the hero list has not landed yet"));
+  // the hero list is pushed; the tour goes on at its first portrait (84)
+  auto* list =
+      dynamic_cast<UIHero*>(engine::ui::Helper::seekWidgetByName(GameLayer::getInstance(), "UIHero"));
+  ASSERT_NE(list, nullptr);
+  ASSERT_FALSE(list->getOwnedIds().empty());
+  engine::ui::Widget* first =
+      engine::ui::Helper::seekWidgetByName(list, "hero_frame_" + std::to_string(list->getOwnedIds().front()));
+  ASSERT_NE(first, nullptr);
+  mask = guide()->getGuideMask();
+  ASSERT_NE(mask, nullptr);
+  EXPECT_TRUE(mask->showAreaContainsPoint(first->getWorldCenter()));
 }
 
 TEST_F(CityTest, TheFirstClearOfTheTaskCheckPointShowsTheWayToTheTasks) {

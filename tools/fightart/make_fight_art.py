@@ -15,7 +15,7 @@ committed; run this script again after changing a description):
   armature/fight/<bone>_att_1/...                skill-hit effects (some heroes)
   armature/fight/<bone>_attack_zd.png            bullets (ranged heroes)
   armature/fight/common_*/, underatk_*/          shared effects
-  armature/dh_*/                                 HUD effects
+  armature/dh_*/                                 HUD and hero screen effects
   armature/mainCity/<name>/<name>.ExportJson     city buildings: "dj" (idle
                                                  loop) and "jh" (tap, once)
 
@@ -81,6 +81,9 @@ EFFECTS = {
     "dh_jnsfts": [("dh_jnsfts_1", 40, True, [])],
     "dh_jnsfax": [("dh_jnsfax", 20, False, [])],
     "dh_jntdh": [("dh_jntdh", 30, True, [])],
+    # hero screen: the star-up flash and the glow of the quality-up button
+    "dh_sljj": [("dh_sljj", 36, False, [])],
+    "dh_jjan": [("dh_jjan", 40, True, [])],
 }
 
 # City buildings (armature/mainCity/): the idle loop "dj" and the tap

@@ -7,9 +7,10 @@
 // so incremental builds stay quiet.
 //
 // With --db, every picture the configuration names for portraits and icons
-// (hero art as "hero/%s", equipment art as "item/%s", item art as "item/%s"
-// or "hero/%s" for hero fragments) gets a placeholder too, unless real art
-// for it exists under --keep (the content folder that is copied as is).
+// (hero art and skill icons as "hero/%s", equipment art as "item/%s", item
+// art as "item/%s" or "hero/%s" for hero fragments) gets a placeholder too,
+// unless real art for it exists under --keep (the content folder that is
+// copied as is).
 //
 // With --sounds, every sound listed there (one path a line), and with --db
 // every hero sound the configuration names ("sound/%s"), gets a short silent
@@ -196,6 +197,7 @@ bool picturesFromDatabase(const std::string& file, std::vector<Picture>* out) {
       {"select distinct 'hero/' || art from hero where art <> ''", "100"},
       {"select distinct 'hero/' || hero_card from hero where hero_card <> ''", "200"},
       {"select distinct 'hero/' || big_head_art from guide_talk where big_head_art <> ''", "200"},
+      {"select distinct 'hero/' || art from skill where art <> ''", "70"},
       {"select distinct 'item/' || art from equipment where art <> ''", "90"},
       {"select distinct case when type = 4 then 'hero/' else 'item/' end || art from item where art <> ''",
        "90"},

@@ -38,11 +38,10 @@ struct CityScreens {
   Factory heroTrial = createHeroTrial;
   // The arena (UIPVP).
   Factory pvp = createPVP;
-  // FIXME: UIEqLevelUp::create once the equipment screens exist.
+  // The equipment star screen: installHeroScreens (HeroScreens.h).
   Factory eqLevelUp;
   // The rankings (UIRank).
   Factory rank = createRank;
-  // FIXME: UIVipStore::create once the stores exist.
   Factory vipStore;
   // FIXME: UIEmail::create once the mail window exists.
   Factory email;
@@ -50,9 +49,8 @@ struct CityScreens {
   // The expedition (UIPve).
   Factory pve = createPve;
 
-  // Side menu.
-  // FIXME: UIHero::create and UICombine::create once the hero and crafting
-  // screens exist.
+  // Side menu: the hero list and crafting (installHeroScreens), the bag
+  // (installShopScreens).
   Factory hero;
   Factory bag;
   Factory combine;

@@ -26,8 +26,8 @@ class UIBag : public BaseUI {
   static constexpr float kTickSeconds = 0.1f;
 
   // Opens the hero experience window for an item and calls `used` after each
-  // use. FIXME: UIItemUse::create(itemId) + showSelf plugs in here once the
-  // hero screens exist; until then the use button logs and does nothing.
+  // use (installHeroScreens plugs UIItemUse in); without one the use button
+  // logs and does nothing.
   using ItemUseOpener = std::function<void(int itemId, std::function<void()> used)>;
   static void setItemUseOpener(ItemUseOpener opener);
 

@@ -56,6 +56,15 @@ Vec2 greatGrandparentPlus(const Widget* w) {
   return n ? n->getPosition() + w->getPosition() : w->getPosition();
 }
 
+// Where the widget's anchor point lies in the city root layer's space, as it
+// is shown: inside a scrolled list the inner container has moved, which the
+// sum of a few ancestors' positions does not see.
+Vec2 inRootLayer(const Widget* w) {
+  const engine::Node* parent = w->getParent();
+  if (parent == nullptr) return w->getPosition();
+  return rootLayer()->convertToNodeSpace(parent->convertToWorldSpace(w->getPosition()));
+}
+
 // A node of a closed window (or of a battle that ended) is no longer under a
 // scene.
 bool onScene(const engine::Node* n) {
@@ -501,7 +510,8 @@ void UINewBee::doNewbeeEight(int step, Widget* w) {
     }
     case 84: {
       if (!begin(step, w)) return;
-      UIMask* mask = showMask(greatGrandparentPlus(w), w, true);
+      // the hero list scrolls: the hole goes where the portrait is shown
+      UIMask* mask = showMask(inRootLayer(w), w, true);
       if (mask == nullptr) return;
       if (UIAuthorGuide* bubble = UIAuthorGuide::create(kBubbleHeroPortrait, nullptr)) {
         mask->addChild(bubble, kOverlayZOrder, kBubbleTag);

@@ -67,16 +67,7 @@ void TouchHero::buildLevel() {
 }
 
 void TouchHero::refreshHeroStar() {
-  starRow_->removeAllChildren();
-  if (star_ < 1 || !starVisible_) return;
-  std::string path = GlobalFunc::getAutoIconPath("common/star.png");
-  for (int i = 1; i <= star_; ++i) {
-    auto* s = widgetkit::image(path);
-    s->setAnchorPoint(engine::Vec2(0.5f, 0));
-    widgetkit::resize(s, engine::Size(starWidth_, starHeight_));
-    s->setPositionX(starWidth_ / 2 * static_cast<float>(2 * i - star_ - 1));
-    starRow_->addChild(s);
-  }
+  widgetkit::fillStarRow(starRow_, starVisible_ ? star_ : 0, engine::Size(starWidth_, starHeight_));
 }
 
 void TouchHero::refreshHeroLv() {

@@ -1,5 +1,7 @@
 #include "View/Widget/TouchIcon.h"
 
+#include <algorithm>
+
 #include "App/GlobalFunc.h"
 #include "App/Log.h"
 #include "Data/DB/EquipDB.h"
@@ -71,6 +73,18 @@ void TouchIcon::setIconSize(const engine::Size& size) {
   widgetkit::resize(icon_, size);
   if (badge_ != nullptr) widgetkit::resize(badge_, size);
   widgetkit::resize(this, size);
+  if (starRow_ != nullptr) setStars(stars_);
+}
+
+void TouchIcon::setStars(int count) {
+  stars_ = std::max(0, count);
+  if (starRow_ == nullptr) {
+    starRow_ = engine::Node::create();
+    addChild(starRow_, 2);
+  }
+  const engine::Size size = getContentSize();
+  starRow_->setPosition(size.width * 0.5f, 0);
+  widgetkit::fillStarRow(starRow_, stars_, engine::Size(size.width * 0.18f, size.height * 0.18f));
 }
 
 void TouchIcon::addTouchEventCallFunc(TouchCallback callback) {

@@ -26,6 +26,10 @@ class TouchIcon : public engine::ui::Widget {
   void addTouchEventCallFunc(TouchCallback callback);
   void addGray();
   void removeGray();
+  // A centred row of `count` stars along the bottom (a worn equipment's
+  // star), each 18 % of the icon's width and height; 0 removes them.
+  void setStars(int count);
+  int getStars() const { return stars_; }
 
   int getId() const { return id_; }
   int getColour() const { return colour_; }
@@ -44,5 +48,7 @@ class TouchIcon : public engine::ui::Widget {
   engine::ui::ImageView* frame_ = nullptr;
   engine::ui::ImageView* icon_ = nullptr;
   engine::ui::ImageView* badge_ = nullptr;  // optional
+  engine::Node* starRow_ = nullptr;         // made by the first setStars
+  int stars_ = 0;
   TouchCallback callback_;
 };

@@ -1,6 +1,11 @@
 #include "View/Widget/WidgetKit.h"
 
+#include <cstdarg>
+#include <cstdio>
+
+#include "App/GlobalFunc.h"
 #include "App/Log.h"
+#include "Sound/SoundManager.h"
 #include "engine/armature/ArmatureData.h"
 #include "engine/ui/LayoutReader.h"
 
@@ -49,13 +54,48 @@ engine::ui::Widget* find(engine::Node* root, const std::string& name, const char
   return found;
 }
 
+void detail::logWrongKind(const std::string& name, const char* owner) {
+  Log::autoLog("%s: widget \"%s\" is not of the kind the screen needs", owner, name.c_str());
+}
+
 void setText(engine::ui::Widget* label, const std::string& content) {
   if (label == nullptr) return;
   if (auto* text = dynamic_cast<engine::ui::Text*>(label)) {
     text->setString(content);
     return;
   }
+  if (auto* bitmap = dynamic_cast<engine::ui::TextBMFont*>(label)) {
+    bitmap->setString(content);
+    return;
+  }
   Log::autoLog("widget \"%s\" is not a text", label->getName().c_str());
+}
+
+std::string format(const char* format, ...) {
+  char buffer[256];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(buffer, sizeof buffer, format, args);
+  va_end(args);
+  return buffer;
+}
+
+void fillStarRow(engine::Node* row, int count, const engine::Size& starSize) {
+  if (row == nullptr) return;
+  row->removeAllChildren();
+  if (count < 1) return;
+  const std::string path = GlobalFunc::getAutoIconPath("common/star.png");
+  for (int i = 1; i <= count; ++i) {
+    auto* s = image(path);
+    s->setAnchorPoint(engine::Vec2(0.5f, 0));
+    resize(s, starSize);
+    s->setPositionX(starSize.width / 2 * static_cast<float>(2 * i - count - 1));
+    row->addChild(s);
+  }
+}
+
+void show(engine::Node* node, bool visible) {
+  if (node != nullptr) node->setVisible(visible);
 }
 
 engine::armature::Armature* armature(const std::string& name) {
@@ -68,12 +108,34 @@ engine::armature::Armature* armature(const std::string& name) {
   return engine::armature::Armature::create(name);
 }
 
-void onTouchEnded(engine::ui::Widget* button, std::function<void()> action) {
+void onTouchEnded(engine::ui::Widget* button, std::function<void()> action, Sound sound) {
   if (button == nullptr) return;
+  button->setTouchEnabled(true);
   button->addTouchEventListener(
-      [action = std::move(action)](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-        if (type == engine::ui::Widget::TouchEventType::ENDED && action) action();
+      [action = std::move(action), sound](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+        if (type != engine::ui::Widget::TouchEventType::ENDED) return;
+        SoundManager* sounds = SoundManager::getInstance();
+        switch (sound) {
+          case Sound::Click:
+            sounds->playClickMusic();
+            break;
+          case Sound::Return:
+            sounds->playReturnMusic();
+            break;
+          case Sound::Cancel:
+            sounds->playCancleMusic();
+            break;
+          case Sound::None:
+            break;
+        }
+        if (action) action();
       });
+}
+
+void setActive(engine::ui::Widget* button, bool active) {
+  if (button == nullptr) return;
+  button->setEnabled(active);
+  button->setBright(active);
 }
 
 }  // namespace widgetkit

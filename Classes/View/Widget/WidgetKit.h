@@ -1,7 +1,7 @@
-// Small construction helpers shared by the common widgets: pictures
-// resolved through the icon-path helpers, texts, sizing, layout loading and
-// lookup by name. Used by the common widgets and the screens. Main thread
-// only.
+// Small construction helpers shared by the common widgets and the screens:
+// pictures resolved through the icon-path helpers, texts, sizing, layout
+// loading, lookup by name and the buttons' touch-ended handlers with their
+// sounds. Main thread only.
 #pragma once
 
 #include <functional>
@@ -30,13 +30,44 @@ engine::ui::Widget* load(const std::string& file);
 engine::ui::Widget* loadInto(engine::ui::Widget* owner, const std::string& file, int z = 0);
 // Named widget anywhere below `root`; null (logged) when absent.
 engine::ui::Widget* find(engine::Node* root, const std::string& name, const char* owner);
-// Sets the text of a Text widget; logs and does nothing for another kind.
+// The same, of one kind; null (logged) when absent or of another kind.
+template <typename T>
+T* findAs(engine::Node* root, const std::string& name, const char* owner);
+// Sets the text of a Text or TextBMFont widget; logs and does nothing for
+// another kind.
 void setText(engine::ui::Widget* label, const std::string& content);
 // A new node of the screens' animation "armature/<name>/<name>.ExportJson"
 // (the file is read once); null (logged) when it cannot be loaded.
 engine::armature::Armature* armature(const std::string& name);
+// printf-style text (one line, at most 255 bytes).
+std::string format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Fills `row` with `count` "common/star.png" stars of `starSize`, anchored
+// middle-bottom and centred on the row's origin (emptied first).
+void fillStarRow(engine::Node* row, int count, const engine::Size& starSize);
+// Null-safe visibility.
+void show(engine::Node* node, bool visible);
+
+// The sound a button plays before its action (click; return for back
+// buttons; cancel for a dialog's "no").
+enum class Sound { Click, Return, Cancel, None };
 // `action` runs when a touch on `button` is released on it (the game's
-// buttons act on release); nothing for a null button.
-void onTouchEnded(engine::ui::Widget* button, std::function<void()> action);
+// buttons act on release), after `sound` when one is given; the widget
+// becomes touchable. Nothing for a null button.
+void onTouchEnded(engine::ui::Widget* button, std::function<void()> action, Sound sound = Sound::None);
+// Enables or disables a button and shows it greyed when disabled.
+void setActive(engine::ui::Widget* button, bool active);
+
+namespace detail {
+void logWrongKind(const std::string& name, const char* owner);
+}
+
+template <typename T>
+T* findAs(engine::Node* root, const std::string& name, const char* owner) {
+  engine::ui::Widget* found = find(root, name, owner);
+  if (found == nullptr) return nullptr;
+  T* typed = dynamic_cast<T*>(found);
+  if (typed == nullptr) detail::logWrongKind(name, owner);
+  return typed;
+}
 
 }  // namespace widgetkit

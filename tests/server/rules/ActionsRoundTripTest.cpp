@@ -194,6 +194,8 @@ class ActionsRoundTrip : public ::testing::Test {
 TEST_F(ActionsRoundTrip, HeroesRaisedOnTheServerMatchOnTheClient) {
   prepare([](Json::Value& s) {
     s["heros"]["1"]["level"] = 10;
+    s["vip_level"] = 4;  // diamond upgrades start at VIP 4
+    s["golds"] = 5000;
     s["package"]["hero_broken"]["7003"] = object({{"id", 7003}, {"count", 6}});
     s["package"]["page_broken"]["802"] = object({{"id", 802}, {"count", 3}});
   });

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "RulesWorld.h"
 #include "engine/base/Console.h"
 
@@ -62,7 +64,8 @@ TEST(HeroRules, GoldUpgradeRaisesStarsAndKeepsTheRemainder) {
   RulesWorld w;
   w.act("hero.wear_equipment",
         object({{"hero_id", 1}, {"equipment_ids", array({3001, Json::Value(), {}, {}, {}, {}})}}));
-  // three pieces of 601 give 45 points: star 0 -> 1 takes 20, 25 remain towards star 2 (40)
+  // three pieces of 601 give 45 points: star 0 -> 1 takes 20, 25 remain towards star 2 (40);
+  // the gold is the whole step of star 0 (100) and 25 points of star 1 at 400 / 40
   auto r = w.act("hero.upgrade_equipment",
                  object({{"hero_id", 1},
                          {"wear_index", 0},
@@ -71,13 +74,14 @@ TEST(HeroRules, GoldUpgradeRaisesStarsAndKeepsTheRemainder) {
   const Json::Value worn = r.result["heros"]["1"]["wear"][0];
   EXPECT_EQ(worn["star"].asInt(), 1);
   EXPECT_EQ(worn["upgrade_star_remaining"].asInt(), 25);
-  EXPECT_EQ(r.result["golds"].asInt(), 1000 - 3 * 10);
+  EXPECT_EQ(r.result["golds"].asInt(), 1000 - 100 - 25 * 10);
   EXPECT_EQ(r.result["package"]["supply"]["601"]["count"].asInt(), 1);
   EXPECT_EQ(r.result["daily_action_reward"]["upgrade_equipment"]["done_count"].asInt(), 1);
 }
 
 TEST(HeroRules, DiamondUpgradePaysEveryStepToTheTarget) {
   RulesWorld w;
+  w.edit([](Json::Value& s) { s["vip_level"] = 4; });
   w.act("hero.wear_equipment",
         object({{"hero_id", 1}, {"equipment_ids", array({3001, Json::Value(), {}, {}, {}, {}})}}));
   auto r = w.act("hero.diamond_upgrade_equipment",
@@ -130,10 +134,17 @@ TEST(HeroRules, SummonAndCraftTakeTheirIngredients) {
 }
 
 TEST(HeroRules, RefusalsLeaveTheStoredStateUntouched) {
+  // a worn piece 3001 in slot 1 at `star`
+  const auto wearing = [](int star) {
+    return [star](Json::Value& s) {
+      s["heros"]["1"]["wear"][0] = object({{"id", 3001}, {"star", star}, {"upgrade_star_remaining", 0}});
+    };
+  };
   struct Case {
     const char* what;
     const char* action;
     Json::Value request;
+    std::function<void(Json::Value&)> setup = nullptr;
   };
   const Case cases[] = {
       {"star-up of an unknown hero", "hero.upgrade_star", object({{"hero_id", 99}})},
@@ -152,6 +163,28 @@ TEST(HeroRules, RefusalsLeaveTheStoredStateUntouched) {
            {{"hero_id", 1}, {"wear_index", 0}, {"upgrades", array({object({{"count", 1}, {"id", 601}})})}})},
       {"diamond upgrade of an empty slot", "hero.diamond_upgrade_equipment",
        object({{"hero_id", 1}, {"wear_index", 0}, {"target_star", 1}})},
+      {"star-up at five stars", "hero.upgrade_star", object({{"hero_id", 1}}),
+       [](Json::Value& s) { s["heros"]["1"]["star"] = 5; }},
+      // (the world has a row for a sixth star and a recipe at colour nine)
+      {"quality-up at colour nine", "hero.upgrade_color", object({{"hero_id", 1}}),
+       [](Json::Value& s) {
+         s["heros"]["1"]["color"] = 9;
+         for (int i = 0; i < 6; ++i)
+           s["heros"]["1"]["wear"][i] = object({{"id", 3011}, {"star", 0}, {"upgrade_star_remaining", 0}});
+       }},
+      {"diamond upgrade below VIP level 4", "hero.diamond_upgrade_equipment",
+       object({{"hero_id", 1}, {"wear_index", 0}, {"target_star", 1}}), wearing(0)},
+      {"gold upgrade of a piece at its top star", "hero.upgrade_equipment",
+       object(
+           {{"hero_id", 1}, {"wear_index", 0}, {"upgrades", array({object({{"count", 1}, {"id", 601}})})}}),
+       wearing(2)},
+      {"gold upgrade the gold does not cover", "hero.upgrade_equipment",
+       object(
+           {{"hero_id", 1}, {"wear_index", 0}, {"upgrades", array({object({{"count", 3}, {"id", 601}})})}}),
+       [&](Json::Value& s) {
+         wearing(0)(s);
+         s["golds"] = 349;  // the projection is 350
+       }},
       {"skill of a hero below the row's level", "hero.upgrade_skill",
        object({{"skill_id", 1001}, {"skill_level", 3}})},
       {"skill of a locked slot", "hero.upgrade_skill", object({{"skill_id", 1002}, {"skill_level", 2}})},
@@ -166,6 +199,7 @@ TEST(HeroRules, RefusalsLeaveTheStoredStateUntouched) {
   };
   for (const Case& c : cases) {
     RulesWorld w;
+    if (c.setup) w.edit(c.setup);
     const std::string before = RulesWorld::text(w.state());
     engine::LogCapture capture;
     auto r = w.act(c.action, c.request);

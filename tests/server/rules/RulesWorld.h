@@ -31,7 +31,7 @@ INSERT INTO game_config VALUES
  ('luck_draw_gold_cost','100'),('luck_draw_diamon_cost','50'),('ten_draw_discount','0.9'),
  ('luck_draw_gold_seconds','600'),('luck_draw_diamond_seconds','3600'),('hot_hero_broken_diamond','30'),
  ('week_hot_hero_broken','7003'),('free_pvp_point','5'),('cancel_pvp_cooldown_diamond','20'),
- ('refresh_store_diamond','10'),('refresh_store_time','09:00:00,21:00:00'),('max_skill_point','10'),
+ ('refresh_store_diamond','10'),('refresh_store_time','09:00:00,21:00:00'),
  ('refresh_energy','12:00:00,14:00:00,18:00:00,20:00:00'),('max_reward_rank','100');
 CREATE TABLE user_level(id INTEGER, hero_level INTEGER, need_experience INTEGER, energy_base_uplimit INTEGER, add_energy INTEGER);
 INSERT INTO user_level VALUES (1,10,100,60,0),(2,20,200,70,10),(3,30,0,80,10);
@@ -39,11 +39,12 @@ CREATE TABLE hero_experience(hero_level INTEGER, need_experience INTEGER, next_l
 WITH RECURSIVE n(l) AS (SELECT 1 UNION ALL SELECT l+1 FROM n WHERE l < 30)
  INSERT INTO hero_experience SELECT l, 50*l, CASE WHEN l = 30 THEN 0 ELSE l+1 END FROM n;
 CREATE TABLE mixin_hero_star(hero_id INTEGER, hero_star INTEGER, hero_broken INTEGER, count INTEGER, gold INTEGER);
-INSERT INTO mixin_hero_star VALUES (1,2,7001,10,500),(1,3,7001,20,1000),(3,0,7003,5,200),(3,2,7003,10,300);
+INSERT INTO mixin_hero_star VALUES (1,2,7001,10,500),(1,3,7001,20,1000),(1,6,7001,1,1),(3,0,7003,5,200),(3,2,7003,10,300);
 CREATE TABLE hero_color(hero_id INTEGER, hero_color INTEGER, position INTEGER, equipment_id INTEGER, ui_color INTEGER);
 INSERT INTO hero_color VALUES (1,1,1,3001,1),(1,1,2,3002,1),(1,1,3,3003,1),(1,1,4,3004,1),(1,1,5,3005,1),(1,1,6,3006,1),
  (1,2,1,3011,2),(1,2,2,3011,2),(1,2,3,3011,2),(1,2,4,3011,2),(1,2,5,3011,2),(1,2,6,3011,2),
  (2,1,1,3001,1),(2,1,2,3002,1),(2,1,3,3003,1),(2,1,4,3004,1),(2,1,5,3005,1),(2,1,6,3006,1),
+ (1,9,1,3011,9),(1,9,2,3011,9),(1,9,3,3011,9),(1,9,4,3011,9),(1,9,5,3011,9),(1,9,6,3011,9),(1,10,1,3011,10),
  (3,1,1,3001,1);
 CREATE TABLE skill(id INTEGER, hero_id INTEGER, sequence INTEGER, damage_type INTEGER);
 INSERT INTO skill VALUES (1001,1,1,0),(1002,1,2,0),(2001,2,1,0),(3001,3,1,0);
@@ -53,7 +54,7 @@ CREATE TABLE equipment(id INTEGER, color INTEGER, need_level INTEGER, price INTE
 INSERT INTO equipment VALUES (3001,1,1,50,10,100),(3002,1,1,50,10,0),(3003,1,1,50,10,0),(3004,1,1,50,10,0),(3005,1,1,50,10,0),
  (3006,1,5,50,10,0),(3011,0,1,80,0,30),(3012,0,1,80,0,0);
 CREATE TABLE equipment_up(equipment_id INTEGER, star INTEGER, next_star INTEGER, next_star_remaining INTEGER, gold INTEGER, diamond INTEGER, add_property_times REAL);
-INSERT INTO equipment_up VALUES (3001,0,1,20,10,5,1.0),(3001,1,2,40,20,10,1.5),(3001,2,0,0,0,0,2.0);
+INSERT INTO equipment_up VALUES (3001,0,1,20,100,5,1.0),(3001,1,2,40,400,10,1.5),(3001,2,0,0,0,0,2.0);
 CREATE TABLE item(item_id INTEGER, type INTEGER, price INTEGER, equipment_up INTEGER, add_hero_experience INTEGER);
 INSERT INTO item VALUES (501,5,5,0,60),(601,5,8,15,0),(7001,4,1,0,0),(7003,4,1,0,0),(801,2,3,0,0),(802,1,2,0,0),
  (3001,3,50,10,0),(3002,3,50,10,0),(3003,3,50,10,0),(3004,3,50,10,0),(3005,3,50,10,0),(3006,3,50,10,0),(3011,3,80,0,0);
@@ -91,7 +92,7 @@ INSERT INTO user_guide VALUES (1,'1000,3000');
 CREATE TABLE buy_energy(id INTEGER, vip_level INTEGER, need_diamond INTEGER, count INTEGER);
 INSERT INTO buy_energy VALUES (1,0,20,60),(2,0,40,60),(3,1,80,60);
 CREATE TABLE buy_skill_point(id INTEGER, vip_level INTEGER, "limit" INTEGER, need_diamond INTEGER, count INTEGER);
-INSERT INTO buy_skill_point VALUES (1,0,1,30,10);
+INSERT INTO buy_skill_point VALUES (1,0,10,30,10),(2,4,12,40,15);
 CREATE TABLE buy_pvp_point(id INTEGER, need_diamond INTEGER);
 INSERT INTO buy_pvp_point VALUES (1,10),(2,20);
 CREATE TABLE luck_draw(id INTEGER, item_type INTEGER, item_id INTEGER, item_count INTEGER);

@@ -408,3 +408,37 @@ TEST(ShopRules, RefusalsLeaveTheStoredStateUntouched) {
     EXPECT_EQ(RulesWorld::text(w.state()), before) << c.what;
   }
 }
+
+TEST(ShopRules, SkillPointsRegenerateToTheirTierLimitAndTheTierSetsThePurchases) {
+  RulesWorld w;
+  // VIP 4: the tier caps free points at 12 and allows two purchases a day
+  w.edit([](Json::Value& s) {
+    s["vip_level"] = 4;
+    s["skill_point"] = 11;
+  });
+  w.act("shop.refresh_skill_point");  // the clock starts below the cap
+  w.now += 3 * 300;
+  auto refreshed = w.act("shop.refresh_skill_point");
+  ASSERT_EQ(refreshed.status, 0) << refreshed.message;
+  EXPECT_EQ(refreshed.result["skill_point"].asInt(), 12);
+  EXPECT_EQ(refreshed.result["skill_point_remain_seconds"].asInt(), 0);
+  w.now += 3600;
+  EXPECT_EQ(w.act("shop.refresh_skill_point").result["skill_point"].asInt(), 12);
+
+  // purchase 1 is priced by row 1, purchase 2 by row 2; bought points pass the cap
+  auto first = w.act("shop.buy_skill_point");
+  ASSERT_EQ(first.status, 0) << first.message;
+  EXPECT_EQ(first.result["skill_point"].asInt(), 22);
+  EXPECT_EQ(first.result["diamond"].asInt(), 70);
+  auto second = w.act("shop.buy_skill_point");
+  ASSERT_EQ(second.status, 0) << second.message;
+  EXPECT_EQ(second.result["skill_point"].asInt(), 37);
+  EXPECT_EQ(second.result["diamond"].asInt(), 30);
+  EXPECT_EQ(second.result["buy_skill_point_count"].asInt(), 2);
+  EXPECT_NE(w.act("shop.buy_skill_point").status, 0);
+  EXPECT_EQ(w.state()["skill_point"].asInt(), 37);
+
+  // above the cap nothing regenerates
+  w.now += 3600;
+  EXPECT_EQ(w.act("shop.refresh_skill_point").result["skill_point"].asInt(), 37);
+}
