@@ -25,7 +25,6 @@
 #include "Data/Pool/HeroPool.h"
 #include "Data/Pool/KQPool.h"
 #include "Data/Pool/UserPool.h"
-#include "View/UI/CityScreens.h"
 #include "View/UI/UINewBee.h"
 #include "engine/base/JsonText.h"
 
@@ -81,14 +80,10 @@ TEST_F(AutoplayTour, ANewPlayerFollowsTheGuideThroughTheScreensAndTheServerHolds
   ASSERT_TRUE(play(bot)) << log(bot);
   ASSERT_EQ(bot.state(), Autoplay::State::Done) << bot.stuckReason() << "\n" << log(bot);
 
-  // Stages are saved one after another. Without the campaign map the guide
-  // waits at stage 5 on the campaign building.
-  // FIXME: stages 1 to 8 exactly once the campaign, formation and hero
-  // screens are all there.
+  // Stages 1 to 8 saved one after another, through the city, the draws, the
+  // campaign map, the formation, the first battle and the hero screens.
   const std::vector<int>& saved = bot.totals().stagesSaved;
-  ASSERT_GE(saved.size(), 4u) << log(bot);
-  for (size_t i = 0; i < saved.size(); ++i) EXPECT_EQ(saved[i], static_cast<int>(i) + 1) << log(bot);
-  if (!cityScreens().battleMap) EXPECT_EQ(saved.size(), 4u) << log(bot);
+  ASSERT_EQ(saved, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8})) << log(bot);
   const Json::Value state = storedState();
   EXPECT_EQ(state["guide_complete_stage"].asInt(), saved.back());
   for (int k = 0; k < 3; ++k) {

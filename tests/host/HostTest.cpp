@@ -343,7 +343,7 @@ TEST_F(HostLogin, AutoplayPlaysTheTourWithScreenshotsAndARestartResumesAfterTheS
   EXPECT_NE(first.output.find("<- tarvin.check_login 0"), std::string::npos) << first.output;
   const std::vector<std::string> summary = linesStarting(first.output, "autoplay: summary: ");
   ASSERT_EQ(summary.size(), 1u) << first.output;
-  EXPECT_NE(summary[0].find("stages saved 1,2,3,4"), std::string::npos) << summary[0];
+  EXPECT_NE(summary[0].find("stages saved 1,2,3,4,5,6,7,8, heroes "), std::string::npos) << summary[0];
   EXPECT_NE(summary[0].find(", wall seconds "), std::string::npos) << summary[0];
   // One picture per screen visited, of the frame size.
   for (const char* screen :
