@@ -396,6 +396,38 @@ std::string LogicHelper::getIconPathByRewardID(int id, int type) {
 
 std::string LogicHelper::getSystemPromp(int n) { return SystemPromptDB(n).getInfo(); }
 
+std::string LogicHelper::getSystemPromp(int n, int number) { return formatNumber(getSystemPromp(n), number); }
+
+std::string LogicHelper::formatNumber(const std::string& format, int number) {
+  std::string out;
+  out.reserve(format.size() + 11);
+  bool filled = false;
+  bool odd = false;
+  for (size_t i = 0; i < format.size(); ++i) {
+    if (format[i] != '%' || i + 1 == format.size()) {
+      odd = odd || format[i] == '%';
+      out += format[i];
+      continue;
+    }
+    const char next = format[i + 1];
+    if (next == '%') {
+      out += '%';
+      ++i;
+    } else if ((next == 'd' || next == 'i') && !filled) {
+      out += std::to_string(number);
+      filled = true;
+      ++i;
+    } else {
+      odd = true;
+      out += '%';
+    }
+  }
+  if (odd)
+    Log::autoLog("LogicHelper: text \"%s\" has more than its one number; the rest is shown as written",
+                 format.c_str());
+  return out;
+}
+
 int LogicHelper::getEquipPropertyStr(int equipmentId, std::string& text) {
   EquipDB view(equipmentId);
   int lines = 0;

@@ -154,6 +154,12 @@ class LogicHelper {
   // --- pictures and texts
   std::string getIconPathByRewardID(int id, int type);
   std::string getSystemPromp(int n);
+  // Prompt n with its number filled in (see formatNumber).
+  std::string getSystemPromp(int n, int number);
+  // Configuration text that expects one number: its first "%d" (or "%i")
+  // becomes `number` and "%%" becomes "%". The text never reaches printf:
+  // any other conversion, and a second number, stay as written (logged).
+  static std::string formatNumber(const std::string& format, int number);
   // Appends one line per positive attribute; returns the number of lines.
   int getEquipPropertyStr(int equipmentId, std::string& text);
   // The equipment-star screen's rows, one per positive attribute: as texts,

@@ -163,6 +163,39 @@ TEST_F(LogicHelperRules, EquipmentPropertyTextListsPositiveValuesInOrder) {
   EXPECT_EQ(logic->getSystemPromp(101), "");
 }
 
+TEST(LogicHelperTexts, AOneNumberTextTakesItsNumberAndNothingElse) {
+  struct Case {
+    const char* format;
+    int number;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"等级达到%d级方能开启该关卡", 12, "等级达到12级方能开启该关卡"},
+      {"需要等级：%d", -3, "需要等级：-3"},
+      {"%i级", 7, "7级"},
+      {"百分之%d%%", 50, "百分之50%"},
+      {"没有数字", 5, "没有数字"},
+      // never a printf format: other conversions and a second number stay
+      {"%s的%d", 4, "%s的4"},
+      {"%d和%d", 1, "1和%d"},
+      {"%n%x%", 9, "%n%x%"},
+      {"", 1, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LogicHelper::formatNumber(c.format, c.number), c.shown) << c.format;
+}
+
+TEST(LogicHelperTexts, PromptsWithANumberAreFilledInFromTheConfiguration) {
+  ASSERT_TRUE(
+      testconfig::loadConfig("insert into system_prompt values (20, '等级达到%d级方能开启该关卡'), (48, "
+                             "'需要等级：%d'), (49, '%s%s%s');"));
+  LogicHelper* logic = LogicHelper::getInstance();
+  EXPECT_EQ(logic->getSystemPromp(20, 15), "等级达到15级方能开启该关卡");
+  EXPECT_EQ(logic->getSystemPromp(48, 30), "需要等级：30");
+  engine::LogCapture log;
+  EXPECT_EQ(logic->getSystemPromp(49, 1), "%s%s%s");  // a broken row reads, it does not crash
+  EXPECT_TRUE(log.contains("the rest is shown as written"));
+}
+
 TEST_F(LogicHelperRules, EnchantRowsShowTheIncreaseAtTheWornStar) {
   HeroPool::getInstance()->insertHero(4, 1, 0, 1, 1);
   HeroPool::getInstance()->insertHeroEquip(4, 2, 3002, 1, 0);

@@ -868,7 +868,7 @@ std::vector<std::string> DBChecker::checkSources(const std::string& path, const 
     std::string what;
   };
   const Use uses[] = {
-      {"getSystemPromp", std::regex(R"(getSystemPromp\(\s*([0-9]+)\s*\))"),
+      {"getSystemPromp", std::regex(R"(getSystemPromp\(\s*([0-9]+)\s*[,)])"),
        "select 1 from system_prompt where id = ?", "prompt"},
       {"isFunctionOpen", std::regex(R"(isFunctionOpen\(\s*([0-9]+)\s*[,)])"),
        "select 1 from function_limit_level where id = ?", "function"},
