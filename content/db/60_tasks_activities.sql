@@ -134,7 +134,7 @@ INSERT INTO daily_reward ("action", "name", description, art, "count", item_type
 INSERT INTO daily_reward ("action", "name", description, art, "count", item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2) VALUES (9, '竞技场', '挑战竞技场', 'daily_9.png', 5, 10, 0, 100, 8, 0, 30);
 INSERT INTO daily_reward ("action", "name", description, art, "count", item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2) VALUES (10, '点金手', '使用点金手', 'daily_10.png', 1, 8, 0, 10, 0, 0, 0);
 INSERT INTO daily_reward ("action", "name", description, art, "count", item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2) VALUES (11, '月卡', '月卡每日领取钻石', 'daily_11.png', 1, 8, 0, 100, 0, 0, 0);
-INSERT INTO daily_reward ("action", "name", description, art, "count", item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2) VALUES (12, '体力补给', '每天12点至14点、18点至20点可领取体力', 'daily_12.png', 1, 11, 0, 50, 0, 0, 0);
+INSERT INTO daily_reward ("action", "name", description, art, "count", item_type_1, item_id_1, item_count_1, item_type_2, item_id_2, item_count_2) VALUES (12, '体力补给', '每天12点起，每个时段可领取一次体力', 'daily_12.png', 1, 11, 0, 60, 0, 0, 0);
 
 CREATE TABLE login (
   id INTEGER,
