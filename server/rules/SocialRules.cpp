@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "App/Log.h"
+#include "Data/DB/CurrencyStyleImgDB.h"
 #include "core/GameService.h"
 #include "engine/base/Utf8.h"
 #include "rules/RuleContext.h"
@@ -236,6 +237,23 @@ void replyMail(Ctx& c) {
 
 void getMailList(Ctx& c) { replyMail(c); }
 
+// A system mail attachment, by the mail item types (MailItemType).
+void grantAttachment(Ctx& c, int type, int itemId, int count) {
+  if (count <= 0) return;
+  switch (type) {
+    case MailItemType::kGold:
+      return addCurrency(c, "golds", count);
+    case MailItemType::kDiamond:
+      return addCurrency(c, "diamond", count);
+    case MailItemType::kPvpCoin:
+      return addCurrency(c, "pvp_coins", count);
+    case MailItemType::kPveCoin:
+      return addCurrency(c, "pve_coins", count);
+    default:
+      return addToBag(c, itemId, count);
+  }
+}
+
 // "email.get_reward": the attachments of a system, arena-rank or
 // promotion mail, once each.
 void getMailReward(Ctx& c) {
@@ -248,8 +266,8 @@ void getMailReward(Ctx& c) {
     if (listed(box["read"], id)) return c.refuse(ReplyStatus::kRefused, "mail taken already");
     for (int i = 1; i <= 5; ++i) {
       const std::string n = key(i);
-      grantReward(c, intOf(mail, ("item_type_" + n).c_str()), intOf(mail, ("item_id_" + n).c_str()),
-                  intOf(mail, ("item_count_" + n).c_str()));
+      grantAttachment(c, intOf(mail, ("item_type_" + n).c_str()), intOf(mail, ("item_id_" + n).c_str()),
+                      intOf(mail, ("item_count_" + n).c_str()));
     }
     box["read"].append(id);
   } else if (type == "pvp_rank" || type == "pvp_upgrade") {
@@ -274,15 +292,16 @@ void onFirstDay(Ctx& c) {
   const int id = intOf(box, "next_id", 1);
   box["next_id"] = id + 1;
   mail["id"] = id;
-  mail["art"] = c.cfg.config("welcome_mail_art", "mail.png");
+  mail["art"] = c.cfg.config("welcome_mail_art", "mail.png");  // shown as "item/%s"
   mail["date"] = dateTimeText(c.now);
   mail["sender"] = c.cfg.config("welcome_mail_sender", "系统");
   mail["title_name"] = c.cfg.config("welcome_mail_title", "欢迎");
   mail["title_description"] = c.cfg.config("welcome_mail_text", "欢迎来到游戏，请收下这份礼物。");
   mail["info1"] = "";
   mail["info2"] = "";
-  // attachments "type:id:count,..." (default 1000 gold and 50 diamonds)
-  std::string list = c.cfg.config("welcome_mail_items", "0:0:1000,9:0:50");
+  // attachments "type:id:count,..." in the mail item types (default 1000
+  // gold and 50 diamonds)
+  std::string list = c.cfg.config("welcome_mail_items", "0:0:1000,8:0:50");
   int slot = 0;
   size_t start = 0;
   while (start <= list.size() && slot < 5) {

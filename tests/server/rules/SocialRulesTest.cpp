@@ -71,6 +71,14 @@ TEST(MailRules, ANewDayBringsTheArenaRankMail) {
   ASSERT_EQ(take.status, 0) << take.message;
   EXPECT_EQ(take.result["diamond"].asInt(), 150);
   EXPECT_EQ(take.result["user_emails"]["user_emails"]["pvp_rank"]["get_rewards"], array({id}));
+  // a taken rank mail is still listed as new, and pays once
+  EXPECT_EQ(w.act("email.list").result["user_emails"]["user_emails"]["pvp_rank"]["new"], fresh);
+  engine::LogCapture capture;
+  EXPECT_NE(
+      w.act("email.get_reward", object({{"email_id", id}, {"email_type", "pvp_rank"}, {"email_time", ""}}))
+          .status,
+      0);
+  EXPECT_EQ(w.state()["diamond"].asInt(), 150);
 }
 
 TEST(ChatRules, AClientPollingRarelyPagesThroughEveryMessageNewestFirst) {
