@@ -1,6 +1,8 @@
 // Chat and mail rules, and the chat log table.
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "App/Log.h"
 #include "Data/DB/CurrencyStyleImgDB.h"
@@ -210,6 +212,14 @@ bool listed(const Json::Value& ids, int id) {
   return false;
 }
 
+// Arena mails are kept under ids of their own and shown to the client by
+// their reward row (the client draws the rewards of that row): one entry
+// per row, taken once every mail of that row is taken. Mails stored before
+// they named their row are shown by their own id.
+int shownId(const std::string& key, const Json::Value& mail) {
+  return intOf(mail, "row", std::atoi(key.c_str()));
+}
+
 void replyMail(Ctx& c) {
   Json::Value& box = mailbox(c);
   Json::Value system(Json::arrayValue);
@@ -220,17 +230,36 @@ void replyMail(Ctx& c) {
   Json::Value read(Json::objectValue);
   read["system_emails"] = intArray(box["read"]);
   for (const char* kind : {"pvp_rank", "pvp_upgrade"}) {
-    Json::Value fresh(Json::arrayValue);
+    struct Shown {
+      std::string text;
+      bool pending = false;
+    };
+    std::map<int, Shown> shown;
+    const Json::Value& taken = box[std::string(kind) + "_taken"];
     if (box[kind].isObject()) {
-      for (const std::string& id : box[kind].getMemberNames()) {
-        Json::Value pair(Json::arrayValue);
-        pair.append(std::atoi(id.c_str()));
-        pair.append(textOf(box[kind][id], "text"));
-        fresh.append(pair);
+      // oldest first: the text of a row is its oldest mail still to take
+      std::vector<int> keys;
+      for (const std::string& k : box[kind].getMemberNames()) keys.push_back(std::atoi(k.c_str()));
+      std::sort(keys.begin(), keys.end());
+      for (int k : keys) {
+        const Json::Value& mail = box[kind][key(k)];
+        Shown& entry = shown[shownId(key(k), mail)];
+        const bool pending = !listed(taken, k);
+        if (entry.pending) continue;
+        entry.text = textOf(mail, "text");
+        entry.pending = pending;
       }
     }
+    Json::Value fresh(Json::arrayValue), done(Json::arrayValue);
+    for (const auto& [id, entry] : shown) {
+      Json::Value pair(Json::arrayValue);
+      pair.append(id);
+      pair.append(entry.text);
+      fresh.append(pair);
+      if (!entry.pending) done.append(id);
+    }
     read["user_emails"][kind]["new"] = fresh;
-    read["user_emails"][kind]["get_rewards"] = intArray(box[std::string(kind) + "_taken"]);
+    read["user_emails"][kind]["get_rewards"] = done;
   }
   c.result["user_emails"] = read;
 }
@@ -271,12 +300,22 @@ void getMailReward(Ctx& c) {
     }
     box["read"].append(id);
   } else if (type == "pvp_rank" || type == "pvp_upgrade") {
-    const Json::Value& mail = box[type][key(id)];
-    if (!mail.isObject()) return c.refuse(ReplyStatus::kRefused, "unknown mail " + key(id));
+    // the oldest mail of the shown id still to take
     Json::Value& taken = box[type + "_taken"];
-    if (listed(taken, id)) return c.refuse(ReplyStatus::kRefused, "mail taken already");
-    for (const Json::Value& r : mail["rewards"]) grantReward(c, r[0].asInt(), r[1].asInt(), r[2].asInt());
-    taken.append(id);
+    int found = -1;
+    if (box[type].isObject()) {
+      for (const std::string& k : box[type].getMemberNames()) {
+        const int internal = std::atoi(k.c_str());
+        if (shownId(k, box[type][k]) == id && !listed(taken, internal) && (found < 0 || internal < found))
+          found = internal;
+      }
+    }
+    if (found < 0) return c.refuse(ReplyStatus::kRefused, "no mail " + key(id) + " to take");
+    for (const Json::Value& r : box[type][key(found)]["rewards"]) {
+      auto at = [&r](Json::ArrayIndex i) { return r[i].isInt() ? r[i].asInt() : 0; };
+      if (r.isArray() && r.size() == 3) grantReward(c, at(0), at(1), at(2));
+    }
+    taken.append(found);
   } else {
     return c.refuse(ReplyStatus::kRefused, "unknown mail type " + type);
   }

@@ -81,6 +81,29 @@ TEST(MailRules, ANewDayBringsTheArenaRankMail) {
   EXPECT_EQ(w.state()["diamond"].asInt(), 150);
 }
 
+TEST(MailRules, RankMailsAreShownByTheirRewardRowAndEachDayOfARowPays) {
+  RulesWorld w;
+  ASSERT_EQ(w.act("pvp.get_my_pvp").result["pvp_info"]["rank"].asInt(), 1);
+  // two days at rank 1: two mails of reward row 1, one entry for the client
+  w.now += 86400;
+  w.act("user.refresh_energy");
+  w.now += 86400;
+  const Json::Value list = w.act("email.list").result["user_emails"]["user_emails"]["pvp_rank"];
+  ASSERT_EQ(list["new"].size(), 1u) << RulesWorld::text(list);
+  EXPECT_EQ(list["new"][0][0].asInt(), 1) << "the pvp_day_rank_reward row the client draws";
+  EXPECT_TRUE(list["get_rewards"].empty());
+  auto take = [&] {
+    return w.act("email.get_reward",
+                 object({{"email_id", 1}, {"email_type", "pvp_rank"}, {"email_time", ""}}));
+  };
+  ASSERT_EQ(take().status, 0);
+  EXPECT_EQ(take().result["user_emails"]["user_emails"]["pvp_rank"]["get_rewards"], array({1}));
+  EXPECT_EQ(w.state()["diamond"].asInt(), 200) << "50 diamonds a day";
+  engine::LogCapture capture;
+  EXPECT_NE(take().status, 0);
+  EXPECT_EQ(w.state()["diamond"].asInt(), 200);
+}
+
 TEST(ChatRules, AClientPollingRarelyPagesThroughEveryMessageNewestFirst) {
   RulesWorld w;
   const std::string bob = w.join("bob");
