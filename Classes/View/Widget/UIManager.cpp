@@ -113,7 +113,5 @@ void UIManager::closeUIWithMask(engine::Node* window, bool animated) {
     UIHelper::removeMaskFromUI(window);
     return;
   }
-  engine::Node* holder = window->getParent();
-  engine::Node* mask = holder ? holder->getParent() : nullptr;
-  if (mask != nullptr) mask->removeFromParent();
+  UIHelper::removeMaskFromUINotAnimate(window);
 }

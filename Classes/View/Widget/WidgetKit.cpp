@@ -48,4 +48,21 @@ void setText(engine::ui::Widget* label, const std::string& content) {
   Log::autoLog("widget \"%s\" is not a text", label->getName().c_str());
 }
 
+engine::ui::ImageView* pictureIn(engine::ui::Widget* area, const std::string& path) {
+  if (area == nullptr) return nullptr;
+  if (auto* own = dynamic_cast<engine::ui::ImageView*>(area)) {
+    const engine::Size size = own->getContentSize();
+    own->loadTexture(path);
+    resize(own, size);
+    return own;
+  }
+  constexpr const char* kName = "widgetkit_picture";
+  if (engine::Node* old = area->getChildByName(kName)) old->removeFromParent();
+  engine::ui::ImageView* picture = image(path);
+  picture->setName(kName);
+  resize(picture, area->getContentSize());
+  area->addChild(picture);
+  return picture;
+}
+
 }  // namespace widgetkit

@@ -26,5 +26,9 @@ engine::ui::Widget* load(const std::string& file);
 engine::ui::Widget* find(engine::Node* root, const std::string& name, const char* owner);
 // Sets the text of a Text widget; logs and does nothing for another kind.
 void setText(engine::ui::Widget* label, const std::string& content);
+// A picture (`path` already resolved) centred in `area` and sized to it,
+// taking no touches: the area itself when it is an image, else a new image
+// child replacing the one put there before. Null for a null area.
+engine::ui::ImageView* pictureIn(engine::ui::Widget* area, const std::string& path);
 
 }  // namespace widgetkit

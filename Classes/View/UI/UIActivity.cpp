@@ -1,0 +1,463 @@
+#include "View/UI/UIActivity.h"
+
+#include <array>
+
+#include "App/GameLayer.h"
+#include "App/GlobalFunc.h"
+#include "App/Log.h"
+#include "App/TimeDefault.h"
+#include "Data/DB/ActivityDB.h"
+#include "Data/DB/EnergyGiftWindows.h"
+#include "Data/DB/GameConfigDB.h"
+#include "Data/DB/ItemDB.h"
+#include "Data/Pool/ActivityPool.h"
+#include "Data/Pool/VipBuyDiamondPool.h"
+#include "Logic/LogicHelper.h"
+#include "Net/NetSocket/Actions/AccountActions.h"
+#include "Net/NetSocket/LoginActions.h"
+#include "Sound/SoundManager.h"
+#include "View/UI/UIFinishTask.h"
+#include "View/Widget/MsgTips.h"
+#include "View/Widget/UIHelper.h"
+#include "View/Widget/UIManager.h"
+#include "View/Widget/UIMask.h"
+#include "View/Widget/WidgetKit.h"
+#include "engine/core/Action.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
+
+namespace {
+
+constexpr const char* kWindowLayout = "daily_activities.json";
+constexpr const char* kCellLayout = "daily_activities_alone.json";
+constexpr const char* kOwner = "UIActivity";
+constexpr int kNotReadyPrompt = 57;
+constexpr float kPressScale = 0.98f;
+constexpr float kPressSeconds = 0.05f;
+constexpr int kPressActionTag = 71;
+constexpr int kDrawActivity = 7;
+
+// "每日%s时至%s时，可领取60点能量" with the hours of two times.
+std::string energyGiftText(const std::string& from, const std::string& to) {
+  return "每日" + from.substr(0, 2) + "时至" + to.substr(0, 2) + "时，可领取60点能量";
+}
+
+// Opens the screen where activity `number` is done; false (logged) when
+// that screen is not part of the game yet, so the window stays.
+bool openActivityScreen(int number) {
+  const char* screen = nullptr;
+  switch (number) {
+    case 0:  // FIXME: UIBattleMap::createNormalUI() + showSelf once the campaign map has landed
+      screen = "the normal campaign map";
+      break;
+    case 1:  // FIXME: UIBattleMap::createHardUI() + showSelf once the campaign map has landed
+      screen = "the hard campaign map";
+      break;
+    case 2:  // FIXME: push UICavernsOfTime once the dungeon halls have landed
+      screen = "the timed dungeon";
+      break;
+    case 3:  // FIXME: push UIHeroTrial once the dungeon halls have landed
+      screen = "the training dungeon";
+      break;
+    case 4:  // FIXME: push UIPve once the expedition has landed
+      screen = "the expedition";
+      break;
+    case 5:  // FIXME: GameLayer::stretchInComboBox, push UIHero at z 1 replacing, once the hero list has
+             // landed
+      screen = "the heroes";
+      break;
+    case 6:  // FIXME: push UIEqLevelUp at z 999 once equipment raising has landed
+      screen = "equipment raising";
+      break;
+    case 9:  // FIXME: push UIPVP at z 999 once the arena has landed
+      screen = "the arena";
+      break;
+    case 10:  // FIXME: UIPayGold::create + showSelf once the gold exchange has landed
+      screen = "the gold exchange";
+      break;
+    default:
+      return false;
+  }
+  Log::autoLog("UIActivityCell: %s has not landed yet; the window stays", screen);
+  return false;
+}
+
+}  // namespace
+
+std::string getActivityPathByRewardID(int itemId, int type) {
+  switch (type) {
+    case ActivityDB::kRewardGold:
+      return "common/gold.png";
+    case ActivityDB::kRewardExp:
+      return "common/exp.png";
+    case ActivityDB::kRewardHeroFragment:
+      return GlobalFunc::getFormatIconPath_String("hero/%s", ItemDB(itemId).getIcon());
+    case ActivityDB::kRewardDiamond:
+      return "common/diamond.png";
+    case ActivityDB::kRewardPveCoin:
+      return "common/currency_pve.png";
+    case ActivityDB::kRewardPvpCoin:
+      return "common/currency_pvp.png";
+    case ActivityDB::kRewardEnergy:
+      return "common/jt1.png";
+    default:
+      if (ActivityDB::isItemReward(type))
+        return GlobalFunc::getFormatIconPath_String("item/%s", ItemDB(itemId).getIcon());
+      return std::string();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// UIActivityCell
+// ---------------------------------------------------------------------------
+
+UIActivityCell* UIActivityCell::create(int number) {
+  auto* cell = new UIActivityCell();
+  if (!cell->initWith(number)) {
+    delete cell;
+    return nullptr;
+  }
+  cell->autorelease();
+  return cell;
+}
+
+bool UIActivityCell::isFunctionOpen(int number) {
+  int function = -1;
+  switch (number) {
+    case 2:
+      function = 3;
+      break;
+    case 3:
+      function = 5;
+      break;
+    case 4:
+      function = 7;
+      break;
+    case 6:
+      function = 4;
+      break;
+    case 9:
+      function = 2;
+      break;
+    case 10:
+      function = 8;
+      break;
+    case kMonthlyCard: {
+      // the card's diamonds are taken once a day (the claim date is a
+      // date-time: its day is what counts)
+      const std::string last = vipBuyDiamondPool::getInstance()->last_buy_date;
+      return last.substr(0, 10) != getTimeOfYMD();
+    }
+    default:
+      return true;
+  }
+  return LogicHelper::getInstance()->isFunctionOpen(function, false);
+}
+
+bool UIActivityCell::initWith(int number) {
+  if (!engine::ui::Widget::init()) return false;
+  number_ = number;
+  if (!isFunctionOpen(number)) return false;
+  root_ = widgetkit::load(kCellLayout);
+  if (root_ == nullptr) return false;
+  addChild(root_);
+  widgetkit::resize(this, root_->getContentSize());
+  icon_ = dynamic_cast<engine::ui::ImageView*>(widgetkit::find(root_, "icon_image", kOwner));
+  nameLabel_ = widgetkit::find(root_, "daliy_name_label", kOwner);
+  descriptionLabel_ = widgetkit::find(root_, "pin_over_label", kOwner);
+  for (int i = 0; i < 2; ++i) {
+    const std::string n = std::to_string(i + 1);
+    rewardIcons_[i] =
+        dynamic_cast<engine::ui::ImageView*>(widgetkit::find(root_, n + "_icon_reward_image", kOwner));
+    rewardCounts_[i] = widgetkit::find(root_, n + "_reward_count_label", kOwner);
+  }
+  okImage_ = widgetkit::find(root_, "ok_image", kOwner);
+  countLabel_ = widgetkit::find(root_, "daliy_count_label", kOwner);
+  goButton_ = widgetkit::find(root_, "Button_10", kOwner);
+  touchArea_ = widgetkit::find(root_, "image_daily_alone", kOwner);
+  if (okImage_) okImage_->setVisible(false);
+  if (goButton_) {
+    goButton_->addTouchEventListener([this](engine::Ref*, TouchEventType type) {
+      if (type == TouchEventType::ENDED) onTouchGo();
+    });
+  }
+  if (touchArea_) {
+    touchArea_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    touchArea_->setTouchEnabled(true);
+    touchSize_ = touchArea_->getContentSize();
+    touchArea_->addTouchEventListener([this](engine::Ref*, TouchEventType type) { onTouchCell(type); });
+  }
+  showActivityInfo();
+  return true;
+}
+
+void UIActivityCell::showActivityInfo() {
+  const ActivityDB row(number_);
+  if (row.isEmpty()) Log::autoLog("UIActivityCell: no daily_reward row for activity %d", number_);
+  widgetkit::reload(icon_, GlobalFunc::getAutoIconPath(row.getIcon()));
+  widgetkit::setText(nameLabel_, row.getName());
+  widgetkit::setText(descriptionLabel_, row.getDescription());
+  for (int n : {1, 2}) {
+    const bool shown = n == 1 || row.getItemCount(2) >= 1;
+    if (rewardIcons_[n - 1]) rewardIcons_[n - 1]->setVisible(shown);
+    if (rewardCounts_[n - 1]) rewardCounts_[n - 1]->setVisible(shown);
+    if (!shown) continue;
+    widgetkit::reload(rewardIcons_[n - 1], GlobalFunc::getAutoIconPath(getActivityPathByRewardID(
+                                               row.getItemID(n), row.getItemType(n))));
+    widgetkit::setText(rewardCounts_[n - 1], std::to_string(row.getItemCount(n)));
+  }
+  refreshUI();
+}
+
+void UIActivityCell::refreshEnergyGift() {
+  const std::string now = getTimeOfHMS();
+  std::string start, end;
+  getStartAndEndTimeOfHMS(now, start, end);
+  if (countLabel_) countLabel_->setVisible(false);
+  if (goButton_) goButton_->setVisible(false);
+  if (start.empty()) {
+    // Before the first time of the day, or exactly on a boundary: no window
+    // is open, so nothing is ready; the label names the window to come.
+    ready_ = false;
+    EnergyGiftWindows::Times t;
+    if (EnergyGiftWindows::readTimes(GameConfigDB("refresh_energy").getConfigValue(), &t)) {
+      size_t i = 0;
+      while (i + 1 < t.size() && t[i] < now) ++i;
+      const std::string to = i + 1 < t.size() ? t[i + 1] : EnergyGiftWindows::kEndOfDay;
+      widgetkit::setText(descriptionLabel_, energyGiftText(t[i], to));
+    }
+    return;
+  }
+  const ActivityPoolModel* gift = ActivityPool::getInstance()->getActivityInfo(kEnergyGift);
+  const std::string last = gift ? gift->lastRewardDate : std::string();
+  // a claim made before this window opened (earlier today or before)
+  ready_ = last < getTimeOfYMD() + " " + start;
+  if (ready_) {
+    widgetkit::setText(descriptionLabel_, energyGiftText(start, end));
+  } else {
+    std::string next, afterNext;
+    getNextTimeOfHour(now, next, afterNext);
+    widgetkit::setText(descriptionLabel_, energyGiftText(next, afterNext));
+  }
+}
+
+void UIActivityCell::refreshMonthlyCard() {
+  const vipBuyDiamondPool* card = vipBuyDiamondPool::getInstance();
+  const std::string today = getTimeOfYMD();
+  Log::autoLog("endDate:%s, lastDate:%s, curYMD:%s, curYMD2:%s", card->end_datetime.c_str(),
+               card->last_buy_date.c_str(), today.c_str(), TimeDefault::getInstance()->getNowTime().c_str());
+  ready_ = !card->end_datetime.empty() && card->end_datetime.substr(0, 10) >= today;
+  if (countLabel_) countLabel_->setVisible(false);
+  // The card's purchase is not part of the game: without a card there is
+  // nothing to go to.
+  if (goButton_) goButton_->setVisible(false);
+}
+
+void UIActivityCell::refreshUI() {
+  ready_ = false;
+  if (number_ == kEnergyGift) {
+    refreshEnergyGift();
+  } else if (number_ == kMonthlyCard) {
+    refreshMonthlyCard();
+  } else {
+    const ActivityPoolModel* activity = ActivityPool::getInstance()->getActivityInfo(number_);
+    const int done = activity ? activity->doneCount : 0;
+    const int target = ActivityDB(number_).getCount();
+    ready_ = target != 0 && done >= target;
+    if (ready_) {
+      if (countLabel_) countLabel_->setVisible(false);
+      if (goButton_) goButton_->setVisible(false);
+    } else {
+      widgetkit::setText(countLabel_, UIHelper::getSlashFormatString(done, target));
+    }
+  }
+  if (okImage_) okImage_->setVisible(ready_);
+}
+
+void UIActivityCell::onTouchCell(TouchEventType type) {
+  if (touchArea_ == nullptr) return;
+  touchArea_->stopAllActionsByTag(kPressActionTag);
+  engine::Action* scale =
+      engine::ScaleTo::create(kPressSeconds, type == TouchEventType::BEGAN ? kPressScale : 1.0f);
+  scale->setTag(kPressActionTag);
+  touchArea_->runAction(scale);
+  if (type == TouchEventType::BEGAN) {
+    SoundManager::getInstance()->playClickMusic();
+    return;
+  }
+  if (type != TouchEventType::ENDED || busy_) return;
+  if (!ready_) {
+    MsgTips::getInstance()->showMsgTips(LogicHelper::getInstance()->getSystemPromp(kNotReadyPrompt));
+    return;
+  }
+  busy_ = true;  // until the list is rebuilt (a refused claim keeps it)
+  claim();
+}
+
+void UIActivityCell::claim() {
+  // Not guarded: the city's displays are refreshed even when the cell has
+  // gone; the cell itself is reached only while it lives.
+  std::weak_ptr<const void> alive = alive_.guard();
+  auto rewardStep = [alive, this] {
+    GameLayer* city = GameLayer::getInstance();
+    city->refreshUserCoinUI();
+    city->refreshUserGoldUI();
+    city->refreshUserEnergyUI();
+    city->refreshUserHeadInfo();
+    if (!alive.expired()) onFinishActivitySuccess();
+  };
+  if (number_ == kMonthlyCard) {
+    NetGetMonthlyDiamond request;
+    request.addCallFunc([rewardStep] {
+      NetGetVipInfo info;
+      info.addCallFunc(rewardStep);
+      info.doGetVipInfo();
+    });
+    request.doGetMonthlyDiamond();
+    return;
+  }
+  NetFinishActivity request;
+  request.addCallFunc(rewardStep);
+  request.doFinishActivity(number_);
+}
+
+void UIActivityCell::onFinishActivitySuccess() {
+  UIActivityDelegate* delegate = delegate_;
+  if (delegate == nullptr) return;
+  // refreshActivityList() drops this cell: nothing of it is used afterwards
+  const int number = number_;
+  delegate->onFinishActivitySuccess(number);
+  delegate->refreshActivityList();
+}
+
+void UIActivityCell::doShowLuckDrawUI() {
+  // FIXME: push UILuckDraw once the draw hall has landed.
+  Log::autoLog("UIActivityCell: the draw hall has not landed yet");
+}
+
+void UIActivityCell::onTouchGo() {
+  SoundManager::getInstance()->playClickMusic();
+  UIActivityDelegate* delegate = delegate_;
+  if (number_ == kDrawActivity) {
+    // The reply comes after the window has gone: its callback holds nothing
+    // of the window.
+    NetGetSeverDateTime request;
+    request.addCallFunc([] { doShowLuckDrawUI(); });
+    request.doGetServerTime();
+    if (delegate) delegate->closeActivityUI();
+    return;
+  }
+  if (openActivityScreen(number_) && delegate) delegate->closeActivityUI();
+}
+
+// ---------------------------------------------------------------------------
+// UIActivity
+// ---------------------------------------------------------------------------
+
+UIActivity* UIActivity::create() {
+  auto* window = new UIActivity();
+  if (!window->initWindow()) {
+    delete window;
+    return nullptr;
+  }
+  window->autorelease();
+  return window;
+}
+
+bool UIActivity::initWindow() {
+  if (!engine::ui::Widget::init()) return false;
+  root_ = widgetkit::load(kWindowLayout);
+  if (root_ == nullptr) return false;
+  addChild(root_);
+  widgetkit::resize(this, root_->getContentSize());
+  listView_ = dynamic_cast<engine::ui::ListView*>(widgetkit::find(root_, "daily_ListView", kOwner));
+  if (listView_ == nullptr) return false;
+  if (engine::ui::Widget* close = widgetkit::find(root_, "close_button", kOwner)) {
+    close->addTouchEventListener([this](engine::Ref*, TouchEventType type) {
+      if (type != TouchEventType::ENDED) return;
+      SoundManager::getInstance()->playCancleMusic();
+      closeSelf();
+    });
+  }
+  showActivityList();
+  return true;
+}
+
+void UIActivity::showSelf() {
+  GameLayer::getInstance()->setActivityDelegate(this);
+  UIManager::getInstance()->showUI(UIHelper::addUIToMask(this), 999);
+}
+
+void UIActivity::unlink() {
+  if (GameLayer::getInstance()->getActivityDelegate() == this)
+    GameLayer::getInstance()->setActivityDelegate(nullptr);
+}
+
+void UIActivity::closeSelf() {
+  unlink();
+  if (UIHelper::maskOf(this) != nullptr) UIHelper::removeMaskFromUI(this);
+}
+
+void UIActivity::closeActivityUI() {
+  unlink();
+  if (UIHelper::maskOf(this) != nullptr) UIHelper::removeMaskFromUINotAnimate(this);
+}
+
+void UIActivity::showActivityList() {
+  // a copy: a cell's creation may read the pool
+  std::vector<std::pair<int, bool>> activities;
+  for (const auto& [number, model] : ActivityPool::getInstance()->getAll())
+    activities.emplace_back(number, model->getReward);
+  for (const auto& [number, rewarded] : activities) {
+    if (!rewarded || number == UIActivityCell::kMonthlyCard || number == UIActivityCell::kEnergyGift)
+      insertCell(number);
+  }
+}
+
+void UIActivity::insertCell(int number) {
+  UIActivityCell* cell = UIActivityCell::create(number);
+  if (cell == nullptr) return;
+  cell->setTag(UIActivityCell::kTag);
+  cell->setDelegate(this);
+  addActivityCell(cell);
+  auto* item = engine::ui::Layout::create();
+  widgetkit::resize(item, cell->getContentSize());
+  cell->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+  cell->setPosition(cell->getContentSize().width * 0.5f, cell->getContentSize().height * 0.5f);
+  item->addChild(cell);
+  if (cell->isReady()) {
+    listView_->insertCustomItem(item, 0);
+  } else {
+    listView_->pushBackCustomItem(item);
+  }
+}
+
+void UIActivity::notifyCells() {
+  for (UIActivityCell* cell : cells_) cell->setDelegate(nullptr);
+}
+
+void UIActivity::refreshActivityList() {
+  clearActivityCells();
+  listView_->removeAllItems();
+  showActivityList();
+}
+
+void UIActivity::onFinishActivitySuccess(int activityNumber) {
+  if (UIFinishActivity* reward = UIFinishActivity::create(activityNumber)) reward->showSelf();
+}
+
+std::vector<UIActivityCell*> UIActivity::getCellsInListOrder() const {
+  std::vector<UIActivityCell*> out;
+  for (engine::ui::Widget* item : listView_->getItems()) {
+    if (auto* cell = dynamic_cast<UIActivityCell*>(item->getChildByTag(UIActivityCell::kTag)))
+      out.push_back(cell);
+  }
+  return out;
+}
+
+void UIActivity::onExit() {
+  notifyCells();
+  unlink();
+  engine::ui::Widget::onExit();
+}

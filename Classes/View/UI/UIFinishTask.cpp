@@ -1,0 +1,81 @@
+#include "View/UI/UIFinishTask.h"
+
+#include "App/GlobalFunc.h"
+#include "Data/DB/ActivityDB.h"
+#include "Sound/SoundManager.h"
+#include "View/UI/UIActivity.h"
+#include "View/Widget/UIManager.h"
+#include "View/Widget/WidgetKit.h"
+#include "engine/ui/ImageView.h"
+
+namespace {
+constexpr const char* kLayout = "task_ok.json";
+constexpr const char* kOwner = "UIFinishTask";
+}  // namespace
+
+bool UIRewardPanels::initPanels(const std::string& name) {
+  if (!engine::ui::Widget::init()) return false;
+  root_ = widgetkit::load(kLayout);
+  if (root_ == nullptr) return false;
+  addChild(root_);
+  widgetkit::resize(this, root_->getContentSize());
+  widgetkit::setText(widgetkit::find(root_, "task_name_label", kOwner), name);
+  panels_[0] = widgetkit::find(root_, "1_panel", kOwner);
+  panels_[1] = widgetkit::find(root_, "2_panel", kOwner);
+  if (engine::ui::Widget* ok = widgetkit::find(root_, "ok_button", kOwner)) {
+    ok->addTouchEventListener([this](engine::Ref*, TouchEventType type) {
+      if (type != TouchEventType::ENDED) return;
+      SoundManager::getInstance()->playClickMusic();
+      closeSelf();
+    });
+  }
+  return true;
+}
+
+void UIRewardPanels::setReward(int n, const std::string& picture, int count) {
+  engine::ui::Widget* panel = n == 1 || n == 2 ? panels_[n - 1] : nullptr;
+  if (panel == nullptr) return;
+  panel->setVisible(true);
+  widgetkit::reload(dynamic_cast<engine::ui::ImageView*>(widgetkit::find(panel, "icon_reward_image", kOwner)),
+                    picture);
+  widgetkit::setText(widgetkit::find(panel, "reward_count_label", kOwner), std::to_string(count));
+}
+
+void UIRewardPanels::showOneReward() {
+  if (panels_[0] == nullptr || panels_[1] == nullptr) return;
+  panels_[1]->setVisible(false);
+  panels_[0]->setPosition((panels_[0]->getPosition() + panels_[1]->getPosition()) * 0.5f);
+}
+
+void UIRewardPanels::showSelf() { UIManager::getInstance()->showUIWithMask(this, 999, true); }
+
+void UIRewardPanels::closeSelf() { UIManager::getInstance()->closeUIWithMask(this, true); }
+
+UIFinishTask* UIFinishTask::create(const std::string& name, int count, const std::string& icon) {
+  auto* window = new UIFinishTask();
+  if (!window->initPanels(name)) {
+    delete window;
+    return nullptr;
+  }
+  window->setReward(1, icon, count);
+  window->showOneReward();
+  window->autorelease();
+  return window;
+}
+
+UIFinishActivity* UIFinishActivity::create(int activityNumber) {
+  const ActivityDB row(activityNumber);
+  auto* window = new UIFinishActivity();
+  if (!window->initPanels(row.getName())) {
+    delete window;
+    return nullptr;
+  }
+  for (int n : {1, 2}) {
+    window->setReward(
+        n, GlobalFunc::getAutoIconPath(getActivityPathByRewardID(row.getItemID(n), row.getItemType(n))),
+        row.getItemCount(n));
+  }
+  if (row.getItemCount(2) < 1) window->showOneReward();
+  window->autorelease();
+  return window;
+}
