@@ -10,64 +10,18 @@
 // The configuration is the packaged sample with a fifth monster added to
 // each wave of check point 1016.
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
-#include <fstream>
-#include <string>
-#include <vector>
 
-#include "Data/DB/DBUtils.h"
-#include "Data/DB/SkillDB.h"
-#include "Data/Pool/HeroPool.h"
 #include "Fight/BattleSimulator.h"
-#include "Fight/FightLayer.h"
-#include "Fight/HeroModel.h"
-#include "engine/base/Console.h"
-#include "engine/core/Director.h"
-#include "engine/core/Scene.h"
-#include "engine/platform/FileUtils.h"
+#include "TenUnitBattle.h"
 
 namespace {
 
-constexpr int kCheckPoint = 1016;
-const std::vector<int> kTeam = {1, 3, 43, 21, 11};
+using benchbattle::kCheckPoint;
+using benchbattle::kTeam;
+using benchbattle::setUp;
 double g_engineFrameSeconds = 0;
-
-bool setUp() {
-  static bool ok = [] {
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setDefaultResourceRootPath(VELTO_BENCH_PACKAGE_DIR);
-    files->setSearchPaths({"velto/"});
-    engine::setSystemLogMuted(true);
-    const std::string copy = "/tmp/bench_battle_campaign_" + std::to_string(getpid()) + ".db";
-    {
-      std::ifstream in(std::string(VELTO_BENCH_PACKAGE_DIR) + "/velto/common/velto", std::ios::binary);
-      std::ofstream out(copy, std::ios::binary);
-      out << in.rdbuf();
-    }
-    sqlite3* db = nullptr;
-    bool written = sqlite3_open(copy.c_str(), &db) == SQLITE_OK &&
-                   sqlite3_exec(db,
-                                "INSERT INTO monster VALUES (1016, 1, 1, 31, 1, 4, 0, 0);"
-                                "INSERT INTO monster VALUES (1016, 2, 11, 31, 1, 4, 0, 0);"
-                                "INSERT INTO monster VALUES (1016, 3, 21, 31, 1, 4, 0, 0);",
-                                nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close(db);
-    bool opened = written && Utils::DBUtils::openDatabase(copy);
-    std::remove(copy.c_str());  // loaded into memory
-    HeroPool* pool = HeroPool::getInstance();
-    for (int id : kTeam) {
-      pool->insertHero(id, 36, 0, 4, 6);
-      const SkillDB skills(id, 0);
-      for (int i = 0; i < skills.getRowCount(); ++i) pool->insertHeroSkill(id, skills.getSkillID(i), 36);
-    }
-    return opened;
-  }();
-  return ok;
-}
 
 void BM_CampaignBattle(benchmark::State& state) {
   if (!setUp()) return state.SkipWithError("no configuration");
@@ -112,14 +66,7 @@ void BM_CampaignFrame(benchmark::State& state) {
   director->setDesignResolutionSize(1024, 615, engine::ResolutionPolicy::EXACT_FIT);
   engine::Scene* scene = engine::Scene::create();
   director->runWithScene(scene);
-  FightLayer* layer = FightLayer::create(kCheckPoint, kTeam, 1, FightLayer::Stories::kSkip);
-  if (!layer || layer->monsters.size() != 5) return state.SkipWithError("no 5-monster wave");
-  layer->setOutcomeHandler([](const BattleOutcome&) {});
-  layer->setAutoFight(true);
-  for (HeroModel* u : layer->heros) u->maxHp = u->curHp = 1000000000;
-  for (HeroModel* u : layer->monsters) u->maxHp = u->curHp = 1000000000;
-  scene->addChild(layer);
-  director->runFrames(300);  // past the walk-in, into the fighting
+  if (!benchbattle::startFullFight(scene)) return state.SkipWithError("no 5-monster wave");
   auto start = std::chrono::steady_clock::now();
   long frames = 0;
   for (auto _ : state) {

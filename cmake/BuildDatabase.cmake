@@ -6,12 +6,19 @@ file(MAKE_DIRECTORY ${dir})
 set(tmp ${OUT}.tmp)
 set(script ${OUT}.sql)
 file(REMOVE ${tmp} ${script})
-file(WRITE ${script} "PRAGMA foreign_keys=OFF;\nBEGIN;\n")
+# The database is stamped: application_id 0x56454C54 ("VELT") names it as
+# the game's configuration, user_version is a digest of its sources (28 bits,
+# never 0), so a working copy of other content is recognised and replaced.
+set(all "")
 foreach(src ${SOURCES})
   file(READ ${src} text)
-  file(APPEND ${script} "${text}\n")
+  string(APPEND all "${text}\n")
 endforeach()
-file(APPEND ${script} "COMMIT;\nVACUUM;\n")
+string(SHA256 digest "${all}")
+string(SUBSTRING ${digest} 0 7 digest)
+math(EXPR version "0x${digest} | 1")
+file(WRITE ${script} "PRAGMA foreign_keys=OFF;\nBEGIN;\n${all}COMMIT;\n")
+file(APPEND ${script} "PRAGMA application_id = 1447382100;\nPRAGMA user_version = ${version};\nVACUUM;\n")
 execute_process(COMMAND ${SQLITE3} -bail ${tmp} INPUT_FILE ${script}
   RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)

@@ -11,6 +11,9 @@ pkg_check_modules(JSONCPP REQUIRED IMPORTED_TARGET jsoncpp)
 pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
 pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
 find_program(SQLITE3_CLI sqlite3 REQUIRED)
+# The SDL2 rendering backend (engine_sdl) and its font lookup.
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+find_package(Fontconfig REQUIRED)
 
 # Header-only libraries get their own interface targets so that their
 # headers are included as system headers (no warnings from them).

@@ -1,6 +1,8 @@
-// The headless host: the platform glue of a device build, without a window.
-// Creates the game's application, runs its launch and then the frame loop,
-// and maps signals to the life cycle: SIGINT/SIGTERM quit, SIGTSTP-free
+// The host: the platform glue of a device build. Headless by default; with
+// --window the game shows in a desktop window, and --screenshot writes
+// chosen frames as PNG files (off screen unless windowed). Creates the
+// game's application, runs its launch and then the frame loop, and maps
+// signals to the life cycle: SIGINT/SIGTERM quit, SIGTSTP-free
 // SIGUSR1/SIGUSR2 send the game to the background and back.
 #include <signal.h>
 #include <CLI/CLI.hpp>
@@ -8,11 +10,15 @@
 #include <atomic>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "App/AppDelegate.h"
+#include "HostDisplay.h"
 #include "engine/base/Console.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FileUtils.h"
 
 namespace {
 
@@ -54,6 +60,11 @@ int main(int argc, char** argv) {
   cli.add_option("--frame-size", frameSize, "Screen size in pixels, WxH")->capture_default_str();
   cli.add_option("--background-at", backgroundAt, "Send the game to the background before this frame");
   cli.add_option("--foreground-at", foregroundAt, "Bring the game back before this frame");
+  HostDisplay::Options display;
+  std::vector<std::string> screenshots;
+  cli.add_flag("--window", display.window, "Show the game in a window (mouse = touches; close to quit)");
+  cli.add_option("--screenshot", screenshots, "Write frame FRAME as a PNG file: FRAME:PATH (repeatable)");
+  cli.add_option("--font", display.font, "TrueType font for texts whose font is missing (default: found)");
   CLI11_PARSE(cli, argc, argv);
 
   float width = 0, height = 0;
@@ -61,8 +72,39 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "velto-host: --frame-size must look like 1280x720\n");
     return 2;
   }
+  for (const std::string& spec : screenshots) {
+    Screenshot shot;
+    std::string error;
+    if (!parseScreenshot(spec, &shot, &error)) {
+      std::fprintf(stderr, "velto-host: %s\n", error.c_str());
+      return 2;
+    }
+    if (frames > 0 && shot.frame > frames) {
+      std::fprintf(stderr, "velto-host: --screenshot frame %lld is past --frames %lld\n", shot.frame, frames);
+      return 2;
+    }
+    display.screenshots.push_back(shot);
+  }
+  if (!display.font.empty() && !engine::FileUtils::exists(display.font)) {
+    std::fprintf(stderr, "velto-host: --font %s: no such file\n", display.font.c_str());
+    return 2;
+  }
   if (syslog || std::getenv("VELTO_SYSLOG")) engine::setSyslogEnabled(true);
   engine::Director::getInstance()->setFrameSize(width, height);
+  std::unique_ptr<HostDisplay> shown;
+  if (display.window || !display.screenshots.empty()) {
+    display.width = static_cast<int>(width);
+    display.height = static_cast<int>(height);
+    std::string error;
+    shown = HostDisplay::create(display, &error);
+    if (!shown) {
+      std::fprintf(stderr, "velto-host: cannot %s: %s\n",
+                   display.window ? "open a window" : "draw off screen", error.c_str());
+      return 1;
+    }
+    // Without a window, screenshots end the run at the last one.
+    if (!display.window && frames == 0) frames = shown->lastScreenshotFrame();
+  }
 
   std::unique_ptr<AppDelegate> app(createApplication());
   ::signal(SIGINT, onQuitSignal);
@@ -81,8 +123,11 @@ int main(int argc, char** argv) {
     int request = g_lifeCycleRequest.exchange(0);
     if (request == 1) app->enterBackground();
     if (request == 2) app->enterForeground();
+    if (shown) shown->beforeFrame(*app);
   };
+  if (shown) options.afterFrame = [&](long long i) { shown->afterFrame(i + 1); };
   int code = app->run(options);
+  if (shown && shown->failedScreenshots() > 0 && code == 0) code = 1;
   engine::log("velto-host: %lld frames run, exit code %d", app->getIterationsRun(), code);
   return code;
 }

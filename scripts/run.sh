@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The main job: builds a Release host and runs the game headless on the
-# packaged sample content, printing its log.
+# packaged sample content, printing its log. With --window the game shows in
+# a window until it is closed (FRAMES still limits it when set).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,4 +16,8 @@ cmake --build "$BUILD_DIR" -j "$(nproc)"
 
 export VELTO_PACKAGE_DIR="$BUILD_DIR/package"
 export VELTO_WRITABLE_PATH="${VELTO_WRITABLE_PATH:-$BUILD_DIR/run-data}"
-exec "$BUILD_DIR/host/velto-host" --frames "${FRAMES:-300}" "$@"
+frames=(--frames "${FRAMES:-300}")
+for arg in "$@"; do
+  if [ "$arg" = "--window" ] && [ -z "${FRAMES:-}" ]; then frames=(); fi
+done
+exec "$BUILD_DIR/host/velto-host" "${frames[@]}" "$@"

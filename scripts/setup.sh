@@ -9,6 +9,7 @@ PACKAGES=(
   libcurl4-openssl-dev libminizip-dev libssl-dev libasio-dev libutf8proc-dev
   libcpp-httplib-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   clang-format git
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev fonts-wqy-microhei xvfb xauth
 )
 
 missing=()

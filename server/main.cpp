@@ -3,13 +3,11 @@
 // game's configuration database for its rules.
 #include <CLI/CLI.hpp>
 
-#include <pthread.h>
-
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
 #include "App/Log.h"
+#include "common/StopSignals.h"
 #include "core/GameServer.h"
 #include "core/GameService.h"
 
@@ -73,13 +71,8 @@ int main(int argc, char** argv) {
     }
   }
 
-  // SIGINT and SIGTERM are taken by the main thread only (blocked before
-  // the I/O threads start, so they inherit the mask).
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, SIGINT);
-  sigaddset(&set, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &set, nullptr);
+  // Before any thread starts: they inherit the blocked stop signals.
+  vserver::StopSignals stopSignals;
 
   vserver::GameService service(config);
   if (!service.start()) return EXIT_FAILURE;
@@ -88,8 +81,7 @@ int main(int argc, char** argv) {
   std::printf("velto-server listening on %s:%d\n", config.address.c_str(), server.port());
   std::fflush(stdout);
 
-  int signal = 0;
-  sigwait(&set, &signal);
+  const int signal = stopSignals.wait();
   Log::autoLog("velto-server: signal %d, stopping", signal);
   server.stop();
   return EXIT_SUCCESS;

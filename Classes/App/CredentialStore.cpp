@@ -11,6 +11,7 @@
 
 #include "App/Log.h"
 #include "engine/base/JsonText.h"
+#include "engine/base/ProcessReset.h"
 #include "engine/platform/FileUtils.h"
 
 namespace {
@@ -116,3 +117,10 @@ bool FileCredentialStore::remove(const std::string& key) {
   all.removeMember(key);
   return writeAll(all);
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const engine::ProcessReset::Registrar kResetCredentialStore("CredentialStore",
+                                                            engine::ProcessReset::Stage::Settings,
+                                                            [] { CredentialStore::setInstance(nullptr); });
+}  // namespace

@@ -1,6 +1,7 @@
 #include "App/FormationFactory.h"
 
 #include "App/LS.h"
+#include "engine/base/ProcessReset.h"
 
 namespace {
 FormationFactory* g_factory = nullptr;
@@ -33,3 +34,10 @@ FormationLS* FormationFactory::getFormationLS(int type) {
   if (LS::getInstance()->prefix != readPrefix_) readAll();  // another account logged in
   return formations_[type].get();
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const engine::ProcessReset::Registrar kResetFormationFactory("FormationFactory",
+                                                             engine::ProcessReset::Stage::State,
+                                                             [] { FormationFactory::destroyInstance(); });
+}  // namespace

@@ -8,6 +8,7 @@
 #include "View/Widget/UIHelper.h"
 #include "View/Widget/UIManager.h"
 #include "View/Widget/UIMask.h"
+#include "engine/base/ProcessReset.h"
 #include "engine/core/Action.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -143,3 +144,9 @@ void GameLayer::goMainLayer() {
   UIManager::getInstance()->goMainLayer();
   showUserHeadInfo();
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const engine::ProcessReset::Registrar kResetGameLayer("GameLayer", engine::ProcessReset::Stage::Windows,
+                                                      [] { GameLayer::reset(); });
+}  // namespace

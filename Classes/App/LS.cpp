@@ -1,5 +1,6 @@
 #include "App/LS.h"
 
+#include "engine/base/ProcessReset.h"
 #include "engine/platform/UserDefault.h"
 
 namespace {
@@ -49,3 +50,9 @@ float LS::getFloatForKey(const std::string& key) { return store()->getFloatForKe
 double LS::getDoubleForKey(const std::string& key) { return store()->getDoubleForKey(scoped(key), 0.0); }
 std::string LS::getStringForKey(const std::string& key) { return store()->getStringForKey(scoped(key)); }
 LS::Data LS::getDataForKey(const std::string& key) { return store()->getDataForKey(scoped(key)); }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const engine::ProcessReset::Registrar kResetLS("LS", engine::ProcessReset::Stage::State,
+                                               [] { LS::getInstance()->prefix.clear(); });
+}  // namespace

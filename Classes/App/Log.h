@@ -8,6 +8,9 @@ class Log {
   // printf-style. At most 8188 characters of formatted text are kept, then
   // "\n" is appended. The result reaches the sinks as data only.
   static void autoLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
+  // The same under another system-log tag (the channel SDK's entry points
+  // write under "JniSDK").
+  static void tagLog(const char* tag, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
   static constexpr int kBufferSize = 8192;
   static constexpr int kMaxText = 8188;

@@ -10,6 +10,7 @@
 #include "Net/NetSocket/SessionManager.h"
 #include "Sound/SoundManager.h"
 #include "View/Widget/UIManager.h"
+#include "engine/base/ProcessReset.h"
 #include "engine/core/Director.h"
 
 namespace {
@@ -112,3 +113,9 @@ void SceneManager::popScene() {
   }
   battle_ = false;
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const engine::ProcessReset::Registrar kResetSceneManager("SceneManager", engine::ProcessReset::Stage::State,
+                                                         [] { SceneManager::destroyInstance(); });
+}  // namespace

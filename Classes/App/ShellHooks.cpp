@@ -1,6 +1,13 @@
 #include "App/ShellHooks.h"
+#include "engine/base/ProcessReset.h"
 
 ShellHooks& shellHooks() {
   static ShellHooks hooks;
   return hooks;
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const engine::ProcessReset::Registrar kResetShellHooks("ShellHooks", engine::ProcessReset::Stage::State,
+                                                       [] { shellHooks() = ShellHooks{}; });
+}  // namespace

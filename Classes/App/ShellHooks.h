@@ -28,8 +28,8 @@ struct ShellHooks {
   // level-up window exists.
   std::function<engine::Node*(int oldLevel, int newLevel)> createLevelUpWindow;
 
-  // FIXME: KQSDK::setKQSeverUserInfo(event) ("levelUp") once the channel SDK
-  // bridge exists.
+  // The role report to the channel SDK ("levelUp"): KQSDK, plugged in by
+  // ShellServices::install.
   std::function<void(const std::string& event)> reportRole;
 };
 

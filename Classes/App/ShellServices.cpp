@@ -2,6 +2,8 @@
 
 #include "App/GameLayer.h"
 #include "App/SceneManager.h"
+#include "App/ShellHooks.h"
+#include "Platform/KQSDK.h"
 #include "View/UI/UINewBee.h"
 #include "View/Widget/MsgTips.h"
 
@@ -14,6 +16,7 @@ void ShellServices::install() {
   NetUi::setDelegate(getInstance());
   LogicHelper::getInstance()->setTipDelegate(getInstance());
   UserPool::getInstance()->setLvUpDelegate(getInstance());
+  shellHooks().reportRole = [](const std::string& event) { KQSDK::getInstance()->setKQSeverUserInfo(event); };
   // The guide hears of first clears from the rules.
   UINewBee::getInstance();
 }

@@ -9,6 +9,7 @@
 #include "Data/DB/GameConfigDB.h"
 #include "Data/Pool/LoginTimePool.h"
 #include "Net/NetSocket/LoginActions.h"
+#include "engine/base/ProcessReset.h"
 #include "engine/platform/DeviceClock.h"
 
 namespace {
@@ -331,3 +332,9 @@ void getStartAndEndTimeOfHMS(const std::string& now, std::string& start, std::st
 void getNextTimeOfHour(const std::string& now, std::string& next, std::string& afterNext) {
   getNextTimeOfHour(GameConfigDB("refresh_energy").getConfigValue(), now, next, afterNext);
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const engine::ProcessReset::Registrar kResetTimeDefault("TimeDefault", engine::ProcessReset::Stage::State,
+                                                        [] { TimeDefault::destroyInstance(); });
+}  // namespace

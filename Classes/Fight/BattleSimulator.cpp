@@ -14,11 +14,16 @@ void mix(uint64_t& h, int64_t v) {
   }
 }
 
+int countNodes(const engine::Node* node) {
+  int n = 1;
+  for (const engine::Node* child : node->getChildren()) n += countNodes(child);
+  return n;
+}
+
 }  // namespace
 
-uint64_t BattleSimulator::hashUnits(const FightLayer& layer) {
-  uint64_t h = 1469598103934665603ull;
-  for (const auto& u : layer.getAllUnits()) {
+uint64_t BattleSimulator::hashUnits(const std::vector<HeroModel*>& units, uint64_t h) {
+  for (const HeroModel* u : units) {
     mix(h, static_cast<int64_t>(u->getPositionX() * 100));
     mix(h, static_cast<int64_t>(u->getPositionY() * 100));
     mix(h, u->curHp);
@@ -26,6 +31,12 @@ uint64_t BattleSimulator::hashUnits(const FightLayer& layer) {
     mix(h, u->actionState);
   }
   return h;
+}
+
+uint64_t BattleSimulator::hashUnits(const FightLayer& layer) {
+  std::vector<HeroModel*> units;
+  for (const auto& u : layer.getAllUnits()) units.push_back(u.get());
+  return hashUnits(units);
 }
 
 SimBattleResult BattleSimulator::run(int checkPointId, const std::vector<int>& heroIds, long seed) {
@@ -50,6 +61,7 @@ SimBattleResult BattleSimulator::run(int checkPointId, const std::vector<int>& h
   }
   result.started = true;
   layer->setOutcomeHandler([&result](const BattleOutcome& outcome) {
+    if (result.outcomes++ > 0) return;
     result.finished = true;
     result.outcome = outcome;
   });
@@ -93,6 +105,8 @@ SimBattleResult BattleSimulator::run(int checkPointId, const std::vector<int>& h
   }
   result.seconds = result.frames * static_cast<double>(dt);
   if (options.hashAtFrame <= 0) result.stateHash = hashUnits(*layer);
+  if (result.finished) director->runFrames(options.framesAfterEnd);
+  result.sceneNodes = countNodes(scene);
   for (const auto& u : layer->getAllUnits()) {
     SimUnitStats& stats = result.units[index[u.get()]];
     stats.hpLeft = u->curHp;

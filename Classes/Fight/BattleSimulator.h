@@ -28,10 +28,12 @@ struct SimUnitStats {
 struct SimBattleResult {
   bool started = false;   // false: the battle could not be set up
   bool finished = false;  // false: the frame limit came first
+  int outcomes = 0;       // outcomes reported (one for a sound battle)
   BattleOutcome outcome;
   int frames = 0;
   double seconds = 0;  // game time from set-up to the decided outcome
   uint64_t stateHash = 0;
+  int sceneNodes = 0;               // nodes under the battle's scene when the run stopped
   std::vector<SimUnitStats> units;  // creation order: heroes, then each wave's monsters
 };
 
@@ -46,11 +48,17 @@ class BattleSimulator {
     // When > 0, the state hash is taken after this many frames instead of
     // at the end.
     int hashAtFrame = 0;
+    // Frames played on after the outcome, so that a second outcome would
+    // be seen (outcomes counts them).
+    int framesAfterEnd = 0;
   };
 
   static SimBattleResult run(int checkPointId, const std::vector<int>& heroIds, long seed);
   static SimBattleResult run(int checkPointId, const std::vector<int>& heroIds, long seed,
                              const Options& options);
-  // FNV-1a over every unit's position, hit points, energy and action state.
+  // The determinism hash: FNV-1a over every unit's position, hit points,
+  // energy and action state, continued from `hash` (kHashBasis starts one).
+  static constexpr uint64_t kHashBasis = 1469598103934665603ull;
+  static uint64_t hashUnits(const std::vector<HeroModel*>& units, uint64_t hash = kHashBasis);
   static uint64_t hashUnits(const FightLayer& layer);
 };

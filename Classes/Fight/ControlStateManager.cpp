@@ -94,6 +94,10 @@ void ControlStateManager::stopAtkSelfState() { stopState(kAtkSelf); }
 
 void ControlStateManager::stopAllState() {
   const bool skillsWereForbidden = owner_ && !owner_->skillsAllowed;
+  // An attack-self that had swapped the targets gives the real opponents
+  // back: a unit left aiming at its own side after a wave or a victory
+  // would attack, and cast its core skill at, its friends.
+  if (owner_ && existHeroState(kAtkSelf)) owner_->targets = savedTargets_;
   clearHeroStates();
   stopAtkSelfState();
   stopSleepState();

@@ -37,9 +37,9 @@ class ControlStateManager : public engine::Node {
   void stopSwimState();
   void stopSleepState();
   void stopAtkSelfState();
-  // Death, victory and the end of a wave: every state ends at once (the
-  // saved targets of attack-self are not restored). A unit whose skills a
-  // state had forbidden gets them back when it is still alive.
+  // Death, victory and the end of a wave: every state ends at once and an
+  // applied attack-self puts the unit's real targets back. A unit whose
+  // skills a state had forbidden gets them back when it is still alive.
   void stopAllState();
   bool isControlStateExist() const;
 

@@ -20,17 +20,26 @@ T* createNode() {
   return node;
 }
 
-// Creates the armature `name` under `parent` playing `movement`; when that
-// movement completes the armature stops on its last pose and stays.
+// Plays `movement` of the armature `name` under `parent`; when it completes
+// the armature stops on its last pose and stays. Each parent keeps one
+// armature per name, restarted on every later use (unpaused, as a new one
+// would start): a unit shows hundreds of hit flashes in a long battle, and
+// one node per flash would grow the scene without bound.
 FightArmatureNode* playStoppingOnComplete(engine::Node* parent, const std::string& name,
                                           const std::string& movement) {
-  FightArmatureNode* armature = FightArmatureNode::create(name);
-  if (!armature) return nullptr;
-  parent->addChild(armature);
+  FightArmatureNode* armature = parent->getChildByName<FightArmatureNode*>(name);
+  if (!armature) {
+    armature = FightArmatureNode::create(name);
+    if (!armature) return nullptr;
+    armature->setName(name);
+    parent->addChild(armature);
+    armature->setMovementCallback([movement](FightArmatureNode* a, int type, const std::string& played) {
+      if (type == FightArmatureNode::kMovementComplete && played == movement) a->stop();
+    });
+  } else {
+    armature->resumeAll();
+  }
   armature->play(movement);
-  armature->setMovementCallback([movement](FightArmatureNode* a, int type, const std::string& name) {
-    if (type == FightArmatureNode::kMovementComplete && name == movement) a->stop();
-  });
   return armature;
 }
 
@@ -200,16 +209,22 @@ bool PreCoreSkillAction::init() {
 }
 
 void PreCoreSkillAction::play() {
-  FightArmatureNode* armature = FightArmatureNode::create("common_pre_core");
-  if (!armature) return;
-  addChild(armature);
-  current_ = armature;
-  armature->play("pre_core");
-  armature->setMovementCallback([this](FightArmatureNode* a, int type, const std::string&) {
-    if (type != FightArmatureNode::kMovementComplete) return;
-    a->stop();
-    if (current_ == a) current_ = nullptr;
-  });
+  // One glow per unit, restarted by every cast.
+  if (!glow_) {
+    FightArmatureNode* armature = FightArmatureNode::create("common_pre_core");
+    if (!armature) return;
+    addChild(armature);
+    glow_ = armature;
+    armature->setMovementCallback([this](FightArmatureNode* a, int type, const std::string&) {
+      if (type != FightArmatureNode::kMovementComplete) return;
+      a->stop();
+      current_ = nullptr;
+    });
+  } else {
+    glow_->resumeAll();
+  }
+  current_ = glow_;
+  glow_->play("pre_core");
 }
 
 void PreCoreSkillAction::pauseAll() {

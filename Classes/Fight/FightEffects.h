@@ -2,8 +2,9 @@
 // and heal animations (SkillEffect), control-state animations
 // (ControlSkillEffect, under the unit's ControlStateManager) and the
 // core-skill wind-up glow (PreCoreSkillAction). Each is a node owned by its
-// unit's node tree and paused and resumed with the unit. Armatures created
-// for effects are not reused. Main thread only.
+// unit's node tree and paused and resumed with the unit. Each effect node
+// keeps one armature per effect and restarts it, so a long battle does not
+// grow the scene. Main thread only.
 #pragma once
 
 #include <map>
@@ -13,7 +14,7 @@
 #include "Fight/FightArmature.h"
 #include "engine/core/Node.h"
 
-// One armature child per hit flash; the kind comes from the attacker's
+// One armature child per kind of hit flash; the kind comes from the attacker's
 // attack_art row (0 physical cool, 1 physical warm, 2 magic cool, 3 magic
 // warm, anything else none).
 class AttackEffectModel : public engine::Node {
@@ -29,8 +30,8 @@ class AttackEffectModel : public engine::Node {
   std::map<int, int> kinds_;  // attacker hero id -> attack_art kind, read once
 };
 
-// One armature child per skill hit ("<attacker pinyin>_att_1" / "_att_2")
-// or heal ("common_revert"). A missing file shows nothing.
+// One armature child per skill-hit animation ("<attacker pinyin>_att_1" /
+// "_att_2") and for the heal ("common_revert"). A missing file shows nothing.
 class SkillEffect : public engine::Node {
  public:
   static SkillEffect* create();
@@ -83,5 +84,6 @@ class PreCoreSkillAction : public engine::Node {
   FightArmatureNode* getCurrent() const { return current_; }
 
  private:
-  FightArmatureNode* current_ = nullptr;  // child while it plays
+  FightArmatureNode* current_ = nullptr;  // the glow while it plays
+  FightArmatureNode* glow_ = nullptr;     // child, created by the first cast
 };

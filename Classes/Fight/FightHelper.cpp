@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "App/Log.h"
+#include "Data/DB/ConfigNumber.h"
 #include "Data/DB/EquipDB.h"
 #include "Data/DB/EquipmentUpDB.h"
 #include "Data/DB/HeroDB.h"
@@ -123,10 +124,11 @@ Unit enermyUnit(const HeroPoolModel* rival) {
   return {Kind::Enermy, rival->heroId, rival->star, rival->level, rival->color, rival};
 }
 
-// Skill row column: integers are multiplied by the level as integers.
+// Skill row column times the skill level, computed wide (an integer column
+// at the int limit times a level does not fit an int).
 double skillTerm(const SkillDB& skill, Attr a, int level) {
   if (isRate(a) && a != Attr::Crit) return skill.getDouble(-1, columnOf(a)) * level;
-  return static_cast<double>(skill.getInt(-1, columnOf(a)) * level);
+  return static_cast<double>(skill.getInt(-1, columnOf(a))) * level;
 }
 
 // Player's hero: learned skills of sequence 1-4, level from the pool record.
@@ -417,7 +419,7 @@ double FightHelper::getMonsterHit(int id, int star, int level, int color) {
   return rateOf(monsterUnit(id, star, level, color), Attr::Hit);
 }
 int FightHelper::getMonsterHp(int id, int star, int level, int color) {
-  return static_cast<int>(logic()->getHp(id, star, level, color));
+  return Utils::saturatingInt(logic()->getHp(id, star, level, color));
 }
 
 double FightHelper::getMonsterSkillAgi(int id, int level, int color) {
@@ -471,8 +473,8 @@ double FightHelper::getEnermySuck(const HeroPoolModel* rival) {
 
 int FightHelper::getEnermyHp(const HeroPoolModel* rival) {
   if (!rival) return 0;
-  return static_cast<int>(logic()->getHp(rival->heroId, rival->star, rival->level, rival->color) +
-                          getEnermyEquipHp(rival->equips));
+  return Utils::saturatingInt(logic()->getHp(rival->heroId, rival->star, rival->level, rival->color) +
+                              getEnermyEquipHp(rival->equips));
 }
 
 double FightHelper::getEnermyEquipHp(const EquipMap& e) { return enermyEquipSum(e, Attr::Hp); }

@@ -6,6 +6,7 @@
 
 #include "App/GlobalFunc.h"
 #include "App/Log.h"
+#include "Data/DB/ConfigNumber.h"
 #include "Data/DB/LevelDB.h"
 #include "Data/DB/LevelResDB.h"
 #include "Data/DB/MonsterDB.h"
@@ -48,7 +49,7 @@ std::string idList(const std::vector<int>& ids) {
 }  // namespace
 
 bool HeroSortFunc(const HeroModel* a, const HeroModel* b) {
-  return static_cast<int>(a->attackRange) < static_cast<int>(b->attackRange);
+  return Utils::saturatingInt(a->attackRange) < Utils::saturatingInt(b->attackRange);
 }
 
 bool sortHeroByPosY(const HeroModel* a, const HeroModel* b) { return a->getPositionY() > b->getPositionY(); }
@@ -311,6 +312,7 @@ void FightLayer::waitForNextTurn() {
     hero->enableSkillCore(false);
   }
   waitingNextTurn_ = true;
+  betweenWaves_ = true;
   if (uiLayer) uiLayer->showNextButton();
   if (autoFight) {
     if (uiLayer) uiLayer->hideNextButton();
@@ -335,8 +337,8 @@ void FightLayer::goNextTurn() {
 
 void FightLayer::revertHpAndEnergy() {
   for (HeroModel* hero : getAliveHeros()) {
-    int hp = static_cast<int>(FightHelper::getHeroHpRecover(hero->heroId));
-    int energy = static_cast<int>(FightHelper::getHeroEgRecover(hero->heroId));
+    int hp = Utils::saturatingInt(FightHelper::getHeroHpRecover(hero->heroId));
+    int energy = Utils::saturatingInt(FightHelper::getHeroEgRecover(hero->heroId));
     hero->addHp(hp, 0);
     hero->addEnergy(energy);
     hero->runAddEnergyAction(energy);
@@ -358,6 +360,7 @@ void FightLayer::exitScene() {
     addMonsters(checkPointId, turn);
     if (uiLayer) uiLayer->setTurn(turn);
     initHeroPosition();
+    betweenWaves_ = false;
     playEndStory();
   });
 }
@@ -469,7 +472,9 @@ void FightLayer::notificateEnergyPercent(HeroModel* unit, float percent) {
 }
 
 bool FightLayer::onTouchSkillButton(int heroId) {
-  if (finished_) return false;
+  // Between two waves nobody casts: the regeneration that fills a hero's
+  // energy would otherwise start a cast that the run off screen cuts off.
+  if (finished_ || betweenWaves_) return false;
   HeroModel* hero = getHeroByID(heroId);
   if (!hero || !hero->isAlive || hero->isCastingCore) return false;
   bool wasFrozen = hero->isPaused;

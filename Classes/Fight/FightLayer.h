@@ -173,6 +173,7 @@ class FightLayer : public engine::Layer, public FightLayerDelegate {
   NetCallbackOwner callbacks_;
   BattleOutcome outcome_;
   bool waitingNextTurn_ = false;  // a wave was cleared, the next one not started
+  bool betweenWaves_ = false;     // from a cleared wave until the next one is placed
   bool skipStories_ = false;
   long seed_ = 0;
 };

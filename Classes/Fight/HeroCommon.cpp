@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "App/Log.h"
+#include "Data/DB/ConfigNumber.h"
 #include "Fight/BulletModel.h"
 #include "Fight/FightEffects.h"
 #include "Fight/FightHelper.h"
@@ -17,12 +18,10 @@ namespace {
 
 const char* const kBulletSuffix[3] = {"_attack_zd.png", "_skill_1_zd.png", "_skill_2_zd.png"};
 
-// Integer part of a heal; saturates like every hit-point change.
+// Integer part of a heal; never negative.
 int healAmount(int level, double base, double matk, double factor) {
   double v = (level * base + matk) * factor;
-  if (!(v > 0)) return 0;
-  if (v >= 2147483647.0) return 2147483647;
-  return static_cast<int>(v);
+  return v > 0 ? Utils::saturatingInt(v) : 0;
 }
 
 }  // namespace
@@ -154,7 +153,7 @@ void HeroCommon::onAttack(const std::vector<HeroModel*>& list, engine::Node* car
   if (damageData.suck > 0) {
     double steal = damageData.suck * total;
     const int hpBefore = curHp;
-    addHp(steal >= 2147483647.0 ? 2147483647 : static_cast<int>(steal), kHitHeal);
+    addHp(steal > 0 ? Utils::saturatingInt(steal) : 0, kHitHeal);
     healingDone += curHp - hpBefore;
   }
   addEnergy(energyGain);
@@ -304,7 +303,7 @@ bool HeroSJ::playSkillCore() {
   stopAllActions();
   stopNextAction();
   if (preCoreSkillAction) preCoreSkillAction->play();
-  if (fightLayerDelegate) fightLayerDelegate->notificateToPause(this);
+  notifyToPause();
   if (!heroAction) return true;
   heroAction->playHeroSkillCore(
       [this](engine::armature::Bone*, const std::string& event, int, int) {
@@ -321,7 +320,7 @@ void HeroSJ::onCastGo() {
   // per pause.
   if (!isCastingCore) return;
   isCastingCore = false;
-  if (fightLayerDelegate) fightLayerDelegate->notificateToResume(this);
+  notifyToResume();
   onSkillCore(getSkillTargetBySkillID(damageData.skillCoreId), nullptr);
 }
 
@@ -330,7 +329,7 @@ void HeroSJ::onCastComplete() {
     // No "go" in the pose: release the battle; the skill applies nothing.
     Log::autoLog("heroName:%s, skill_tx ended without a go event", boneName.c_str());
     isCastingCore = false;
-    if (fightLayerDelegate) fightLayerDelegate->notificateToResume(this);
+    notifyToResume();
   }
   nextAction();
 }

@@ -12,6 +12,7 @@
 
 #include "App/GlobalFunc.h"
 #include "App/Log.h"
+#include "Data/DB/ConfigNumber.h"
 #include "Data/DB/CoreSkillDB.h"
 #include "Data/DB/HeroDB.h"
 #include "Data/DB/SkillTypeDB.h"
@@ -35,14 +36,6 @@
 namespace {
 
 const char* const kLoopKey = "HeroModel::performLoopAction";
-
-// Truncation toward zero, saturated to the int range (NaN gives 0).
-int truncToInt(double v) {
-  if (std::isnan(v)) return 0;
-  if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
-  return static_cast<int>(v);
-}
 
 const char* sideName(enum_Hero_Type side) { return side == kHeroTypeHero ? "Hero" : "Enermy"; }
 
@@ -103,7 +96,7 @@ void logMaxHp(int heroId, int maxHp) {
 }  // namespace
 
 void HeroModel::setMaxHpFrom(double hp) {
-  maxHp = truncToInt(hp);
+  maxHp = Utils::saturatingInt(hp);
   if (maxHp < 1) {
     Log::autoLog("HeroModel: hero %d has %d hit points in the configuration; using 1", heroId, maxHp);
     maxHp = 1;
@@ -323,6 +316,7 @@ void HeroModel::startAttack() {
 }
 
 void HeroModel::stand() {
+  releaseCorePause("stand");
   actionState = kActionStand;
   stopWalkAction();
   stopAllActions();
@@ -397,6 +391,7 @@ void HeroModel::walkByWithDoubleRate(int dx, const std::function<void(HeroModel*
 }
 
 void HeroModel::walkBy(int speed, int dx, int dy, const std::function<void(HeroModel*)>& done) {
+  releaseCorePause("walk");
   stopActionByTag(kWalkActionTag);
   actionState = kActionWalk;
   stopNextAction();
@@ -457,6 +452,7 @@ void HeroModel::onWin() {}
 void HeroModel::onLose() { setVisible(false); }
 
 void HeroModel::playActionWithHit(int state, const std::function<void()>& onHit) {
+  releaseCorePause(state == kActionAttack ? "attack" : "skill");
   actionState = state;
   if (!heroAction) return;
   const char* movement = state == kActionAttack ? "attack" : state == kActionSkill1 ? "skill_1" : "skill_2";
@@ -542,6 +538,7 @@ void HeroModel::onCoreSkillComplete() {
 void HeroModel::playBeAttack(const std::function<void(HeroModel*)>& done) {
   Log::autoLog("playBeAttack heroName:%s, %s", boneName.c_str(), isPaused ? "pause" : "resume");
   Log::autoLog("playBeAttack heroName:%s, %s", boneName.c_str(), sideName(heroType));
+  releaseCorePause("be_attack");
   actionState = kActionBeAttack;
   stopNextAction();
   if (heroAction) {
@@ -564,6 +561,7 @@ void HeroModel::playBeAttack() { playBeAttack(nullptr); }
 
 void HeroModel::win() {
   Log::autoLog("heroName:%s, HeroModel::win", boneName.c_str());
+  releaseCorePause("win");
   actionState = kActionWin;
   stopNextAction();
   stopAllActions();
@@ -572,6 +570,7 @@ void HeroModel::win() {
 }
 
 void HeroModel::lose() {
+  releaseCorePause("lose");
   actionState = kActionLose;
   stopNextAction();
   stopAllActions();
@@ -634,11 +633,11 @@ double HeroModel::addEnergyAndCalculateDamage(HeroModel* target, const DamageFn&
   unsigned hitKind = kHitNormal;
   double damage = damageFn(target, &hitKind);
   const int hpBefore = target->curHp;
-  target->addHp(truncToInt(-damage), hitKind);
+  target->addHp(Utils::saturatingInt(-damage), hitKind);
   damageDone += hpBefore - target->curHp;
   if (hitKind > kHitNormal) playCritEffect();
   if (target->isAlive) {
-    target->addEnergy(truncToInt(damage / target->maxHp * 1000.0));
+    target->addEnergy(Utils::saturatingInt(damage / target->maxHp * 1000.0));
     if (energyGain && *energyGain == 0) *energyGain = 100;
   } else {
     if (energyGain) *energyGain += 300;
@@ -811,8 +810,19 @@ void HeroModel::notifyToPause() {
 
 void HeroModel::notifyToResume() {
   if (!pauseNotified) return;
-  if (fightLayerDelegate) fightLayerDelegate->notificateToResume(this);
+  // Cleared first: the controller's resume may start other units' actions.
   pauseNotified = false;
+  if (fightLayerDelegate) fightLayerDelegate->notificateToResume(this);
+}
+
+void HeroModel::releaseCorePause(const char* interruptedBy) {
+  if (!pauseNotified) return;
+  // The pose that would have released the battle at its "go" is being
+  // replaced: release it now, or the field stays frozen for good. The skill
+  // applies nothing; its energy is already spent.
+  Log::autoLog("heroName:%s, core skill interrupted by %s before its go", boneName.c_str(), interruptedBy);
+  isCastingCore = false;
+  notifyToResume();
 }
 
 // ---------------------------------------------------------------------------

@@ -222,6 +222,9 @@ class HeroModel : public engine::Node {
   bool skillsAllowed = true;  // false while a control state forbids skills
   bool isPaused = false;
   bool isCastingCore = false;
+  // This unit holds one count of its controller's core-skill pause: set by
+  // notifyToPause, cleared by the first of the cast's "go", the end of its
+  // pose, or any action that replaces the pose (releaseCorePause).
   bool pauseNotified = false;
   engine::Rect visibleArea;
   FightLayerDelegate* fightLayerDelegate = nullptr;  // not owned
@@ -246,6 +249,9 @@ class HeroModel : public engine::Node {
                      int damageType) const;
   void onCoreSkillGo();
   void onCoreSkillComplete();
+  // Every action that replaces the core-skill pose calls this first: a cast
+  // still holding the battle's pause (no "go" yet) gives it back.
+  void releaseCorePause(const char* interruptedBy);
 
  private:
   void setMaxHpFrom(double hp);

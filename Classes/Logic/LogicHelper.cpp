@@ -8,6 +8,7 @@
 #include "App/GlobalFunc.h"
 #include "App/Log.h"
 #include "App/TimeDefault.h"
+#include "Data/DB/ConfigNumber.h"
 #include "Data/DB/DBUtils.h"
 #include "Data/DB/EquipDB.h"
 #include "Data/DB/EquipmentUpDB.h"
@@ -142,13 +143,6 @@ const HeroPoolModel* ownedHero(int heroId) {
 // Seed of the name generators: the device time in whole seconds.
 uint32_t nowSeconds() {
   return static_cast<uint32_t>(engine::DeviceClock::get()->microsecondsSinceEpoch() / 1000000);
-}
-
-int truncateToInt(double value) {
-  if (!std::isfinite(value)) return 0;
-  if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-  if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-  return static_cast<int>(value);  // toward zero
 }
 
 // The equipment attributes in the order the property texts list them, with
@@ -301,13 +295,15 @@ int LogicHelper::getHeroFight(const HeroPoolModel* hero) {
   const Attributes a(hero->heroId, hero->star, hero->level, hero->color);
   const ColourAttributes c(a.H, a.Q);
   int skillLevels = 0;
-  for (int slot = 1; slot <= 4; ++slot) skillLevels += hero->getSkillLv(getSkillIDByIdx(hero->heroId, slot));
+  for (int slot = 1; slot <= 4; ++slot) {
+    skillLevels = Utils::saturatingAdd(skillLevels, hero->getSkillLv(getSkillIDByIdx(hero->heroId, slot)));
+  }
   // Added left to right in this order; attack, magic attack, defence and
   // equipment do not count.
   const double fight = a.power() + a.agi() + a.intel() + 0.3 * a.mdef() + 0.04 * a.hp() + a.crit() +
                        0.04 * c.hpRecover() + 0.04 * c.egRecover() + 0.01 * c.suck() + 0.01 * c.miss() +
-                       0.01 * c.hit() + 4 * skillLevels;
-  return truncateToInt(fight);
+                       0.01 * c.hit() + 4.0 * skillLevels;
+  return Utils::saturatingInt(fight);
 }
 
 int LogicHelper::getHeroFight(int heroId) {
@@ -469,7 +465,9 @@ int LogicHelper::getEnchantEquipPropertStr(int heroId, int slot, int equipmentId
       if (current > base) row.increase = "+" + percentText(current - base);
     } else {
       row.base = std::to_string(view.getInt(-1, p.column));
-      if (current > base) row.increase = "+" + std::to_string(truncateToInt(current) - truncateToInt(base));
+      if (current > base)
+        row.increase = "+" + std::to_string(static_cast<long long>(Utils::saturatingInt(current)) -
+                                            Utils::saturatingInt(base));
     }
     rows.push_back(std::move(row));
     ++count;

@@ -8,6 +8,7 @@
 #include "App/Log.h"
 #include "Data/DB/DBUtils.h"
 #include "Update/PackageFormat.h"
+#include "engine/base/ProcessReset.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/network/HttpClient.h"
@@ -287,3 +288,13 @@ bool AssetsManager::waitForWorkers(int timeoutMs) {
   }
   return true;
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h):
+// dropping the scenes dropped any updater, which cancels its worker; it must
+// end before the storage it writes into is emptied.
+namespace {
+const engine::ProcessReset::Registrar kResetAssetsManager(
+    "AssetsManager", engine::ProcessReset::Stage::Dispatch, [] {
+      if (!AssetsManager::waitForWorkers(10000)) Log::autoLog("AssetsManager: an update worker did not end");
+    });
+}  // namespace

@@ -38,6 +38,37 @@ void Armature::update(float dt) {
   animation_->update(dt);
 }
 
+void Armature::draw() {
+  Renderer* r = Renderer::active();
+  if (!r) return;
+  const std::vector<Bone>& bones = animation_->getBones();
+  if (displays_.size() != bones.size()) {
+    displays_.assign(bones.size(), TextureSlot());
+    drawOrder_.clear();
+    for (size_t i = 0; i < bones.size(); ++i) {
+      if (!bones[i].getBoneData().display.empty()) drawOrder_.push_back(static_cast<int>(i));
+    }
+    std::stable_sort(drawOrder_.begin(), drawOrder_.end(), [&bones](int x, int y) {
+      return bones[static_cast<size_t>(x)].getBoneData().zOrder <
+             bones[static_cast<size_t>(y)].getBoneData().zOrder;
+    });
+  }
+  const TextureVariant variant = Renderer::variantOf(this);
+  const Color4B color = Renderer::colorOf(this);
+  for (int index : drawOrder_) {
+    const Bone& bone = bones[static_cast<size_t>(index)];
+    Texture2D* texture =
+        r->texture(displays_[static_cast<size_t>(index)], bone.getBoneData().display, variant);
+    if (!texture) continue;
+    const BoneTransform& b = bone.getArmatureTransform();
+    r->pushTransform(AffineTransform{b.a, b.b, b.c, b.d, b.tx, b.ty});
+    Size size = texture->getContentSize();
+    r->drawImage(texture, Rect(-size.width / 2, -size.height / 2, size.width, size.height),
+                 Rect(0, 0, size.width, size.height), color);
+    r->popTransform();
+  }
+}
+
 std::vector<const ColliderBody*> Armature::getColliderBodies() const {
   std::vector<const ColliderBody*> out;
   for (const Bone& bone : animation_->getBones()) {

@@ -1,7 +1,9 @@
 // A skeletal-animation node built from data in the ArmatureDataManager. It
 // advances its animation once per frame while running; pausing the node
-// (Node::pause) freezes playback and events with it. Callbacks arrive from
-// the frame's update on the main thread.
+// (Node::pause) freezes playback and events with it. With a renderer, each
+// bone's display picture is drawn centred on the bone with its current
+// transform, in the bones' z-order. Callbacks arrive from the frame's
+// update on the main thread.
 #pragma once
 
 #include <memory>
@@ -10,6 +12,7 @@
 
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/core/Node.h"
+#include "engine/renderer/Renderer.h"
 
 namespace engine {
 namespace armature {
@@ -32,6 +35,7 @@ class Armature : public Node {
   Rect getColliderBoundingBox() const;
 
   void update(float dt) override;
+  void draw() override;
 
  protected:
   Armature() = default;
@@ -40,6 +44,8 @@ class Armature : public Node {
   std::string name_;
   std::shared_ptr<const ArmatureFileData> data_;
   std::unique_ptr<ArmatureAnimation> animation_;
+  std::vector<int> drawOrder_;         // bone indexes with a display, by z-order
+  std::vector<TextureSlot> displays_;  // by bone index
 };
 
 }  // namespace armature

@@ -7,6 +7,7 @@
 
 #include "engine/base/Console.h"
 #include "engine/base/JsonText.h"
+#include "engine/base/ProcessReset.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -296,6 +297,14 @@ void ArmatureDataManager::removeAll() {
   byName_.clear();
   nameByFile_.clear();
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const ProcessReset::Registrar kResetArmatureDataManager("ArmatureDataManager", ProcessReset::Stage::State,
+                                                        [] {
+                                                          ArmatureDataManager::getInstance()->removeAll();
+                                                        });
+}  // namespace
 
 }  // namespace armature
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Console.h"
+#include "engine/base/ProcessReset.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -29,9 +30,15 @@ bool AudioEngine::checkFile(const std::string& path, std::string* fullPath) {
 }
 
 void AudioEngine::record(AudioCall::Op op, const std::string& path, unsigned int id) {
+  if (!recording_) return;
   AudioCall call{op, path};
   call.id = id;
   calls_.push_back(std::move(call));
+}
+
+void AudioEngine::setCallRecording(bool on) {
+  recording_ = on;
+  if (!on) calls_.clear();
 }
 
 void AudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
@@ -40,7 +47,7 @@ void AudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
   AudioCall call{AudioCall::Op::PlayMusic, path};
   call.loop = loop;
   call.found = found;
-  calls_.push_back(std::move(call));
+  if (recording_) calls_.push_back(std::move(call));
   if (musicState_ != State::Stopped) backend_->stopMusic();
   musicPath_ = path;
   musicLoop_ = loop;
@@ -78,8 +85,8 @@ unsigned int AudioEngine::playEffect(const std::string& path, bool loop, float p
   bool found = checkFile(path, &full);
   unsigned int id = nextEffectId_++;
   if (nextEffectId_ == 0) nextEffectId_ = 1;
-  AudioCall call{AudioCall::Op::PlayEffect, path, loop, pitch, pan, gain, id, found};
-  calls_.push_back(std::move(call));
+  if (recording_)
+    calls_.push_back(AudioCall{AudioCall::Op::PlayEffect, path, loop, pitch, pan, gain, id, found});
   if (effects_.size() >= kMaxTrackedEffects) {
     auto oldest =
         std::find_if(effects_.begin(), effects_.end(), [](const auto& e) { return !e.second.loop; });
@@ -160,7 +167,14 @@ void AudioEngine::reset() {
   musicVolume_ = effectsVolume_ = 1.f;
   nextEffectId_ = 1;
   calls_.clear();
+  recording_ = false;
   reportedMissing_.clear();
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const ProcessReset::Registrar kResetAudioEngine("AudioEngine", ProcessReset::Stage::State,
+                                                [] { AudioEngine::getInstance()->reset(); });
+}  // namespace
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 // The audio facility: one background-music channel and any number of sound
-// effects. The engine keeps the playing state and a log of every call; a
-// backend does the actual output. The headless build has no sound device:
-// its backend plays nothing, and tests read the call log. Main thread only.
+// effects. The engine keeps the playing state; a backend does the actual
+// output. The headless build has no sound device: its backend plays
+// nothing, and tests switch on the log of every call and read it (off by
+// default, so a long session does not grow). Main thread only.
 #pragma once
 
 #include <map>
@@ -106,9 +107,13 @@ class AudioEngine {
   void setEffectsVolume(float volume);
   float getEffectsVolume() const { return effectsVolume_; }
 
+  // The call log, kept only while recording is on (tests); switching it off
+  // empties it.
+  void setCallRecording(bool on);
+  bool isRecordingCalls() const { return recording_; }
   const std::vector<AudioCall>& getCallLog() const { return calls_; }
   void clearCallLog() { calls_.clear(); }
-  // Stops everything, clears the log and the state (tests).
+  // Stops everything, clears the log and the state, recording off (tests).
   void reset();
 
  private:
@@ -130,6 +135,7 @@ class AudioEngine {
   std::map<unsigned int, Effect> effects_;  // by id, oldest first
   unsigned int nextEffectId_ = 1;
   std::vector<AudioCall> calls_;
+  bool recording_ = false;
   std::vector<std::string> reportedMissing_;
 };
 

@@ -19,6 +19,19 @@ size_t next(std::string_view text, size_t pos, uint32_t* codepoint) {
   return static_cast<size_t>(n);
 }
 
+std::string encode(const std::vector<uint32_t>& codepoints) {
+  std::string out;
+  out.reserve(codepoints.size() * 3);
+  utf8proc_uint8_t bytes[4];
+  for (uint32_t cp : codepoints) {
+    auto c = static_cast<utf8proc_int32_t>(cp);
+    if (cp > 0x10FFFF || !utf8proc_codepoint_valid(c)) c = static_cast<utf8proc_int32_t>(kReplacement);
+    utf8proc_ssize_t n = utf8proc_encode_char(c, bytes);
+    out.append(reinterpret_cast<const char*>(bytes), static_cast<size_t>(n));
+  }
+  return out;
+}
+
 namespace {
 
 // Calls `f(codepoint, byteOffset)` for every character; an invalid byte is

@@ -25,6 +25,9 @@ bool isValid(std::string_view text);
 
 // Code points of `text`; an invalid byte is one U+FFFD.
 std::vector<uint32_t> decode(std::string_view text);
+// UTF-8 of code points; one that is not a character (a surrogate, past
+// U+10FFFF) becomes U+FFFD.
+std::string encode(const std::vector<uint32_t>& codepoints);
 // Characters of `text` as decode() counts them.
 size_t length(std::string_view text);
 // Byte length of the first `chars` characters (as decode() counts them).

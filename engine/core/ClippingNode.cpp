@@ -1,6 +1,8 @@
 #include "engine/core/ClippingNode.h"
 
 #include "engine/core/DrawNode.h"
+#include "engine/renderer/ClipGeometry.h"
+#include "engine/renderer/Renderer.h"
 
 namespace engine {
 namespace {
@@ -19,6 +21,45 @@ bool covers(const Node* node, const Vec2& point) {
     if (covers(child, local)) return true;
   }
   return false;
+}
+
+using Shapes = std::vector<std::vector<Vec2>>;
+
+void addShape(const AffineTransform& t, std::vector<Vec2> points, Shapes* out) {
+  for (Vec2& p : points) p = t.apply(p);
+  out->push_back(std::move(points));
+}
+
+// The filled areas of `node` and its children, in device pixels; `toDevice`
+// maps the node's parent space.
+void collectShapes(const Node* node, const AffineTransform& toDevice, Shapes* out) {
+  if (!node->isVisible()) return;
+  AffineTransform t = toDevice.concat(node->getNodeToParentTransform());
+  if (auto* draw = dynamic_cast<const DrawNode*>(node)) {
+    for (const DrawPrimitive& p : draw->getPrimitives()) {
+      switch (p.kind) {
+        case DrawPrimitive::Kind::Dot:
+        case DrawPrimitive::Kind::SolidCircle:
+          addShape(t, circlePolygon(p.points[0], p.radius, 96), out);
+          break;
+        case DrawPrimitive::Kind::SolidRect:
+        case DrawPrimitive::Kind::Triangle:
+          addShape(t, p.points, out);
+          break;
+        case DrawPrimitive::Kind::Polygon:
+          if (p.filled) addShape(t, p.points, out);
+          break;
+        default:  // outlines cover no area
+          break;
+      }
+    }
+  } else {
+    const Size& s = node->getContentSize();
+    if (s.width > 0.f && s.height > 0.f) {
+      addShape(t, {Vec2(0, 0), Vec2(s.width, 0), Vec2(s.width, s.height), Vec2(0, s.height)}, out);
+    }
+  }
+  for (const Node* child : node->getChildren()) collectShapes(child, t, out);
 }
 
 }  // namespace
@@ -87,8 +128,20 @@ void ClippingNode::cleanup() {
 
 void ClippingNode::visit() {
   if (!isVisible()) return;
-  if (stencil_) stencil_->visit();
+  Renderer* renderer = Renderer::active();
+  if (!renderer) {
+    if (stencil_) stencil_->visit();
+    Node::visit();
+    return;
+  }
+  // The stencil sits in this node's space, as a child would.
+  Shapes shapes;
+  if (stencil_) {
+    collectShapes(stencil_, renderer->getTransform().concat(getNodeToParentTransform()), &shapes);
+  }
+  renderer->pushClip(std::move(shapes), inverted_);
   Node::visit();
+  renderer->popClip();
 }
 
 }  // namespace engine

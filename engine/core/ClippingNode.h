@@ -1,7 +1,10 @@
 // Shows its children only where its stencil node draws (or only where it
 // does not, when inverted). Headless: the stencil is kept, entered and
 // visited with the clipping node, and hit tests answer whether a point is
-// inside the shown area. Main thread only.
+// inside the shown area. With a renderer the stencil is not drawn: its
+// filled primitives (a DrawNode's) or its content rectangle (any other
+// node), with its children's, become the clip of the children; the alpha
+// threshold does not apply. Main thread only.
 #pragma once
 
 #include "engine/core/Node.h"

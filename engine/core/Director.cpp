@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "engine/base/Console.h"
+#include "engine/base/ProcessReset.h"
 #include "engine/core/ActionManager.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
+#include "engine/renderer/Renderer.h"
 
 namespace engine {
 
@@ -110,6 +112,7 @@ void Director::applyPendingScene() {
     if (!kept) old->cleanup();
   }
   runningScene_ = next;
+  sceneChanged_ = true;
   if (next) {
     next->onEnter();
     next->onEnterTransitionDidFinish();
@@ -177,12 +180,17 @@ void Director::mainLoop() {
     deltaTime_ = animationInterval_;
     scheduler_->update(deltaTime_);
     applyPendingScene();
+    if (renderer_) renderer_->beginFrame(*view());
     if (runningScene_) runningScene_->visit();
     if (notificationNode_) notificationNode_->visit();
+    if (renderer_) renderer_->endFrame();
     ++totalFrames_;
     elapsedTime_ += deltaTime_;
   }
   PoolManager::getInstance()->getCurrentPool()->clear();
+  // The old scene's nodes are gone now: what only the cache holds is unused.
+  if (sceneChanged_ && renderer_) renderer_->getTextureCache().removeUnusedTextures();
+  sceneChanged_ = false;
 }
 
 void Director::runFrames(int frames) {
@@ -226,6 +234,8 @@ void Director::reset() {
   actionManager_->removeAllActions();
   scheduler_->clear();
   renderView_ = nullptr;
+  renderer_ = nullptr;
+  sceneChanged_ = false;
   animationInterval_ = kDefaultAnimationInterval;
   deltaTime_ = 0.f;
   elapsedTime_ = 0;
@@ -235,5 +245,11 @@ void Director::reset() {
   ended_ = false;
   PoolManager::getInstance()->getCurrentPool()->clear();
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const ProcessReset::Registrar kResetDirector("Director", ProcessReset::Stage::Scenes,
+                                             [] { Director::getInstance()->reset(); });
+}  // namespace
 
 }  // namespace engine

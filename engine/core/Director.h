@@ -8,8 +8,10 @@
 //      every node (system priority), per-frame updates, timers;
 //   2. the pending scene change, if any (so a scene is never swapped while
 //      it is iterating its children);
-//   3. visit of the running scene, then of the notification node;
-//   4. the frame counter, then the autorelease pool is drained.
+//   3. visit of the running scene, then of the notification node, drawn
+//      through the installed renderer (none on the null platform);
+//   4. the frame counter, then the autorelease pool is drained; after a
+//      scene change the renderer's unused textures are dropped.
 // A stopped animation (background) skips 1-3; end() takes effect at the
 // next frame.
 #pragma once
@@ -25,6 +27,7 @@ namespace engine {
 
 class ActionManager;
 class Node;
+class Renderer;
 class Scene;
 class Scheduler;
 
@@ -88,6 +91,11 @@ class Director {
   float getScaleX() const;
   float getScaleY() const;
 
+  // The renderer each frame draws through (not owned; null draws nothing).
+  // reset() removes it.
+  void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+  Renderer* getRenderer() const { return renderer_; }
+
   Scheduler* getScheduler() const { return scheduler_.get(); }
   ActionManager* getActionManager() const { return actionManager_.get(); }
 
@@ -109,6 +117,8 @@ class Director {
   RefPtr<Scene> runningScene_;
   RefPtr<Node> notificationNode_;
   RefPtr<RenderView> renderView_;
+  Renderer* renderer_ = nullptr;
+  bool sceneChanged_ = false;
   float animationInterval_ = kDefaultAnimationInterval;
   float deltaTime_ = 0.f;
   double elapsedTime_ = 0;

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/base/Console.h"
+#include "engine/renderer/ClipGeometry.h"
+#include "engine/renderer/Renderer.h"
 
 namespace engine {
 namespace {
@@ -35,7 +37,74 @@ bool nearOutline(const Vec2& p, const std::vector<Vec2>& poly, float width) {
 
 std::vector<Vec2> rectCorners(const Vec2& o, const Vec2& d) { return {o, Vec2(d.x, o.y), d, Vec2(o.x, d.y)}; }
 
+Color4B toBytes(const Color4F& c) {
+  auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+  return Color4B(byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+}
+
+// Segments enough for a smooth edge at the circle's size on screen.
+int segmentsFor(float radius, float scale) { return std::clamp(static_cast<int>(radius * scale), 16, 96); }
+
+void thickLine(Renderer& r, const Vec2& a, const Vec2& b, float halfWidth, const Color4B& color) {
+  Vec2 d = b - a;
+  float len = d.length();
+  if (len <= 0.f || halfWidth <= 0.f) return;
+  Vec2 n(-d.y / len * halfWidth, d.x / len * halfWidth);
+  const Vec2 quad[4] = {a + n, a - n, b - n, b + n};
+  r.drawSolidPolygon(quad, 4, color);
+}
+
+void outline(Renderer& r, const std::vector<Vec2>& points, float halfWidth, const Color4B& color) {
+  for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+    thickLine(r, points[j], points[i], halfWidth, color);
+  }
+}
+
 }  // namespace
+
+void DrawNode::draw() {
+  Renderer* r = Renderer::active();
+  if (!r || primitives_.empty()) return;
+  const float scale = r->getContentScale();
+  auto tint = [this](const Color4F& c) { return Renderer::colorOf(this, Fill::Solid, toBytes(c)); };
+  for (const DrawPrimitive& p : primitives_) {
+    switch (p.kind) {
+      case DrawPrimitive::Kind::Dot:
+      case DrawPrimitive::Kind::SolidCircle: {
+        auto circle = circlePolygon(p.points[0], p.radius, segmentsFor(p.radius, scale));
+        r->drawSolidPolygon(circle.data(), circle.size(), tint(p.fill));
+        break;
+      }
+      case DrawPrimitive::Kind::Circle:
+        outline(*r, circlePolygon(p.points[0], p.radius, segmentsFor(p.radius, scale)), p.borderWidth,
+                tint(p.border));
+        break;
+      case DrawPrimitive::Kind::Segment: {
+        Color4B c = tint(p.border);
+        thickLine(*r, p.points[0], p.points[1], p.radius, c);
+        for (const Vec2& end : p.points) {  // round caps
+          auto cap = circlePolygon(end, p.radius, segmentsFor(p.radius, scale));
+          r->drawSolidPolygon(cap.data(), cap.size(), c);
+        }
+        break;
+      }
+      case DrawPrimitive::Kind::Line:
+        thickLine(*r, p.points[0], p.points[1], p.borderWidth, tint(p.border));
+        break;
+      case DrawPrimitive::Kind::Rect:
+        outline(*r, p.points, p.borderWidth, tint(p.border));
+        break;
+      case DrawPrimitive::Kind::SolidRect:
+      case DrawPrimitive::Kind::Triangle:
+        r->drawSolidPolygon(p.points.data(), p.points.size(), tint(p.fill));
+        break;
+      case DrawPrimitive::Kind::Polygon:
+        if (p.filled) r->drawSolidPolygon(p.points.data(), p.points.size(), tint(p.fill));
+        if (p.borderWidth > 0.f && p.border.a > 0.f) outline(*r, p.points, p.borderWidth, tint(p.border));
+        break;
+    }
+  }
+}
 
 DrawNode* DrawNode::create() {
   auto* node = new DrawNode();

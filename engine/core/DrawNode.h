@@ -1,6 +1,7 @@
 // A node that draws vector primitives (dots, segments, rectangles, polygons,
-// circles). Headless: every call is recorded in order, so tests and stencil
-// hit tests can read what would be drawn. Main thread only.
+// circles). Every call is recorded in order, so tests and stencil hit tests
+// can read what is drawn; with a renderer the primitives are drawn in that
+// order (polygons are filled as convex fans). Main thread only.
 #pragma once
 
 #include <vector>
@@ -47,6 +48,8 @@ class DrawNode : public Node {
   bool containsPoint(const Vec2& localPoint) const;
   // Bounds of everything drawn (node space); Rect::ZERO when empty.
   Rect getDrawnBounds() const;
+
+  void draw() override;
 
  protected:
   DrawNode() = default;

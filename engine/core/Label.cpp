@@ -2,6 +2,8 @@
 
 #include "engine/core/BMFont.h"
 #include "engine/core/TextMetrics.h"
+#include "engine/core/TrueTypeText.h"
+#include "engine/renderer/Renderer.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -127,7 +129,11 @@ void Label::enableOutline(const Color4B& color, int size) {
   outlineSize_ = size > 0 ? size : 1;
 }
 
-void Label::enableShadow(const Color4B&, const Size&, int) { shadow_ = true; }
+void Label::enableShadow(const Color4B& color, const Size& offset, int) {
+  shadow_ = true;
+  shadowColor_ = color;
+  shadowOffset_ = offset;
+}
 
 void Label::disableEffects() {
   outlineSize_ = 0;
@@ -136,19 +142,93 @@ void Label::disableEffects() {
 
 float Label::advanceOf(uint32_t cp) const {
   if (bmfont_) {
-    auto it = bmfont_->advances.find(cp);
-    return it != bmfont_->advances.end() ? it->second : bmfont_->fallbackAdvance;
+    return bmfont_->advanceOf(cp);
   }
   return trueTypeAdvance(cp, fontSize_);
 }
 
+void Label::draw() {
+  if (Renderer* renderer = Renderer::active()) {
+    drawText(*renderer, kind_ == FontKind::BMFONT && bmfont_
+                            ? Renderer::colorOf(this)
+                            : Renderer::colorOf(this, Fill::Texture, textColor_));
+  }
+}
+
+void Label::drawText(Renderer& renderer, const Color4B& color) {
+  if (text_.empty() || color.a == 0) return;
+  const Size& box = getContentSize();
+  if (!bmfont_) {
+    if (!trueType_) trueType_ = std::make_unique<TrueTypeText>();
+    TextStyle style;
+    style.font = kind_ == FontKind::SYSTEM ? std::string() : fontName_;
+    style.fontSize = fontSize_;
+    style.lineHeight = getLineHeight();
+    style.wrapWidth = dimensions_.width;
+    style.hAlignment = hAlignment_;
+    style.vAlignment = vAlignment_;
+    style.outlineSize = outlineSize_;
+    style.outlineColor = outlineColor_;
+    style.shadow = shadow_;
+    style.shadowColor = shadowColor_;
+    style.shadowOffset = shadowOffset_;
+    trueType_->draw(renderer, text_, style, Rect(0, 0, box.width, box.height), color);
+    return;
+  }
+  // Bitmap text: glyph quads from the font's pages, next to the ".fnt".
+  const BMFont& font = *bmfont_;
+  if (pages_.size() != font.pages.size()) pages_.resize(font.pages.size());
+  const std::string folder = fontPath_.substr(0, fontPath_.rfind('/') + 1);
+  const TextureVariant variant = Renderer::variantOf(this);
+  const float lineHeight = getLineHeight();
+  const std::vector<TextLine>& lines = bmLines_;
+  float top = box.height;
+  const float total = lineHeight * static_cast<float>(lines.size());
+  if (vAlignment_ == TextVAlignment::CENTER) top -= (box.height - total) / 2;
+  if (vAlignment_ == TextVAlignment::BOTTOM) top -= box.height - total;
+  for (const TextLine& line : lines) {
+    float pen = 0.f;
+    if (hAlignment_ == TextHAlignment::CENTER) pen = (box.width - line.width) / 2;
+    if (hAlignment_ == TextHAlignment::RIGHT) pen = box.width - line.width;
+    for (uint32_t cp : line.codepoints) {
+      auto it = font.glyphs.find(cp);
+      if (it == font.glyphs.end()) {
+        pen += font.fallbackAdvance;
+        continue;
+      }
+      const BMFont::Glyph& g = it->second;
+      if (g.page >= 0 && static_cast<size_t>(g.page) < font.pages.size() && g.width > 0 && g.height > 0) {
+        const std::string& page = font.pages[static_cast<size_t>(g.page)];
+        Texture2D* texture =
+            page.empty() ? nullptr
+                         : renderer.texture(pages_[static_cast<size_t>(g.page)], folder + page, variant);
+        if (texture) {
+          Rect dest(pen + g.xoffset, top - g.yoffset - g.height, g.width, g.height);
+          renderer.drawImage(texture, dest, Rect(g.x, g.y, g.width, g.height), color);
+        }
+      }
+      pen += g.xadvance;
+    }
+    top -= lineHeight;
+  }
+}
+
 void Label::relayout() {
   float wrap = dimensions_.width;
-  TextLines laid = layoutTextLines(text_, wrap, [this](uint32_t cp) { return advanceOf(cp); });
-  lines_ = laid.lines;
-  float width = wrap > 0.f ? wrap : laid.widest;
+  // Bitmap text keeps its lines for drawing; TrueType text is laid out again
+  // by its renderer.
+  std::vector<TextLine> laid = breakTextLines(text_, wrap, [this](uint32_t cp) { return advanceOf(cp); });
+  lines_ = static_cast<int>(laid.size());
+  float widest = 0.f;
+  for (const TextLine& line : laid) widest = std::max(widest, line.width);
+  if (bmfont_) {
+    bmLines_ = std::move(laid);
+  } else {
+    bmLines_.clear();
+  }
+  float width = wrap > 0.f ? wrap : widest;
   float height =
-      dimensions_.height > 0.f ? dimensions_.height : (text_.empty() ? 0.f : laid.lines * getLineHeight());
+      dimensions_.height > 0.f ? dimensions_.height : (text_.empty() ? 0.f : lines_ * getLineHeight());
   setContentSize(Size(width, height));
 }
 

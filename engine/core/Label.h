@@ -4,13 +4,19 @@
 // bitmap fonts use the advances of their ".fnt" file, TrueType text is
 // measured at half the font size per ASCII character and the full size per
 // other character (CJK is full width). A missing font is logged once and
-// measured the TrueType way. Main thread only.
+// measured the TrueType way. With a renderer, bitmap text is drawn from the
+// font's pages and TrueType text in its font (the renderer's default font
+// when the file is missing), fitted into the measured lines. Main thread
+// only.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/core/TextMetrics.h"
+#include "engine/renderer/Renderer.h"
 
 namespace engine {
 
@@ -18,6 +24,7 @@ enum class TextHAlignment { LEFT, CENTER, RIGHT };
 enum class TextVAlignment { TOP, CENTER, BOTTOM };
 
 struct BMFont;
+class TrueTypeText;
 
 class Label : public Node {
  public:
@@ -79,6 +86,11 @@ class Label : public Node {
   const Color4B& getOutlineColor() const { return outlineColor_; }
   bool isShadowEnabled() const { return shadow_; }
 
+  void draw() override;
+  // Draws the text in this label's space with the given colour (for nodes
+  // that measure through a label they do not show).
+  void drawText(Renderer& renderer, const Color4B& color);
+
  protected:
   Label() = default;
 
@@ -102,6 +114,11 @@ class Label : public Node {
   Color4B outlineColor_;
   int outlineSize_ = 0;
   bool shadow_ = false;
+  Color4B shadowColor_ = Color4B(0, 0, 0, 191);
+  Size shadowOffset_ = Size(2, -2);
+  std::unique_ptr<TrueTypeText> trueType_;
+  std::vector<TextureSlot> pages_;
+  std::vector<TextLine> bmLines_;  // bitmap text, as laid out
 };
 
 }  // namespace engine

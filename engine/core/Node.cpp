@@ -10,6 +10,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/renderer/GLProgram.h"
+#include "engine/renderer/Renderer.h"
 
 namespace engine {
 namespace {
@@ -507,10 +508,13 @@ void Node::visit() {
   // By index, and held while visited: a draw() that changes the tree must
   // not break the walk or free this node under it.
   RefPtr<Node> self(this);
+  Renderer* renderer = Renderer::active();
+  if (renderer) renderer->pushTransform(getNodeToParentTransform());
   size_t i = 0;
   for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) children_[i]->visit();
   draw();
   for (; i < children_.size(); ++i) children_[i]->visit();
+  if (renderer) renderer->popTransform();
 }
 
 }  // namespace engine

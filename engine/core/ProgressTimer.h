@@ -1,6 +1,8 @@
 // A progress display over a sprite: a bar that fills from its midpoint along
 // the axes of its change rate, or a radial sweep, showing `percentage` (0 to
-// 100) of the sprite. Headless: the state and the visible part are kept.
+// 100) of the sprite. Headless: the state and the visible part are kept;
+// with a renderer that part of the sprite's picture is drawn (a radial
+// sweep runs clockwise from twelve o'clock, counter-clockwise reversed).
 // ProgressTo / ProgressFromTo animate the percentage. Main thread only.
 #pragma once
 
@@ -40,6 +42,7 @@ class ProgressTimer : public Node {
 
   void setColor(const Color3B& color) override;
   void setOpacity(uint8_t opacity) override;
+  void draw() override;
 
  protected:
   ProgressTimer() = default;

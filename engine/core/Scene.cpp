@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include "engine/core/Director.h"
+#include "engine/renderer/Renderer.h"
 
 namespace engine {
 namespace {
@@ -67,6 +68,13 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
   setOpacity(color.a);
   setContentSize(Size(width, height));
   return true;
+}
+
+void LayerColor::draw() {
+  if (Renderer* renderer = Renderer::active()) {
+    const Size& s = getContentSize();
+    renderer->drawSolidRect(Rect(0, 0, s.width, s.height), Renderer::colorOf(this, Fill::Solid));
+  }
 }
 
 Color4B LayerColor::getFillColor() const { return Color4B(getDisplayedColor(), getDisplayedOpacity()); }

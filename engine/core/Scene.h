@@ -38,6 +38,7 @@ class LayerColor : public Layer {
   void changeWidth(float w) { setContentSize(Size(w, getContentSize().height)); }
   void changeHeight(float h) { setContentSize(Size(getContentSize().width, h)); }
   void changeWidthAndHeight(float w, float h) { setContentSize(Size(w, h)); }
+  void draw() override;
 
  protected:
   LayerColor() = default;

@@ -112,6 +112,21 @@ bool Sprite::setTexture(const std::string& filename) {
   return true;
 }
 
+Texture2D* Sprite::getDrawTexture(Renderer& renderer, TextureVariant variant) {
+  if (fullPath_.empty()) return nullptr;
+  return renderer.texture(slot_, fullPath_, variant);
+}
+
+void Sprite::draw() {
+  Renderer* renderer = Renderer::active();
+  if (!renderer) return;
+  Texture2D* texture = getDrawTexture(*renderer, Renderer::variantOf(this));
+  if (!texture) return;
+  const Size& size = getContentSize();
+  renderer->drawImage(texture, Rect(0, 0, size.width, size.height), textureRect_, Renderer::colorOf(this),
+                      flippedX_, flippedY_);
+}
+
 void Sprite::setTextureRect(const Rect& rect) {
   textureRect_ = rect;
   setContentSize(rect.size);

@@ -1,12 +1,14 @@
 // A picture node. The image is found through the file search; its content
 // size is the picture's size (read from the PNG or JPEG header), or the
-// texture rectangle when one is set. Headless: no pixels are loaded. Main
-// thread only.
+// texture rectangle when one is set. Headless: no pixels are loaded; with a
+// renderer the picture is drawn with the node's transform, flips, colour
+// and opacity. Main thread only.
 #pragma once
 
 #include <string>
 
 #include "engine/core/Node.h"
+#include "engine/renderer/Renderer.h"
 
 namespace engine {
 
@@ -39,6 +41,10 @@ class Sprite : public Node {
   // Pixel size of a PNG or JPEG file; false when unreadable or another format.
   static bool readImageSize(const std::string& fullPath, Size* size);
 
+  void draw() override;
+  // The picture's texture in that variant; null without a picture.
+  Texture2D* getDrawTexture(Renderer& renderer, TextureVariant variant);
+
  protected:
   Sprite() = default;
 
@@ -49,6 +55,7 @@ class Sprite : public Node {
   Rect textureRect_;
   bool flippedX_ = false;
   bool flippedY_ = false;
+  TextureSlot slot_;
 };
 
 }  // namespace engine

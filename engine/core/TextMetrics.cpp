@@ -6,26 +6,30 @@
 
 namespace engine {
 
-TextLines layoutTextLines(const std::string& text, float wrapWidth,
-                          const std::function<float(uint32_t)>& advanceOf) {
-  TextLines result;
-  float line = 0.f;
+std::vector<TextLine> breakTextLines(const std::string& text, float wrapWidth,
+                                     const std::function<float(uint32_t)>& advanceOf) {
+  std::vector<TextLine> lines(1);
   for (uint32_t cp : utf8::decode(text)) {
     if (cp == '\n') {
-      result.widest = std::max(result.widest, line);
-      line = 0.f;
-      ++result.lines;
+      lines.emplace_back();
       continue;
     }
     float advance = advanceOf(cp);
-    if (wrapWidth > 0.f && line > 0.f && line + advance > wrapWidth) {
-      result.widest = std::max(result.widest, line);
-      line = 0.f;
-      ++result.lines;
+    if (wrapWidth > 0.f && lines.back().width > 0.f && lines.back().width + advance > wrapWidth) {
+      lines.emplace_back();
     }
-    line += advance;
+    lines.back().codepoints.push_back(cp);
+    lines.back().width += advance;
   }
-  result.widest = std::max(result.widest, line);
+  return lines;
+}
+
+TextLines layoutTextLines(const std::string& text, float wrapWidth,
+                          const std::function<float(uint32_t)>& advanceOf) {
+  TextLines result;
+  std::vector<TextLine> lines = breakTextLines(text, wrapWidth, advanceOf);
+  result.lines = static_cast<int>(lines.size());
+  for (const TextLine& line : lines) result.widest = std::max(result.widest, line.width);
   return result;
 }
 

@@ -24,8 +24,17 @@ struct TextLines {
   int lines = 1;       // "\n" starts a line; so does wrapping
 };
 
-// Lays `text` out: a line wraps before the character that would take it past
-// `wrapWidth` (when above 0), never leaving a line empty.
+struct TextLine {
+  std::vector<uint32_t> codepoints;  // without the line break
+  float width = 0.f;
+};
+
+// Breaks `text` into lines: "\n" starts a line, and a line wraps before the
+// character that would take it past `wrapWidth` (when above 0), never
+// leaving a line empty. Always at least one line.
+std::vector<TextLine> breakTextLines(const std::string& text, float wrapWidth,
+                                     const std::function<float(uint32_t)>& advanceOf);
+// The extent of breakTextLines().
 TextLines layoutTextLines(const std::string& text, float wrapWidth,
                           const std::function<float(uint32_t)>& advanceOf);
 

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/base/Console.h"
+#include "engine/base/ProcessReset.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -253,5 +254,12 @@ void EventDispatcher::dispatchKeyboardEvent(KeyCode key, bool pressed) {
     if (event.isStopped()) break;
   }
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const ProcessReset::Registrar kResetEventDispatcher("EventDispatcher", ProcessReset::Stage::Scenes, [] {
+  EventDispatcher::getInstance()->removeAllEventListeners();
+});
+}  // namespace
 
 }  // namespace engine

@@ -4,11 +4,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 #include <utility>
 
 #include "engine/base/Console.h"
+#include "engine/base/ProcessReset.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 
@@ -339,6 +342,17 @@ std::string HttpClient::escape(const std::string& text) {
   curl_free(out);
   return result;
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h):
+// calls still out would deliver into the next test. They end within their
+// time-outs.
+namespace {
+const ProcessReset::Registrar kResetHttpClient("HttpClient", ProcessReset::Stage::Transport, [] {
+  for (int i = 0; i < 1000 && HttpClient::getInstance()->pendingCount() > 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+});
+}  // namespace
 
 }  // namespace network
 }  // namespace engine

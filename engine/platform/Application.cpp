@@ -52,6 +52,7 @@ int Application::run(const RunOptions& options) {
     if (options.frames > 0 && iterations_ >= options.frames) break;
     if (options.beforeFrame) options.beforeFrame(iterations_);
     director->mainLoop();
+    if (options.afterFrame) options.afterFrame(iterations_);
     ++iterations_;
     if (options.pacing == Pacing::RealTime) {
       next += std::chrono::duration_cast<Clock::duration>(
@@ -68,7 +69,11 @@ int Application::run(const RunOptions& options) {
     director->end();
     director->mainLoop();
   }
-  UserDefault::getInstance()->flush();
+  // Settings that cannot be saved are lost with the process: the run failed.
+  if (!UserDefault::getInstance()->flush()) {
+    log("Application: the settings could not be saved");
+    return kExitSettingsNotSaved;
+  }
   return 0;
 }
 

@@ -40,9 +40,13 @@ class Application {
     // Called before each iteration with its index (0-based); the host uses
     // it for scripted life-cycle changes.
     std::function<void(long long iteration)> beforeFrame;
+    // Called after each iteration's frame (a display shows or saves it).
+    std::function<void(long long iteration)> afterFrame;
   };
   // Launches, runs the loop, then ends the director and flushes the
-  // settings. Returns the process exit code: 0, or 1 when the launch failed.
+  // settings. Returns the process exit code: 0, 1 when the launch failed,
+  // kExitSettingsNotSaved when the settings could not be written.
+  static constexpr int kExitSettingsNotSaved = 3;
   int run(const RunOptions& options);
   // Ends run() after the current iteration.
   void requestQuit() { quit_.store(true); }

@@ -1,5 +1,7 @@
 #include "engine/platform/DeviceClock.h"
 
+#include "engine/base/ProcessReset.h"
+
 #include <sys/time.h>
 
 #include <cmath>
@@ -147,5 +149,11 @@ void ManualClock::setUtcOffsetSeconds(int offset) {
   std::lock_guard<std::mutex> lock(mutex_);
   offsetSeconds_ = offset;
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const ProcessReset::Registrar kResetDeviceClock("DeviceClock", ProcessReset::Stage::State,
+                                                [] { DeviceClock::install(nullptr); });
+}  // namespace
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/base/Console.h"
+#include "engine/base/ProcessReset.h"
 
 namespace engine {
 namespace {
@@ -165,5 +166,11 @@ bool FileUtils::createDirectories(const std::string& path) {
   }
   return isDirectory(path);
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const ProcessReset::Registrar kResetFileUtils("FileUtils", ProcessReset::Stage::Files,
+                                              [] { FileUtils::getInstance()->reset(); });
+}  // namespace
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 
 #include "engine/base/Console.h"
 #include "engine/base/JsonText.h"
+#include "engine/base/ProcessReset.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -88,6 +89,21 @@ void removeStaleTemporaries(const std::string& path) {
   ::closedir(dir);
 }
 
+// Removes every "<file>.corrupt-*" beside `path` except `keep`.
+void removeOlderQuarantines(const std::string& path, const std::string& keep) {
+  std::string folder = folderOf(path);
+  std::string prefix = path.substr(path.rfind('/') + 1) + ".corrupt-";
+  std::string kept = keep.substr(keep.rfind('/') + 1);
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  while (dirent* entry = ::readdir(dir)) {
+    if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) == 0 && kept != entry->d_name) {
+      ::unlink((folder + "/" + entry->d_name).c_str());
+    }
+  }
+  ::closedir(dir);
+}
+
 }  // namespace
 
 UserDefault* UserDefault::getInstance() {
@@ -128,6 +144,21 @@ void UserDefault::load() {
   std::string path = path_.empty() ? FileUtils::getInstance()->getWritablePath() + kFileName : path_;
   removeStaleTemporaries(path);
   if (!FileUtils::exists(path)) return;  // first run
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && static_cast<uint64_t>(info.st_size) > kMaxFileBytes) {
+    // Not read, and too big to keep aside: no settings file grows this large.
+    if (::unlink(path.c_str()) == 0) {
+      log("UserDefault: settings file %s holds %lld bytes, beyond %llu; removed unread; starting from "
+          "defaults",
+          path.c_str(), static_cast<long long>(info.st_size), static_cast<unsigned long long>(kMaxFileBytes));
+    } else {
+      log("UserDefault: settings file %s holds %lld bytes, beyond %llu; cannot remove it: %s; starting from "
+          "defaults",
+          path.c_str(), static_cast<long long>(info.st_size), static_cast<unsigned long long>(kMaxFileBytes),
+          std::strerror(errno));
+    }
+    return;
+  }
   auto text = FileUtils::readFile(path);
   if (!text) {
     log("UserDefault: cannot read %s; starting from defaults", path.c_str());
@@ -190,6 +221,9 @@ void UserDefault::quarantine(const std::string& reason) {
         path.c_str(), reason.c_str(), std::strerror(errno));
     return;
   }
+  // Only the newest damaged file is kept: one is enough to look into, and
+  // a store that keeps breaking must not fill the storage.
+  removeOlderQuarantines(path, aside);
   log("UserDefault: corrupt settings file %s (%s); kept aside as %s; starting from defaults", path.c_str(),
       reason.c_str(), aside.c_str());
 }
@@ -384,5 +418,11 @@ bool UserDefault::flush() {
   dirty_ = false;
   return true;
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const ProcessReset::Registrar kResetUserDefault("UserDefault", ProcessReset::Stage::Settings,
+                                                [] { UserDefault::getInstance()->setFilePath(""); });
+}  // namespace
 
 }  // namespace engine

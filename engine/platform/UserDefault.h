@@ -9,7 +9,8 @@
 // rename, fsync of the folder): a process killed at any moment leaves the
 // old or the new contents, never a torn or empty file. A file that cannot
 // be read as a settings file is logged, renamed aside as
-// "UserDefault.json.corrupt-<time>" and the store starts empty.
+// "UserDefault.json.corrupt-<time>" (only the newest such file is kept) and
+// the store starts empty; one beyond kMaxFileBytes is removed unread.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,8 @@ class UserDefault {
  public:
   using Data = std::vector<uint8_t>;
   static constexpr const char* kFileName = "UserDefault.json";
+  // Largest settings file read (a few hundred small keys take kilobytes).
+  static constexpr uint64_t kMaxFileBytes = 16u << 20;
 
   static UserDefault* getInstance();
 

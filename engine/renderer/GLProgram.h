@@ -1,6 +1,7 @@
 // Shader programs, headless: a program keeps its sources, attribute bindings
 // and link state so that game code (the grey shader) runs unchanged and tests
-// can see which program a node draws with. GLProgramCache holds the engine's
+// can see which program a node draws with; its effect tells a renderer
+// without shaders what to draw instead. GLProgramCache holds the engine's
 // standard programs by name. Main thread only.
 #pragma once
 
@@ -38,6 +39,12 @@ class GLProgram : public Ref {
   int getUniformsUpdateCount() const { return uniformUpdates_; }
   void use() {}
 
+  // What a renderer without programmable shading (the SDL backend) draws
+  // in place of the fragment source.
+  enum class Effect { Standard, Greyscale };
+  void setEffect(Effect effect) { effect_ = effect; }
+  Effect getEffect() const { return effect_; }
+
   const std::string& getVertexSource() const { return vertexSource_; }
   const std::string& getFragmentSource() const { return fragmentSource_; }
   // The cache name for standard programs, empty for custom ones.
@@ -52,6 +59,7 @@ class GLProgram : public Ref {
   std::map<std::string, unsigned int> attributes_;
   bool linked_ = false;
   int uniformUpdates_ = 0;
+  Effect effect_ = Effect::Standard;
 };
 
 class GLProgramCache {

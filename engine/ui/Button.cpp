@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/TrueTypeText.h"
 #include "engine/ui/UIResources.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ Button* Button::create(const std::string& normal, const std::string& pressed, co
   if (b) b->loadTextures(normal, pressed, disabled);
   return b;
 }
+
+Button::~Button() = default;
 
 bool Button::init() {
   if (!Widget::init()) return false;
@@ -69,6 +72,22 @@ const std::string& Button::getDisplayedImage() const {
 
 Size Button::getVirtualRendererSize() const { return imageSize(normal_, "Button"); }
 
+void Button::draw() {
+  Renderer* r = Renderer::active();
+  if (!r) return;
+  Rect dest(Vec2::ZERO, getContentSize());
+  look_.draw(*r, this, getDisplayedImage(), dest);
+  if (title_.empty()) return;
+  if (!titleText_) titleText_ = std::make_unique<TrueTypeText>();
+  TextStyle style;
+  style.font = titleFont_;
+  style.fontSize = titleFontSize_;
+  style.hAlignment = TextHAlignment::CENTER;
+  style.vAlignment = TextVAlignment::CENTER;
+  const Color4B base(titleColor_, 255);
+  titleText_->draw(*r, title_, style, dest, Renderer::colorOf(this, Fill::Texture, base));
+}
+
 Widget* Button::createCloneInstance() { return Button::create(); }
 
 void Button::copySpecialProperties(Widget* model) {
@@ -82,6 +101,8 @@ void Button::copySpecialProperties(Widget* model) {
   titleFontSize_ = b->titleFontSize_;
   titleColor_ = b->titleColor_;
   pressedAction_ = b->pressedAction_;
+  look_.scale9 = b->look_.scale9;
+  look_.capInsets = b->look_.capInsets;
 }
 
 }  // namespace ui

@@ -1,11 +1,15 @@
 // A push button: normal, pressed and disabled images and a title. It shows
 // the pressed image while a touch is held inside, the disabled image when
-// disabled or not bright. Its size follows the normal image unless set.
+// disabled or not bright, stretched over its size or as nine slices, with
+// the title centred on it. Its size follows the normal image unless set.
 #pragma once
+
+#include <memory>
 
 #include "engine/ui/Widget.h"
 
 namespace engine {
+class TrueTypeText;
 namespace ui {
 
 class Button : public Widget {
@@ -15,6 +19,7 @@ class Button : public Widget {
   static Button* create(const std::string& normal, const std::string& pressed = "",
                         const std::string& disabled = "");
   bool init() override;
+  ~Button() override;
 
   void loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled);
   void loadTextureNormal(const std::string& path);
@@ -40,6 +45,12 @@ class Button : public Widget {
   void setPressedActionEnabled(bool enabled) { pressedAction_ = enabled; }
   bool isPressedActionEnabled() const { return pressedAction_; }
 
+  void setScale9Enabled(bool enabled) { look_.scale9 = enabled; }
+  bool isScale9Enabled() const { return look_.scale9; }
+  void setCapInsets(const Rect& insets) { look_.capInsets = insets; }
+  const Rect& getCapInsets() const { return look_.capInsets; }
+  void draw() override;
+
   Size getVirtualRendererSize() const override;
   std::string getDescription() const override { return "Button"; }
 
@@ -53,6 +64,8 @@ class Button : public Widget {
   float titleFontSize_ = 20;
   Color3B titleColor_ = Color3B::WHITE;
   bool pressedAction_ = false;
+  WidgetImage look_;
+  std::unique_ptr<TrueTypeText> titleText_;
 };
 
 }  // namespace ui

@@ -39,10 +39,20 @@ void ImageView::loadTexture(const std::string& image) {
 
 Size ImageView::getVirtualRendererSize() const { return imageSize(image_, "ImageView"); }
 
+void ImageView::draw() {
+  if (Renderer* r = Renderer::active()) {
+    look_.draw(*r, this, image_, Rect(Vec2::ZERO, getContentSize()));
+  }
+}
+
 Widget* ImageView::createCloneInstance() { return ImageView::create(); }
 
 void ImageView::copySpecialProperties(Widget* model) {
-  if (auto* v = dynamic_cast<ImageView*>(model)) image_ = v->image_;
+  if (auto* v = dynamic_cast<ImageView*>(model)) {
+    image_ = v->image_;
+    look_.scale9 = v->look_.scale9;
+    look_.capInsets = v->look_.capInsets;
+  }
 }
 
 LoadingBar* LoadingBar::create() { return make<LoadingBar>(); }
@@ -81,6 +91,20 @@ Rect LoadingBar::getFilledRect() const {
 
 Size LoadingBar::getVirtualRendererSize() const { return imageSize(image_, "LoadingBar"); }
 
+void LoadingBar::draw() {
+  Renderer* r = Renderer::active();
+  if (!r || percent_ <= 0) return;
+  Texture2D* texture = r->texture(slot_, image_, Renderer::variantOf(this));
+  const Size& s = getContentSize();
+  if (!texture || s.width <= 0 || s.height <= 0) return;
+  // The filled part shows the same part of the picture.
+  Rect filled = getFilledRect();
+  const float tw = static_cast<float>(texture->getPixelsWide());
+  Rect source(filled.origin.x / s.width * tw, 0, filled.size.width / s.width * tw,
+              static_cast<float>(texture->getPixelsHigh()));
+  r->drawImage(texture, filled, source, Renderer::colorOf(this));
+}
+
 Widget* LoadingBar::createCloneInstance() { return LoadingBar::create(); }
 
 void LoadingBar::copySpecialProperties(Widget* model) {
@@ -118,6 +142,20 @@ void CheckBox::loadTextures(const std::string& box, const std::string& boxSelect
 }
 
 Size CheckBox::getVirtualRendererSize() const { return imageSize(box_, "CheckBox"); }
+
+void CheckBox::draw() {
+  Renderer* r = Renderer::active();
+  if (!r) return;
+  // The pressed box while held, the disabled one when disabled.
+  const std::string* box = &box_;
+  if (!isEnabled() && !boxDisabled_.empty())
+    box = &boxDisabled_;
+  else if (isHighlighted() && !boxSelected_.empty())
+    box = &boxSelected_;
+  Rect dest(Vec2::ZERO, getContentSize());
+  boxLook_.draw(*r, this, *box, dest);
+  if (selected_) crossLook_.draw(*r, this, cross_, dest);
+}
 
 void CheckBox::onTouchEnded(Touch* touch, Event* event) {
   RefPtr<CheckBox> keep(this);

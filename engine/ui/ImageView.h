@@ -1,5 +1,6 @@
-// Image widgets: a picture (ImageView), a horizontal progress bar
-// (LoadingBar) and a two-state check box (CheckBox).
+// Image widgets: a picture (ImageView, stretched over its size or as nine
+// slices), a horizontal progress bar (LoadingBar) and a two-state check box
+// (CheckBox).
 #pragma once
 
 #include <functional>
@@ -16,8 +17,13 @@ class ImageView : public Widget {
   bool init() override;
   void loadTexture(const std::string& image);
   const std::string& getImagePath() const { return image_; }
+  void setScale9Enabled(bool enabled) { look_.scale9 = enabled; }
+  bool isScale9Enabled() const { return look_.scale9; }
+  void setCapInsets(const Rect& insets) { look_.capInsets = insets; }
+  const Rect& getCapInsets() const { return look_.capInsets; }
   Size getVirtualRendererSize() const override;
   std::string getDescription() const override { return "ImageView"; }
+  void draw() override;
 
  protected:
   Widget* createCloneInstance() override;
@@ -25,6 +31,7 @@ class ImageView : public Widget {
 
  private:
   std::string image_;
+  WidgetImage look_;
 };
 
 class LoadingBar : public Widget {
@@ -44,6 +51,7 @@ class LoadingBar : public Widget {
   Rect getFilledRect() const;
   Size getVirtualRendererSize() const override;
   std::string getDescription() const override { return "LoadingBar"; }
+  void draw() override;
 
  protected:
   Widget* createCloneInstance() override;
@@ -53,6 +61,7 @@ class LoadingBar : public Widget {
   std::string image_;
   float percent_ = 100;
   Direction direction_ = Direction::LEFT;
+  TextureSlot slot_;
 };
 
 class CheckBox : public Widget {
@@ -72,6 +81,7 @@ class CheckBox : public Widget {
   Size getVirtualRendererSize() const override;
   std::string getDescription() const override { return "CheckBox"; }
   void onTouchEnded(Touch* touch, Event* event) override;
+  void draw() override;
 
  protected:
   Widget* createCloneInstance() override;
@@ -81,6 +91,7 @@ class CheckBox : public Widget {
   std::string box_, boxSelected_, cross_, boxDisabled_;
   bool selected_ = false;
   ccCheckBoxCallback eventCallback_;
+  WidgetImage boxLook_, crossLook_;
 };
 
 }  // namespace ui

@@ -1,6 +1,7 @@
-// A container widget: an optional background colour or image, and optional
-// clipping (children are drawn and touched only inside its rectangle).
-// Anchored at its lower-left corner. Main thread only.
+// A container widget: an optional background colour or image (stretched
+// over it), and optional clipping (children are drawn and touched only
+// inside its rectangle). Anchored at its lower-left corner. Main thread
+// only.
 #pragma once
 
 #include "engine/ui/Widget.h"
@@ -29,6 +30,8 @@ class Layout : public Widget {
   bool isClippingEnabled() const { return clipping_; }
 
   std::string getDescription() const override { return "Layout"; }
+  void visit() override;
+  void draw() override;
 
  protected:
   Widget* createCloneInstance() override;
@@ -40,6 +43,7 @@ class Layout : public Widget {
   uint8_t backgroundOpacity_ = 255;
   std::string backgroundImage_;
   bool clipping_ = false;
+  WidgetImage backgroundLook_;
 };
 
 }  // namespace ui

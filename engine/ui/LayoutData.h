@@ -80,6 +80,11 @@ struct WidgetData {
   TextVAlign vAlign = TextVAlign::Top;
   std::string fntFile;  // TextBMFont
 
+  // ImageView, Button: nine slices; insets x, y, width, height (pixels of
+  // the picture from its top-left; all 0: the middle third stretches)
+  bool scale9 = false;
+  float capInsets[4] = {0, 0, 0, 0};
+
   // ImageView, LoadingBar
   std::string image;
   float percent = 100;  // LoadingBar, 0..100

@@ -49,8 +49,8 @@ std::set<std::string> buildTypeKeys(WidgetType t) {
   if (isContainer(t)) keys = {"backgroundColor", "backgroundOpacity", "backgroundImage", "clipping"};
   switch (t) {
     case WidgetType::Button:
-      keys.insert(
-          {"normal", "pressed", "disabled", "title", "titleFont", "titleFontSize", "titleColor", "bright"});
+      keys.insert({"normal", "pressed", "disabled", "title", "titleFont", "titleFontSize", "titleColor",
+                   "bright", "scale9", "capInsets"});
       break;
     case WidgetType::Text:
       keys.insert({"text", "font", "fontSize", "areaSize", "hAlign", "vAlign"});
@@ -59,7 +59,7 @@ std::set<std::string> buildTypeKeys(WidgetType t) {
       keys.insert({"text", "fntFile"});
       break;
     case WidgetType::ImageView:
-      keys.insert({"image"});
+      keys.insert({"image", "scale9", "capInsets"});
       break;
     case WidgetType::LoadingBar:
       keys.insert({"image", "percent", "direction"});
@@ -156,6 +156,18 @@ class Parser {
     *a = static_cast<float>(x);
     *b = static_cast<float>(y);
     if (given) *given = true;
+    return true;
+  }
+  // [x, y, w, h] of numbers, none negative
+  bool insets(const Json::Value& obj, const char* key, const std::string& path, float (&out)[4]) {
+    if (!obj.isMember(key)) return true;
+    const Json::Value& v = obj[key];
+    bool ok = v.isArray() && v.size() == 4;
+    for (Json::ArrayIndex i = 0; ok && i < 4; ++i) {
+      ok = v[i].isNumeric() && !v[i].isBool() && std::isfinite(v[i].asDouble()) && v[i].asDouble() >= 0;
+    }
+    if (!ok) return fail(path, std::string("\"") + key + "\" must be [x, y, width, height], none negative");
+    for (Json::ArrayIndex i = 0; i < 4; ++i) out[i] = static_cast<float>(v[i].asDouble());
     return true;
   }
   bool colour(const Json::Value& obj, const char* key, const std::string& path, Rgb* out, bool* given) {
@@ -306,7 +318,8 @@ class Parser {
                string(obj, "titleFont", here, &w->titleFont) &&
                number(obj, "titleFontSize", here, &w->titleFontSize) &&
                colour(obj, "titleColor", here, &w->titleColor, nullptr) &&
-               boolean(obj, "bright", here, &w->bright);
+               boolean(obj, "bright", here, &w->bright) && boolean(obj, "scale9", here, &w->scale9) &&
+               insets(obj, "capInsets", here, w->capInsets);
       case WidgetType::Text:
       case WidgetType::TextField: {
         bool area = false;
@@ -326,7 +339,8 @@ class Parser {
       case WidgetType::TextBMFont:
         return string(obj, "text", here, &w->text) && string(obj, "fntFile", here, &w->fntFile);
       case WidgetType::ImageView:
-        return string(obj, "image", here, &w->image);
+        return string(obj, "image", here, &w->image) && boolean(obj, "scale9", here, &w->scale9) &&
+               insets(obj, "capInsets", here, w->capInsets);
       case WidgetType::LoadingBar:
         ok = string(obj, "image", here, &w->image) && number(obj, "percent", here, &w->percent) &&
              choice(obj, "direction", here, bars, &w->barDirection);

@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutReader.h"
 
 #include "engine/base/Console.h"
+#include "engine/base/ProcessReset.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -15,6 +16,10 @@ namespace ui {
 namespace {
 
 Color3B rgb(const Rgb& c) { return Color3B(c.r, c.g, c.b); }
+
+Rect insetsOf(const WidgetData& d) {
+  return Rect(d.capInsets[0], d.capInsets[1], d.capInsets[2], d.capInsets[3]);
+}
 
 void applyContainer(Layout* l, const WidgetData& d) {
   if (d.backgroundColor) {
@@ -42,6 +47,8 @@ Widget* createByType(const WidgetData& d) {
       b->setTitleFontSize(d.titleFontSize);
       b->setTitleColor(rgb(d.titleColor));
       b->setBright(d.bright);
+      b->setScale9Enabled(d.scale9);
+      b->setCapInsets(insetsOf(d));
       return b;
     }
     case WidgetType::Text: {
@@ -56,8 +63,12 @@ Widget* createByType(const WidgetData& d) {
     }
     case WidgetType::TextBMFont:
       return TextBMFont::create(d.text, d.fntFile);
-    case WidgetType::ImageView:
-      return ImageView::create(d.image);
+    case WidgetType::ImageView: {
+      ImageView* v = ImageView::create(d.image);
+      v->setScale9Enabled(d.scale9);
+      v->setCapInsets(insetsOf(d));
+      return v;
+    }
     case WidgetType::LoadingBar: {
       LoadingBar* b = LoadingBar::create(d.image, d.percent);
       b->setDirection(d.barDirection == BarDirection::Left ? LoadingBar::Direction::LEFT
@@ -178,6 +189,12 @@ Widget* LayoutReader::createWidget(const WidgetData& d) {
   }
   return w;
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const ProcessReset::Registrar kResetLayoutReader("LayoutReader", ProcessReset::Stage::State,
+                                                 [] { LayoutReader::getInstance()->purgeCache(); });
+}  // namespace
 
 }  // namespace ui
 }  // namespace engine

@@ -64,6 +64,18 @@ Size Text::getVirtualRendererSize() const {
   return s;
 }
 
+void Text::draw() {
+  Renderer* r = Renderer::active();
+  if (!r) return;
+  TextStyle style;
+  style.font = font_;
+  style.fontSize = fontSize_;
+  style.wrapWidth = areaSize_.width;
+  style.hAlignment = hAlign_;
+  style.vAlignment = vAlign_;
+  drawn_.draw(*r, text_, style, Rect(Vec2::ZERO, getContentSize()), Renderer::colorOf(this));
+}
+
 Widget* Text::createCloneInstance() { return Text::create(); }
 
 void Text::copySpecialProperties(Widget* model) {
@@ -119,6 +131,13 @@ Size TextBMFont::getVirtualRendererSize() const {
   if (!measure_) return measureText(text_, 20);  // no font yet: like a 20-point text
   measure_->setString(text_);
   return measure_->getContentSize();
+}
+
+void TextBMFont::draw() {
+  Renderer* r = Renderer::active();
+  if (!r || !measure_) return;
+  measure_->setString(text_);
+  measure_->drawText(*r, Renderer::colorOf(this));
 }
 
 Widget* TextBMFont::createCloneInstance() { return TextBMFont::create(); }

@@ -1,10 +1,14 @@
 // Texts: a TrueType/system-font text (Text) and a bitmap-font text
 // (TextBMFont). Their size follows the text unless a size or a text area is
-// set. The text colour is the node colour.
+// set. The text colour is the node colour. With a renderer the text is
+// drawn as Label draws it.
 #pragma once
+
+#include <memory>
 
 #include "engine/base/Utf8.h"
 #include "engine/core/Label.h"
+#include "engine/core/TrueTypeText.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -41,6 +45,7 @@ class Text : public Widget {
 
   Size getVirtualRendererSize() const override;
   std::string getDescription() const override { return "Text"; }
+  void draw() override;
 
  protected:
   Widget* createCloneInstance() override;
@@ -52,6 +57,7 @@ class Text : public Widget {
   Size areaSize_;
   TextHAlignment hAlign_ = TextHAlignment::LEFT;
   TextVAlignment vAlign_ = TextVAlignment::TOP;
+  TrueTypeText drawn_;
 };
 
 class TextBMFont : public Widget {
@@ -67,6 +73,7 @@ class TextBMFont : public Widget {
   const std::string& getFntFile() const { return fnt_; }
   Size getVirtualRendererSize() const override;
   std::string getDescription() const override { return "TextBMFont"; }
+  void draw() override;
 
  protected:
   Widget* createCloneInstance() override;

@@ -36,6 +36,18 @@ bool TextField::init() {
   return true;
 }
 
+void TextField::draw() {
+  Renderer* r = Renderer::active();
+  if (!r) return;
+  TextStyle style;
+  style.font = font_;
+  style.fontSize = fontSize_;
+  style.vAlignment = TextVAlignment::CENTER;
+  const Color4B base = text_.empty() ? Color4B(127, 127, 127, 255) : Color4B::WHITE;
+  drawn_.draw(*r, getDisplayedText(), style, Rect(Vec2::ZERO, getContentSize()),
+              Renderer::colorOf(this, Fill::Texture, base));
+}
+
 TextField::~TextField() {
   if (attached() == this) attached() = nullptr;
 }

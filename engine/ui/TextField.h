@@ -2,12 +2,15 @@
 // input method; only one field is attached at a time. Text arrives through
 // insertText (the platform keyboard, or the input API in tests) and is cut
 // at the maximum length in characters; a line break ends the input
-// (detaches). In password mode the field shows one '*' per character.
+// (detaches). In password mode the field shows one '*' per character. With
+// a renderer the displayed text is drawn left-aligned and vertically
+// centred in the field (the placeholder in grey).
 #pragma once
 
 #include <functional>
 
 #include "engine/base/Utf8.h"
+#include "engine/core/TrueTypeText.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -57,6 +60,7 @@ class TextField : public Widget {
   std::string getDescription() const override { return "TextField"; }
   void onTouchEnded(Touch* touch, Event* event) override;
   void onExit() override;
+  void draw() override;
 
  protected:
   Widget* createCloneInstance() override;
@@ -74,6 +78,7 @@ class TextField : public Widget {
   bool password_ = false;
   std::string passwordStyle_ = "*";
   ccTextFieldCallback eventCallback_;
+  TrueTypeText drawn_;
 };
 
 }  // namespace ui

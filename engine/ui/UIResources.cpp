@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/base/Console.h"
+#include "engine/base/ProcessReset.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/TextMetrics.h"
 #include "engine/platform/FileUtils.h"
@@ -25,7 +26,17 @@ std::set<std::string>& reported() {
   return *names;
 }
 
+// Layouts name a few hundred pictures; a cache that reaches the bound is
+// emptied (sizes are re-read from the headers), so it never grows without
+// end whatever names come by.
+void keepBounded() {
+  if (sizeCache().size() >= kMaxCachedImageSizes) sizeCache().clear();
+  if (reported().size() >= kMaxCachedImageSizes) reported().clear();
+}
+
 }  // namespace
+
+size_t cachedImageSizeCount() { return sizeCache().size(); }
 
 Size imageSize(const std::string& path, const char* who) {
   if (path.empty()) return Size::ZERO;
@@ -39,6 +50,7 @@ Size imageSize(const std::string& path, const char* who) {
   } else if (!Sprite::readImageSize(full, &size)) {
     if (reported().insert(path).second) log("%s: image %s is not a readable PNG or JPEG", who, path.c_str());
   }
+  keepBounded();
   cache.emplace(path, size);
   return size;
 }
@@ -55,6 +67,12 @@ void purgeImageSizes() {
   sizeCache().clear();
   reported().clear();
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const ProcessReset::Registrar kResetUIResources("UIResources", ProcessReset::Stage::State,
+                                                [] { purgeImageSizes(); });
+}  // namespace
 
 }  // namespace ui
 }  // namespace engine

@@ -279,5 +279,22 @@ Widget* Helper::seekWidgetByTag(Widget* root, int tag) {
       root, [tag](Widget* w) { return w->getTag() == tag; }, 0);
 }
 
+void WidgetImage::draw(Renderer& renderer, const Node* owner, const std::string& name, const Rect& dest) {
+  if (name.empty() || dest.size.width <= 0.f || dest.size.height <= 0.f) return;
+  Texture2D* texture = renderer.texture(slot, name, Renderer::variantOf(owner));
+  if (!texture) return;
+  const Color4B color = Renderer::colorOf(owner);
+  if (!scale9) {
+    renderer.drawImage(texture, dest, Rect(Vec2::ZERO, texture->getContentSize()), color);
+    return;
+  }
+  Rect caps = capInsets;
+  if (caps.size.width <= 0.f || caps.size.height <= 0.f) {
+    Size s = texture->getContentSize();
+    caps = Rect(s.width / 3, s.height / 3, s.width / 3, s.height / 3);
+  }
+  renderer.drawNineSlice(texture, dest, caps, color);
+}
+
 }  // namespace ui
 }  // namespace engine

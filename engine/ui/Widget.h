@@ -4,13 +4,15 @@
 // ancestor contains the point; it then reports BEGAN, MOVED, ENDED (released
 // inside) or CANCELED (released outside, or taken over by a scrolling
 // parent) to its callbacks. Widgets swallow the touches they claim unless
-// told otherwise. Main thread only.
+// told otherwise. With a renderer, each widget draws its look in draw().
+// Main thread only.
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include "engine/core/Node.h"
+#include "engine/renderer/Renderer.h"
 
 namespace engine {
 
@@ -122,6 +124,17 @@ class Widget : public Node {
   Vec2 touchBeganPosition_, touchMovePosition_, touchEndPosition_;
   ccWidgetTouchCallback touchCallback_;
   ccWidgetClickCallback clickCallback_;
+};
+
+// A picture a widget draws over a rectangle of its own: stretched, or as
+// nine slices when enabled (the cap insets are pixels of the picture, origin
+// top-left; with no insets the middle third of each axis stretches).
+struct WidgetImage {
+  bool scale9 = false;
+  Rect capInsets;
+  TextureSlot slot;
+
+  void draw(Renderer& renderer, const Node* owner, const std::string& name, const Rect& dest);
 };
 
 // Depth-first search from `root` (included).

@@ -16,7 +16,7 @@
 
 #include "App/Log.h"
 #include "Net/NetSocket/Frame.h"
-#include "core/Passwords.h"
+#include "common/Passwords.h"
 #include "core/WorkerPool.h"
 
 namespace vserver {

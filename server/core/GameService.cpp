@@ -145,7 +145,6 @@ constexpr int kMaxRequestDepth = 64;
 bool parseRequest(const std::string& text, Json::Value* out) {
   engine::json::ParseOptions options;
   options.maxDepth = kMaxRequestDepth;
-  options.failIfExtra = true;
   return engine::json::parse(text, out, nullptr, options) && out->isObject();
 }
 

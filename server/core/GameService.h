@@ -34,8 +34,8 @@
 #include <string>
 #include <vector>
 
+#include "common/Passwords.h"
 #include "core/ActionContext.h"
-#include "core/Passwords.h"
 #include "core/PlayerStore.h"
 #include "core/ServerConfig.h"
 #include "rules/ConfigTables.h"

@@ -11,6 +11,7 @@
 #include "App/Log.h"
 #include "Net/NetSocket/ChannelToken.h"
 #include "Net/NetSocket/ReplyStatus.h"
+#include "common/AccountNames.h"
 #include "core/GameService.h"
 #include "engine/base/Utf8.h"
 #include "rules/RuleContext.h"
@@ -24,16 +25,6 @@ using rules::textOf;
 
 // Account names of the channel namespace: "channel:<channel>:<user id>".
 constexpr const char* kChannelPrefix = "channel:";
-
-// User names: 3 to 20 characters of storable text. ':' separates the
-// account namespaces (channel accounts) and is reserved, so a registration
-// can never take the name of a channel account.
-bool isValidUserName(const std::string& name) {
-  const long chars = engine::utf8::storableLength(name);
-  return chars >= 3 && chars <= 20 && name.find(':') == std::string::npos;
-}
-
-bool isValidPassword(const std::string& password) { return password.size() >= 6 && password.size() <= 64; }
 
 // "a,b,c" → integers; "id:count" pairs when `pairs`.
 std::vector<std::pair<int, int>> parseList(const std::string& text, bool pairs) {

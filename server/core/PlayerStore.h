@@ -21,7 +21,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/Passwords.h"
+#include "common/Passwords.h"
 
 namespace vserver {
 

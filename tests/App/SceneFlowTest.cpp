@@ -239,6 +239,7 @@ TEST_F(SceneFlow, EveryBattleKindPushesABattleSceneOverTheCity) {
     return engine::Node::create();
   };
   auto* audio = engine::AudioEngine::getInstance();
+  audio->setCallRecording(true);
   audio->clearCallLog();
   auto music = [&] {
     std::vector<std::string> played;
@@ -433,6 +434,7 @@ TEST_F(SceneFlow, BackgroundStopsFramesAndPausesMusicForegroundResumesThem) {
   auto* director = engine::Director::getInstance();
   auto* audio = engine::AudioEngine::getInstance();
   ASSERT_TRUE(director->isAnimationRunning());
+  audio->setCallRecording(true);
   audio->clearCallLog();
   app.applicationDidEnterBackground();
   EXPECT_FALSE(director->isAnimationRunning());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CampaignFixture.h"
+#include "Data/DB/FixtureDB.h"
 #include "Fight/BattleSimulator.h"
 #include "Net/NetSocket/Actions/ActionMembers.h"
 
@@ -74,6 +75,32 @@ TEST_F(CampaignTest, StatisticsBalanceDamageDoneAgainstDamageTaken) {
   EXPECT_LE(healing, healed);  // regeneration between waves heals too
   EXPECT_EQ(waves, r.outcome.win ? 3 : r.outcome.turn);
   EXPECT_GT(r.seconds, 1.0);
+}
+
+// Stats beyond int in the configuration (a range of 1e19 in the hero sort,
+// a skill defence at the int limit times the skill level, infinite hit
+// points) play a whole battle without undefined behaviour, with every unit
+// holding hit points in its range.
+TEST_F(CampaignTest, StatsBeyondTheIntegersInTheConfigurationPlayASoundBattle) {
+  const char* const updates[] = {
+      "UPDATE hero SET range = 1e19 WHERE id = 3", "UPDATE skill SET defence = 2147483647",
+      "UPDATE hero SET health_point = 9e999", "UPDATE hero SET attack = 9223372036854775807 WHERE id = 35"};
+  const std::vector<campaignfx::Member> team = {{1, 30, 3, 5}, {3, 30, 3, 5}};
+  for (const char* sql : updates) {
+    SCOPED_TRACE(sql);
+    ASSERT_TRUE(Utils::DBUtils::openDatabase(fixture::packagedCopyWith(sql)));
+    HeroPool::getInstance()->clear();
+    give(team);
+    SimBattleResult r = BattleSimulator::run(1008, idsOf(team), 5);
+    ASSERT_TRUE(r.started);
+    EXPECT_TRUE(r.finished);
+    for (const SimUnitStats& u : r.units) {
+      EXPECT_GE(u.maxHp, 1) << u.heroId;
+      EXPECT_GE(u.hpLeft, 0) << u.heroId;
+      EXPECT_LE(u.hpLeft, u.maxHp) << u.heroId;
+      EXPECT_GE(u.damageTaken, 0) << u.heroId;
+    }
+  }
 }
 
 TEST_F(CampaignTest, ABattleThatCannotBeSetUpIsReportedAsNotStarted) {

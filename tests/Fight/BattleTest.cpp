@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Data/DB/DBUtils.h"
+#include "Fight/BattleSimulator.h"
 #include "Fight/HeroFactory.h"
 #include "FightFixture.h"
 #include "engine/base/Console.h"
@@ -18,16 +19,9 @@ using fightfx::Battlefield;
 struct Outcome {
   int winner = -1;
   int frames = 0;
-  uint64_t hash = 1469598103934665603ull;  // FNV-1a over every unit's state, every frame
-  std::vector<std::string> hits;           // "frame:unit:hp" at every change of hit points
+  uint64_t hash = BattleSimulator::kHashBasis;  // every unit's state, every frame
+  std::vector<std::string> hits;                // "frame:unit:hp" at every change of hit points
 };
-
-void mix(uint64_t& h, int64_t v) {
-  for (int i = 0; i < 8; ++i) {
-    h ^= static_cast<uint64_t>(v >> (8 * i)) & 0xff;
-    h *= 1099511628211ull;
-  }
-}
 
 // Runs the battle already placed on `field` until one side won or `limit`
 // frames passed.
@@ -41,13 +35,9 @@ Outcome fight(Battlefield& field, int limit) {
   field.layer->start();
   for (int f = 0; f < limit && field.layer->winner < 0; ++f) {
     field.step();
+    out.hash = BattleSimulator::hashUnits(units, out.hash);
     for (size_t i = 0; i < units.size(); ++i) {
       HeroModel* u = units[i];
-      mix(out.hash, static_cast<int64_t>(u->getPositionX() * 100));
-      mix(out.hash, static_cast<int64_t>(u->getPositionY() * 100));
-      mix(out.hash, u->curHp);
-      mix(out.hash, u->energy);
-      mix(out.hash, u->actionState);
       if (u->curHp != hp[i]) {
         out.hits.push_back(std::to_string(f) + ":" + std::to_string(i) + ":" + std::to_string(u->curHp));
         hp[i] = u->curHp;

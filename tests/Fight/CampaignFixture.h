@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <vector>
 
 #include "Data/DB/DBUtils.h"
@@ -41,25 +40,6 @@ inline std::vector<int> idsOf(const std::vector<Member>& team) {
   std::vector<int> ids;
   for (const Member& m : team) ids.push_back(m.id);
   return ids;
-}
-
-// FNV-1a over every unit's position, hit points, energy and action state.
-inline void mix(uint64_t& h, int64_t v) {
-  for (int i = 0; i < 8; ++i) {
-    h ^= static_cast<uint64_t>(v >> (8 * i)) & 0xff;
-    h *= 1099511628211ull;
-  }
-}
-inline uint64_t unitHash(const FightLayer& layer) {
-  uint64_t h = 1469598103934665603ull;
-  for (const auto& u : layer.getAllUnits()) {
-    mix(h, static_cast<int64_t>(u->getPositionX() * 100));
-    mix(h, static_cast<int64_t>(u->getPositionY() * 100));
-    mix(h, u->curHp);
-    mix(h, u->energy);
-    mix(h, u->actionState);
-  }
-  return h;
 }
 
 class CampaignTest : public ::testing::Test {

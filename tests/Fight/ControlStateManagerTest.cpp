@@ -142,6 +142,24 @@ TEST_F(ControlStateManagerTest, AttackSelfTurnsTheUnitOnItsOwnSideAndBack) {
   EXPECT_TRUE(unit->skillsAllowed);
 }
 
+// The end of a wave or a victory ends attack-self early: the unit must aim
+// at its opponents again, not at its own side.
+TEST_F(ControlStateManagerTest, EndingAllStatesDuringAttackSelfGivesTheRealTargetsBack) {
+  std::vector<HeroModel*> real = unit->targets;
+  csm->addAtkSelfState(5.0);
+  field.step();
+  ASSERT_EQ(unit->targets, std::vector<HeroModel*>{mate});
+  unit->stopAllControlState();
+  EXPECT_EQ(unit->targets, real);
+  EXPECT_EQ(unit->getFirstTarget(), foe);
+  // The saved list is used once: a later attack-self saves afresh.
+  csm->addAtkSelfState(5.0);
+  field.step();
+  EXPECT_EQ(unit->targets, std::vector<HeroModel*>{mate});
+  unit->setToDeath();
+  EXPECT_EQ(unit->targets, real);
+}
+
 TEST_F(ControlStateManagerTest, ControlTimeStopsWhileTheUnitIsPaused) {
   csm->addSwimState(0.5);
   field.step();

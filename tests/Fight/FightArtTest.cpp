@@ -1,6 +1,6 @@
 // The packaged battle animations: every unit has the movements the battle
-// plays, "go" events where hits land, and a collision body; every effect the
-// battle names exists with its movement.
+// plays, "go" events where hits land, a collision body and pictures on its
+// bones; every effect the battle names exists with its movement.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/armature/ArmatureData.h"
+#include "engine/core/Sprite.h"
 #include "engine/platform/FileUtils.h"
 #include "support/TestEnv.h"
 
@@ -71,6 +72,22 @@ TEST(FightArt, EveryUnitHasTheMovementsAndEventsTheBattlePlays) {
     auto tx = load("fight/" + bone + "_tx/" + bone + "_tx.ExportJson");
     ASSERT_TRUE(tx) << bone;
     EXPECT_EQ(goEvents(*tx, "skill_tx"), 1) << bone;
+  }
+}
+
+TEST(FightArt, EveryUnitBoneShowsAPictureOfThePackage) {
+  for (const std::string& bone : unitNames()) {
+    auto unit = load("fight/" + bone + "/" + bone + ".ExportJson");
+    ASSERT_TRUE(unit) << bone;
+    int shown = 0;
+    for (const auto& b : unit->armature.bones) {
+      if (b.display.empty()) continue;
+      ++shown;
+      engine::Size size;
+      EXPECT_TRUE(engine::Sprite::readImageSize(testenv::packageDir() + "/velto/" + b.display, &size))
+          << bone << " " << b.name << " " << b.display;
+    }
+    EXPECT_EQ(shown, 3) << bone;  // body, head, weapon
   }
 }
 

@@ -23,6 +23,7 @@ class FightEffectsTest : public ::testing::Test {
     ASSERT_TRUE(fightfx::useFixtureDatabase());
     fightfx::writeFixtureArt();
     engine::AudioEngine::getInstance()->reset();
+    engine::AudioEngine::getInstance()->setCallRecording(true);
   }
 
   std::vector<std::string> effectsPlayed() const {
@@ -96,8 +97,14 @@ TEST_F(FightEffectsTest, HitFlashFollowsTheAttackersAttackArt) {
   EXPECT_EQ(flash->getChildrenCount(), 1u);
   for (int kind : {0, 1, 2, 3}) EXPECT_TRUE(flash->playArmature(kind)) << kind;
   EXPECT_FALSE(flash->playArmature(4));
-  field.step(30);  // finished flashes stay, stopped
-  EXPECT_EQ(flash->getChildrenCount(), 5u);
+  field.step(30);  // finished flashes stay, stopped: one node per kind
+  EXPECT_EQ(flash->getChildrenCount(), 4u);
+  EXPECT_FALSE(armature->getAnimation()->isPlaying());
+  // Every later flash of a kind restarts its node; the unit does not grow.
+  for (int i = 0; i < 200; ++i) flash->playCommonAttackEffect(fightfx::kBlade);
+  EXPECT_EQ(flash->getChildrenCount(), 4u);
+  EXPECT_TRUE(armature->getAnimation()->isPlaying());
+  EXPECT_EQ(armature->getCurrentMovement(), "cool");
 }
 
 TEST_F(FightEffectsTest, SkillHitEffectNeedsItsFileAndHealsShowTheRevert) {

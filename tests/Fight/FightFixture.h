@@ -5,8 +5,6 @@
 // units report. Header-only: every battle test includes it.
 #pragma once
 
-#include <zlib.h>
-
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -22,6 +20,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/FileUtils.h"
+#include "support/PngFile.h"
 #include "support/TestEnv.h"
 
 namespace fightfx {
@@ -106,36 +105,7 @@ inline void writeArmature(const std::string& name, const std::vector<MovementSpe
 
 // A small opaque PNG (w x h) at "<path>" under the art root.
 inline void writePng(const std::string& path, int w, int h) {
-  auto be32 = [](std::string& out, uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((v >> shift) & 0xff));
-  };
-  auto chunk = [&](std::string& out, const char* kind, const std::string& data) {
-    be32(out, static_cast<uint32_t>(data.size()));
-    std::string body = std::string(kind, 4) + data;
-    out += body;
-    be32(out, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size())));
-  };
-  std::string header;
-  be32(header, static_cast<uint32_t>(w));
-  be32(header, static_cast<uint32_t>(h));
-  header += std::string("\x08\x06\x00\x00\x00", 5);
-  std::string raw;
-  for (int y = 0; y < h; ++y) {
-    raw.push_back('\0');
-    for (int x = 0; x < w; ++x) raw += std::string("\xff\xc0\x40\xff", 4);
-  }
-  uLongf size = compressBound(raw.size());
-  std::string packed(size, '\0');
-  compress(reinterpret_cast<Bytef*>(&packed[0]), &size, reinterpret_cast<const Bytef*>(raw.data()),
-           raw.size());
-  packed.resize(size);
-  std::string png("\x89PNG\r\n\x1a\n", 8);
-  chunk(png, "IHDR", header);
-  chunk(png, "IDAT", packed);
-  chunk(png, "IEND", "");
-  std::string full = artRoot() + path;
-  engine::FileUtils::createDirectories(full.substr(0, full.rfind('/')));
-  std::ofstream(full, std::ios::binary) << png;
+  testenv::writeFlatPng(artRoot() + path, w, h, engine::Color4B(0xff, 0xc0, 0x40, 0xff));
 }
 
 // The fixture heroes' art: units, their core-skill effects, the archer's

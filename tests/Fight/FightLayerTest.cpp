@@ -312,6 +312,32 @@ TEST_F(CampaignTest, AClearedWaveWaitsForTheNextButtonThenRunsOffAndRegenerates)
   EXPECT_TRUE(outcomes.at(0).win);
 }
 
+// Between a cleared wave and the next one nobody casts: a cast started then
+// (regeneration filling the energy on auto, a hero still aiming at its own
+// side) would be cut off by the run off screen and hold the field frozen.
+TEST_F(CampaignTest, NoCoreSkillStartsBetweenWaves) {
+  give(strongTeam());
+  FightLayer* layer = start(1003, idsOf(strongTeam()), 21);
+  ASSERT_NE(layer, nullptr);
+  ASSERT_GT(runUntil([&] { return layer->turn == 2; }, 60 * 90), 0);
+  std::vector<HeroModel*> alive = layer->getAliveHeros();
+  ASSERT_GE(alive.size(), 2u);
+  for (HeroModel* h : alive) {
+    h->targets = {alive[0] == h ? alive[1] : alive[0]};  // a living target in front or behind
+    h->skillCoreEnabled = true;
+    h->energy = 1000;
+    EXPECT_FALSE(layer->onTouchSkillButton(h->heroId)) << h->heroId;
+    h->energy = 999;  // regeneration fills it
+  }
+  layer->setAutoFight(true);
+  ASSERT_TRUE(engine::input::tapWidget("next_button"));
+  for (HeroModel* h : alive) EXPECT_FALSE(h->isCastingCore) << h->heroId;
+  EXPECT_EQ(layer->skillCounts, 0);
+  ASSERT_GT(runUntil([&] { return !layer->getAliveMonsters().empty(); }, 60 * 10), 0);
+  ASSERT_GT(runToEnd(layer), 0);
+  EXPECT_EQ(outcomes.size(), 1u);
+}
+
 // The story line shown on `parent`, or null.
 UIGuideTalk* storyOn(engine::Node* parent) {
   for (engine::Node* child : parent->getChildren()) {

@@ -75,9 +75,35 @@ TEST_F(CampaignTest, BarsAnimateToTheUnitsReportsAndFullEnergyLightsThePortrait)
   EXPECT_FLOAT_EQ(hud->getHpBar(id)->getPercentage(), 0);
   EXPECT_FLOAT_EQ(hud->getEnergyBar(id)->getPercentage(), 0);
   EXPECT_EQ(hud->getEnergyBar(id)->getChildByTag(FightUILayer::kEnergyFullTag), nullptr);
-  // an unknown hero changes nothing
+  // an unknown hero changes nothing on any panel
+  struct Panel {
+    float hp, energy;
+    bool full, lit;
+    bool operator==(const Panel& o) const {
+      return hp == o.hp && energy == o.energy && full == o.full && lit == o.lit;
+    }
+  };
+  auto panels = [&] {
+    std::vector<Panel> out;
+    for (const campaignfx::Member& m : strongTeam()) {
+      out.push_back({hud->getHpBar(m.id)->getPercentage(), hud->getEnergyBar(m.id)->getPercentage(),
+                     hud->getEnergyBar(m.id)->getChildByTag(FightUILayer::kEnergyFullTag) != nullptr,
+                     hud->getPortrait(m.id)->getChildByTag(FightUILayer::kHighlightTag) != nullptr});
+    }
+    return out;
+  };
+  layer->pauseAllStrict();  // the units' own reports stay out of the picture
+  hud->enableHeroBtn(strongTeam()[1].id, 100);
+  const std::vector<Panel> before = panels();
+  const size_t children = hud->getChildrenCount();
   hud->refreshBloodBar(4242, 10);
+  hud->refreshEnergyBar(4242, 100);
   hud->enableHeroBtn(4242, 100);
+  hud->notEnableHeroBtn(4242);
+  step(12);
+  EXPECT_TRUE(panels() == before);
+  EXPECT_EQ(hud->getChildrenCount(), children);
+  EXPECT_EQ(hud->getEnergyBar(4242), nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "CampaignFixture.h"
 #include "Data/DB/GuideFightDB.h"
 #include "Data/DB/GuideTalkDB.h"
+#include "Fight/BattleSimulator.h"
 #include "Fight/FightMapLayer.h"
 #include "Fight/GuideFightUI.h"
 #include "View/UI/UIGuideTalk.h"
@@ -109,9 +110,9 @@ TEST_F(GuideFight, TheFirstAttackHoldsTheBattleForItsStory) {
   EXPECT_EQ(layer->skillCounts, 1);
   EXPECT_NE(layer->maskLayer, nullptr);
   for (HeroModel* u : layer->getAllUnits()) EXPECT_TRUE(u->isPaused) << u->heroId;
-  const uint64_t held = campaignfx::unitHash(*layer);
+  const uint64_t held = BattleSimulator::hashUnits(*layer);
   step(60);
-  EXPECT_EQ(campaignfx::unitHash(*layer), held) << "nothing moves while the story is read";
+  EXPECT_EQ(BattleSimulator::hashUnits(*layer), held) << "nothing moves while the story is read";
 
   EXPECT_TRUE(engine::input::tap(Vec2(512, 500)));
   ASSERT_NE(story(), nullptr);
@@ -122,7 +123,7 @@ TEST_F(GuideFight, TheFirstAttackHoldsTheBattleForItsStory) {
   EXPECT_EQ(layer->skillCounts, 0);
   EXPECT_EQ(layer->maskLayer, nullptr);
   step(30);
-  EXPECT_NE(campaignfx::unitHash(*layer), held) << "the fight goes on";
+  EXPECT_NE(BattleSimulator::hashUnits(*layer), held) << "the fight goes on";
 }
 
 TEST_F(GuideFight, TheFirstReadyCoreSkillWaitsForTheTapOnItsHero) {
@@ -149,9 +150,9 @@ TEST_F(GuideFight, TheFirstReadyCoreSkillWaitsForTheTapOnItsHero) {
   ASSERT_GE(hero, 0) << "the story ends with the hand on the ready hero";
   EXPECT_TRUE(layer->getHeroByID(hero)->skillCoreEnabled);
   EXPECT_TRUE(layer->isStoryPausePending());
-  const uint64_t held = campaignfx::unitHash(*layer);
+  const uint64_t held = BattleSimulator::hashUnits(*layer);
   step(120);
-  EXPECT_EQ(campaignfx::unitHash(*layer), held) << "held until the tap";
+  EXPECT_EQ(BattleSimulator::hashUnits(*layer), held) << "held until the tap";
 
   ASSERT_TRUE(tapPortrait(layer, hero));
   EXPECT_FALSE(layer->getGuideUI()->hasGuideArmature(hero));
@@ -208,7 +209,7 @@ TEST_F(GuideFight, TheSameFightOnEveryRun) {
     GuideFightLayer* layer = startGuide();
     if (!layer) return r;
     r.frames = play(layer);
-    r.hash = campaignfx::unitHash(*layer);
+    r.hash = BattleSimulator::hashUnits(*layer);
     r.won = !ends.empty() && ends.front();
     for (const auto& u : layer->getAllUnits()) r.damage.push_back(u->damageDone);
     layer->removeFromParent();

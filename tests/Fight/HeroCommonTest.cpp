@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Fight/BulletModel.h"
 #include "Fight/ControlStateManager.h"
 #include "Fight/CoreSkill.h"
@@ -300,6 +302,48 @@ TEST_F(CoreSkillTest, PoseWithoutGoReleasesTheFieldWhenItEnds) {
   EXPECT_EQ(field.layer->skillCounts, 0);
   EXPECT_EQ(m1->curHp, 100000);
   EXPECT_TRUE(log.contains("skill_tx ended without a go event"));
+}
+
+// Whatever replaces the core-skill pose before its "go" (the run off screen
+// between waves, a control state, a hit, death) gives the battle back: the
+// field never stays frozen for a "go" that cannot come any more.
+TEST_F(CoreSkillTest, ActionReplacingThePoseBeforeItsGoReleasesTheField) {
+  struct Case {
+    const char* name;
+    std::function<void(HeroModel*)> interrupt;
+  };
+  const Case cases[] = {
+      {"stand", [](HeroModel* u) { u->stand(); }},
+      {"walk", [](HeroModel* u) { u->walkByWithDoubleRate(300, nullptr); }},
+      {"next action", [](HeroModel* u) { u->continueNextAction(); }},
+      {"attack", [](HeroModel* u) { u->attack(); }},
+      {"be_attack", [](HeroModel* u) { u->playBeAttack(); }},
+      {"win", [](HeroModel* u) { u->win(); }},
+      {"death", [](HeroModel* u) { u->addHp(-u->maxHp, HeroModel::kHitNormal); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    caster->stopAllActions();
+    caster->setPosition(100, 300);
+    caster->resetAction();
+    caster->setCurHp(caster->maxHp);
+    caster->isAlive = true;
+    caster->addEnergy(1000);
+    caster->skillCoreEnabled = true;
+    ASSERT_TRUE(caster->playSkillCore());
+    field.step(fightfx::kSkillTxGo / 2);
+    ASSERT_TRUE(m1->isPaused);
+    c.interrupt(caster);
+    EXPECT_FALSE(caster->isCastingCore);
+    EXPECT_FALSE(caster->pauseNotified);
+    EXPECT_EQ(field.layer->skillCounts, 0);
+    EXPECT_FALSE(m1->isPaused);
+    EXPECT_EQ(field.layer->pauses, field.layer->resumes);
+    field.step(fightfx::kSkillTxFrames);
+    EXPECT_EQ(field.layer->coreSkillLayer->getChildrenCount(), 0u) << "the cut-off skill applied";
+    EXPECT_EQ(field.layer->pauses, field.layer->resumes) << "released twice";
+  }
+  EXPECT_TRUE(log.contains("core skill interrupted by"));
 }
 
 TEST_F(CoreSkillTest, EffectWithTwoGoEventsAppliesOnce) {

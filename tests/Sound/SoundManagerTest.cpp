@@ -19,6 +19,7 @@ class SoundManagerTest : public ::testing::Test {
     sound()->openMusic();
     sound()->playMainBackgroundMusic();
     audio()->reset();
+    audio()->setCallRecording(true);
   }
   SoundManager* sound() { return SoundManager::getInstance(); }
   AudioEngine* audio() { return AudioEngine::getInstance(); }

@@ -26,6 +26,23 @@ TEST(BattleSim, ReportsWinRateStarsAndLossSeedsAsJson) {
   EXPECT_EQ(report["units"][0]["side"].asString(), "hero");
 }
 
+// No battle ends within one game second: each is an unfinished battle,
+// reported with its seed in the output and the exit status, never as a loss.
+TEST(BattleSim, ReportsBattlesThatDoNotEndAsErrorsWithTheirSeeds) {
+  Result text = runSim("-c 1003 --hero 11:1:1:1 -n 2 --first-seed 40 --max-seconds 1");
+  EXPECT_EQ(text.exitCode, 3) << text.output;
+  EXPECT_NE(text.output.find("unfinished 2 (seeds 40 41)"), std::string::npos) << text.output;
+  EXPECT_NE(text.output.find("the battle of seed 41 did not end within 1 game seconds"), std::string::npos)
+      << text.output;
+  EXPECT_NE(text.output.find("losses     none"), std::string::npos) << text.output;
+  Result json = runSim("-c 1003 --hero 11:1:1:1 --seed 7 --max-seconds 1 --json");
+  EXPECT_EQ(json.exitCode, 3);
+  Json::Value report = parseJson(json.output.substr(json.output.find('{')));
+  EXPECT_EQ(report["unfinished"].asInt(), 1);
+  EXPECT_EQ(report["unfinished_seeds"][0].asInt(), 7);
+  EXPECT_EQ(report["loss_seeds"].size(), 0u);
+}
+
 TEST(BattleSim, TakesTheTeamFromAnAccountOfTheReferenceServer) {
   const std::string dir = testenv::makeTempSubdir("server");
   {

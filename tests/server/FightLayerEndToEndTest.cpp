@@ -18,6 +18,7 @@
 #include "Net/NetSocket/NetHandlerManager.h"
 #include "Net/NetSocket/NetManager.h"
 #include "Net/NetSocket/NetUi.h"
+#include "Net/support/RecordingNetUi.h"
 #include "ServerFixture.h"
 #include "core/GameServer.h"
 
@@ -86,11 +87,16 @@ class FightLayerEndToEnd : public campaignfx::CampaignTest {
   int send(R& request, F build) {
     bool done = false;
     int failed = -1;
-    request.addCallFunc([&] { done = true; });
-    request.addFailedCallFunc([&](int status, const std::string&) {
-      failed = status;
-      return true;
-    });
+    // The callbacks write to this frame: a reply that comes after the wait
+    // has given up reaches nothing once `owner` is gone.
+    NetCallbackOwner owner;
+    request.addCallFunc([&] { done = true; }, owner.guard());
+    request.addFailedCallFunc(
+        [&](int status, const std::string&) {
+          failed = status;
+          return true;
+        },
+        owner.guard());
     build(request);
     // the reply comes from another thread: wait on the wall clock, not on
     // a count of frames
@@ -129,7 +135,7 @@ class FightLayerEndToEnd : public campaignfx::CampaignTest {
     return result;
   }
 
-  SilentNetUi ui;
+  RecordingNetUi ui;
   std::unique_ptr<vserver::GameService> service;
   std::unique_ptr<vserver::GameServer> server;
 };

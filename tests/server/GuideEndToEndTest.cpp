@@ -13,6 +13,7 @@
 #include "Net/NetSocket/NetManager.h"
 #include "Net/NetSocket/NetUi.h"
 #include "Net/NetSocket/SessionManager.h"
+#include "Net/support/RecordingNetUi.h"
 #include "Net/support/ScriptedPeer.h"
 #include "ServerFixture.h"
 #include "View/UI/UINewBee.h"
@@ -68,7 +69,7 @@ class GuideEndToEnd : public ::testing::Test {
   vserver::ServerConfig config;
   std::unique_ptr<vserver::GameService> service;
   std::unique_ptr<vserver::GameServer> server;
-  SilentNetUi ui;
+  RecordingNetUi ui;
 };
 
 TEST_F(GuideEndToEnd, StageSavesReachTheServerAndTheNextLoginResumesAfterThem) {

@@ -20,20 +20,12 @@
 #include "Net/NetSocket/NetManager.h"
 #include "Net/NetSocket/NetUi.h"
 #include "Net/NetSocket/SessionManager.h"
+#include "Net/support/RecordingNetUi.h"
 #include "Net/support/ScriptedPeer.h"
 #include "engine/base/Console.h"
 #include "server/ServerFixture.h"
 
 namespace {
-
-class RecordingUi : public NetUiDelegate {
- public:
-  std::unique_ptr<NetLoadingOverlay> addLoadingOverlay(std::function<void()>) override { return nullptr; }
-  void showMsgTips(const std::string& text) override { tips.push_back(text); }
-  void goLoginScene() override { ++loginScenes; }
-  std::vector<std::string> tips;
-  int loginScenes = 0;
-};
 
 // A request for a test-only action of the server.
 class NetSpendGold : public NetBase {
@@ -59,6 +51,9 @@ class HandlerSpendGold : public NetHandler {
 class LoginEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
+    // A client that has not logged in yet, as a fresh process has it.
+    SessionManager::getInstance()->clear();
+    HeroPool::getInstance()->clear();
     startServer();
     NetUi::setDelegate(&ui);
     auto* handlers = NetHandlerManager::getInstance();
@@ -89,12 +84,16 @@ class LoginEndToEnd : public ::testing::Test {
     bool done = false;
     bool failed = false;
     NetTarvinCheckLogin login;
-    login.addCallFunc([&] { done = true; });
-    login.addFailedCallFunc([&](int status, const std::string&) {
-      failed = true;
-      if (failedStatus) *failedStatus = status;
-      return failedStatus != nullptr;
-    });
+    // A reply after the wait gave up must not write to this frame.
+    NetCallbackOwner owner;
+    login.addCallFunc([&] { done = true; }, owner.guard());
+    login.addFailedCallFunc(
+        [&](int status, const std::string&) {
+          failed = true;
+          if (failedStatus) *failedStatus = status;
+          return failedStatus != nullptr;
+        },
+        owner.guard());
     login.doTarvinCheckLogin("u42", "desktop", token, "p1");
     EXPECT_TRUE(runFramesUntil([&] { return done || failed; }, 10000));
     return done;
@@ -105,7 +104,7 @@ class LoginEndToEnd : public ::testing::Test {
   }
 
   engine::LogCapture log;
-  RecordingUi ui;
+  RecordingNetUi ui;
   vserver::ServerConfig config = testServerConfig();
   std::unique_ptr<vserver::GameService> service;
   std::unique_ptr<vserver::GameServer> server;

@@ -15,6 +15,7 @@
 #include "Net/NetSocket/NetHandlerManager.h"
 #include "Net/NetSocket/NetManager.h"
 #include "Net/NetSocket/NetUi.h"
+#include "Net/support/RecordingNetUi.h"
 #include "core/GameServer.h"
 #include "core/GameService.h"
 #include "support/TestEnv.h"
@@ -59,21 +60,15 @@ inline Json::Value credentials(const std::string& user, const std::string& passw
   return m;
 }
 
-// The client's screens as far as the request layer sees them: no loading
-// overlay, tips recorded, no login scene to go back to.
-class SilentNetUi : public NetUiDelegate {
- public:
-  std::unique_ptr<NetLoadingOverlay> addLoadingOverlay(std::function<void()>) override { return nullptr; }
-  void showMsgTips(const std::string& text) override { tips.push_back(text); }
-  void goLoginScene() override {}
-  std::vector<std::string> tips;
-};
-
 // Points the game's network client at `server` on loopback, with every reply
-// handler registered and `ui` receiving tips and the loading overlay.
+// handler registered, the dispatcher running on the engine's frames and `ui`
+// receiving tips and the loading overlay.
 inline void connectClient(const vserver::GameServer& server, NetUiDelegate* ui) {
   NetUi::setDelegate(ui);
   NetHandlerManager::getInstance()->registerHandler();
+  // Dispatching every frame: a director reset (a scene test's set-up) drops
+  // the dispatcher's schedule.
+  NetHandlerManager::getInstance()->scheduleOnEngine();
   NetManager::getInstance()->setServerHost("127.0.0.1");
   NetManager::getInstance()->setServerPort(server.port());
 }

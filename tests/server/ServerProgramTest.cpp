@@ -14,49 +14,30 @@
 #include <vector>
 
 #include "server/ServerFixture.h"
+#include "support/ChildProcess.h"
 #include "support/FrameExchange.h"
 
 namespace {
 
-struct Child {
-  pid_t pid = -1;
-  FILE* out = nullptr;
-};
-
-Child startServer(const std::string& dataDir) {
-  int pipeFd[2];
-  EXPECT_EQ(::pipe(pipeFd), 0);
-  const std::string program = std::string(VELTO_BINARY_DIR) + "/server/velto-server";
-  const std::string configDb = testenv::packageDir() + "/velto/common/velto";
-  Child child;
-  child.pid = ::fork();
-  if (child.pid == 0) {
-    ::dup2(pipeFd[1], STDOUT_FILENO);
-    ::close(pipeFd[0]);
-    ::close(pipeFd[1]);
-    ::execl(program.c_str(), program.c_str(), "--port", "0", "--data-dir", dataDir.c_str(), "--config-db",
-            configDb.c_str(), "--password-iterations", "1000", "--insecure-dev-key",
-            static_cast<char*>(nullptr));
-    ::_exit(127);
+// velto-server on an ephemeral port with the development key; its port.
+int startServer(testenv::ChildProcess* server, const std::string& dataDir) {
+  std::string line;
+  if (!server->start(
+          testenv::builtProgram("server/velto-server"),
+          {"--port", "0", "--data-dir", dataDir, "--config-db", testenv::packageDir() + "/velto/common/velto",
+           "--password-iterations", "1000", "--insecure-dev-key"}) ||
+      !server->readLine(&line)) {
+    return 0;
   }
-  ::close(pipeFd[1]);
-  child.out = ::fdopen(pipeFd[0], "r");
-  return child;
+  return testenv::listeningPort(line);
 }
 
 }  // namespace
 
 TEST(ServerProgram, ServesOnAnEphemeralPortAndStopsOnSigterm) {
-  Child child = startServer(testenv::makeTempSubdir("program"));
-  ASSERT_GT(child.pid, 0);
-  ASSERT_NE(child.out, nullptr);
-  char line[256] = {0};
-  ASSERT_NE(std::fgets(line, sizeof line, child.out), nullptr);
-  const std::string text = line;
-  const size_t colon = text.rfind(':');
-  ASSERT_NE(colon, std::string::npos) << text;
-  const int port = std::stoi(text.substr(colon + 1));
-  ASSERT_GT(port, 0) << text;
+  testenv::ChildProcess server;
+  const int port = startServer(&server, testenv::makeTempSubdir("program"));
+  ASSERT_GT(port, 0);
 
   Json::Value reply = parseJson(
       testenv::exchange(port, R"({"action":"user.register","username":"prog1","password":"secret1"})"));
@@ -65,12 +46,7 @@ TEST(ServerProgram, ServesOnAnEphemeralPortAndStopsOnSigterm) {
       testenv::exchange(port, R"({"action":"user.login","username":"prog1","password":"secret1"})"));
   EXPECT_EQ(reply["status"].asInt(), 0);
 
-  ASSERT_EQ(::kill(child.pid, SIGTERM), 0);
-  int status = 0;
-  ASSERT_EQ(::waitpid(child.pid, &status, 0), child.pid);
-  EXPECT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  std::fclose(child.out);
+  EXPECT_EQ(server.stop(), 0);
 }
 
 namespace {
@@ -209,20 +185,17 @@ int openDescriptors(pid_t pid) {
 }  // namespace
 
 TEST(ServerProgram, OutOfDescriptorsItShedsNewConnectionsWithoutSpinningAndRecovers) {
-  Child child = startServer(testenv::makeTempSubdir("descriptors"));
-  ASSERT_GT(child.pid, 0);
-  char line[256] = {0};
-  ASSERT_NE(std::fgets(line, sizeof line, child.out), nullptr);
-  const std::string text = line;
-  const int port = std::stoi(text.substr(text.rfind(':') + 1));
+  testenv::ChildProcess server;
+  const int port = startServer(&server, testenv::makeTempSubdir("descriptors"));
+  ASSERT_GT(port, 0);
   // Serve once, so that the worker's database connection is open, then
   // leave the server room for only a few more descriptors.
   ASSERT_EQ(parseJson(testenv::exchange(
                 port, R"({"action":"user.register","username":"fd01","password":"secret1"})"))["status"]
                 .asInt(),
             0);
-  rlimit limit{static_cast<rlim_t>(openDescriptors(child.pid) + 4), static_cast<rlim_t>(4096)};
-  ASSERT_EQ(::prlimit(child.pid, RLIMIT_NOFILE, &limit, nullptr), 0);
+  rlimit limit{static_cast<rlim_t>(openDescriptors(server.pid()) + 4), static_cast<rlim_t>(4096)};
+  ASSERT_EQ(::prlimit(server.pid(), RLIMIT_NOFILE, &limit, nullptr), 0);
   std::vector<int> idle;
   for (int i = 0; i < 12; ++i) {
     const int fd = testenv::connectLoopback(port);
@@ -237,13 +210,13 @@ TEST(ServerProgram, OutOfDescriptorsItShedsNewConnectionsWithoutSpinningAndRecov
     shed += ::recv(fd, &byte, 1, 0) == 0;
   }
   EXPECT_GT(shed, 0);
-  const long before = cpuTicks(child.pid);
+  const long before = cpuTicks(server.pid());
   ::usleep(1000000);
-  const long used = cpuTicks(child.pid) - before;
+  const long used = cpuTicks(server.pid()) - before;
   EXPECT_LT(used, 30) << "ticks of CPU in one second while out of descriptors: the accept loop must not spin";
   for (int fd : idle) ::close(fd);
   limit.rlim_cur = 4096;
-  ASSERT_EQ(::prlimit(child.pid, RLIMIT_NOFILE, &limit, nullptr), 0);
+  ASSERT_EQ(::prlimit(server.pid(), RLIMIT_NOFILE, &limit, nullptr), 0);
   // Accepting resumes within the back-off.
   Json::Value reply;
   for (int attempt = 0; attempt < 50 && reply["status"].asInt() != 0; ++attempt) {
@@ -252,8 +225,5 @@ TEST(ServerProgram, OutOfDescriptorsItShedsNewConnectionsWithoutSpinningAndRecov
     if (reply["status"].asInt() != 0) ::usleep(100000);
   }
   EXPECT_EQ(reply["status"].asInt(), 0);
-  ::kill(child.pid, SIGTERM);
-  int status = 0;
-  ::waitpid(child.pid, &status, 0);
-  std::fclose(child.out);
+  EXPECT_EQ(server.stop(), 0);
 }

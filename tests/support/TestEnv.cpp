@@ -48,6 +48,12 @@ std::string packageDir() { return VELTO_TEST_PACKAGE_DIR; }
 
 std::string sourceDir() { return VELTO_SOURCE_DIR; }
 
+std::string windowLeakOptions() {
+  const char* inherited = std::getenv("LSAN_OPTIONS");
+  std::string options = inherited && *inherited ? std::string(inherited) + ":" : std::string();
+  return "LSAN_OPTIONS='" + options + "suppressions=" + VELTO_SOURCE_DIR + "/tests/support/lsan-window.supp'";
+}
+
 std::string makeTempSubdir(const std::string& prefix) {
   static std::atomic<int> counter{0};
   std::string dir = tempDir() + prefix + "-" + std::to_string(counter++) + "/";

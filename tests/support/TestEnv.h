@@ -15,6 +15,10 @@ std::string packageDir();
 std::string sourceDir();
 // A new, empty sub-directory of tempDir() with a unique name.
 std::string makeTempSubdir(const std::string& prefix);
+// "LSAN_OPTIONS='...'" for a child process that opens a window: the
+// sanitizer options this process has plus the window suppressions
+// (support/lsan-window.supp).
+std::string windowLeakOptions();
 
 // Whole contents of a file, bytes as they are; empty when it cannot be read.
 std::string readFile(const std::string& path);

@@ -3,9 +3,11 @@
 // battle durations in game seconds, damage and healing per unit and the seed
 // of every loss (replay one with --seed and --log). The team is given hero
 // by hero (--hero) or read from an account of the reference game server
-// (--account with --server-data). Exit status 0 when every battle was
-// played, 1 when the battle cannot be set up or a battle hit the frame
-// limit, 2 on bad arguments.
+// (--account with --server-data). A battle still running after
+// --max-seconds of game time is an error: its seed is printed (stderr, and
+// the report's "unfinished" line or field). Exit status 0 when every battle
+// ended, 1 when the battle cannot be set up, 2 on bad arguments, 3 when any
+// battle did not end.
 #include <json/value.h>
 #include <json/writer.h>
 #include <rapidjson/document.h>
@@ -220,10 +222,11 @@ int main(int argc, char** argv) {
     for (int i = 0; i < seeds; ++i) seedList.push_back(firstSeed + i);
   }
 
-  int wins = 0, unfinished = 0;
+  int wins = 0;
   std::map<int, int> stars;
-  std::vector<long> losses;
+  std::vector<long> losses, unfinished;
   double totalSeconds = 0, minSeconds = 1e300, maxSecondsSeen = 0;
+  int maxSceneNodes = 0;
   std::vector<UnitTotals> units;  // keyed by (side, wave, hero id) in first-seen order
   for (long seed : seedList) {
     SimBattleResult r = BattleSimulator::run(checkPoint, team, seed, options);
@@ -233,14 +236,16 @@ int main(int argc, char** argv) {
       return 1;
     }
     if (!r.finished) {
-      ++unfinished;
-      losses.push_back(seed);
+      std::fprintf(stderr, "battle-sim: the battle of seed %ld did not end within %d game seconds\n", seed,
+                   maxSeconds);
+      unfinished.push_back(seed);
     } else if (r.outcome.win) {
       ++wins;
       ++stars[r.outcome.stars];
     } else {
       losses.push_back(seed);
     }
+    maxSceneNodes = std::max(maxSceneNodes, r.sceneNodes);
     totalSeconds += r.seconds;
     minSeconds = std::min(minSeconds, r.seconds);
     maxSecondsSeen = std::max(maxSecondsSeen, r.seconds);
@@ -265,12 +270,15 @@ int main(int argc, char** argv) {
     out["check_point"] = checkPoint;
     out["battles"] = n;
     out["wins"] = wins;
-    out["unfinished"] = unfinished;
+    out["unfinished"] = static_cast<int>(unfinished.size());
+    out["unfinished_seeds"] = Json::Value(Json::arrayValue);
+    for (long s : unfinished) out["unfinished_seeds"].append(static_cast<Json::Int64>(s));
     out["win_rate"] = static_cast<double>(wins) / n;
     for (int s = 1; s <= 3; ++s) out["stars"][std::to_string(s)] = stars[s];
     out["seconds"]["mean"] = totalSeconds / n;
     out["seconds"]["min"] = minSeconds;
     out["seconds"]["max"] = maxSecondsSeen;
+    out["max_scene_nodes"] = maxSceneNodes;
     out["loss_seeds"] = Json::Value(Json::arrayValue);
     for (long s : losses) out["loss_seeds"].append(static_cast<Json::Int64>(s));
     out["units"] = Json::Value(Json::arrayValue);
@@ -290,8 +298,7 @@ int main(int argc, char** argv) {
     std::printf("%s\n", Json::writeString(Json::StreamWriterBuilder(), out).c_str());
   } else {
     std::printf("check point %d, %d battle%s on auto\n", checkPoint, n, n == 1 ? "" : "s");
-    std::printf("win rate   %.1f %% (%d of %d)%s\n", 100.0 * wins / n, wins, n,
-                unfinished ? (" , " + std::to_string(unfinished) + " unfinished").c_str() : "");
+    std::printf("win rate   %.1f %% (%d of %d)\n", 100.0 * wins / n, wins, n);
     std::printf("stars      3: %d  2: %d  1: %d\n", stars[3], stars[2], stars[1]);
     std::printf("duration   mean %.1f s  min %.1f s  max %.1f s (game time)\n", totalSeconds / n, minSeconds,
                 maxSecondsSeen);
@@ -312,6 +319,11 @@ int main(int argc, char** argv) {
       for (long s : losses) std::printf(" %ld", s);
       std::printf("\n");
     }
+    if (!unfinished.empty()) {
+      std::printf("unfinished %zu (seeds", unfinished.size());
+      for (long s : unfinished) std::printf(" %ld", s);
+      std::printf(")\n");
+    }
   }
-  return unfinished ? 1 : 0;
+  return unfinished.empty() ? 0 : 3;
 }

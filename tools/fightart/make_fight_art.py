@@ -8,6 +8,8 @@ committed; run this script again after changing a description):
   armature/fight/<bone>/<bone>.ExportJson        unit: stand, walk, attack,
                                                  skill_1, skill_2, skill_3,
                                                  skill_tx, be_attack, lose, win
+  armature/fight/<bone>/{body,head,weapon}.png   its bones' flat-colour pictures
+  armature/fight/common_glow.png                 the picture of every fight effect
   armature/fight/<bone>_tx/<bone>_tx.ExportJson  core-skill effect ("skill_tx")
   armature/fight/<bone>_att_1/...                skill-hit effects (some heroes)
   armature/fight/<bone>_attack_zd.png            bullets (ranged heroes)
@@ -75,14 +77,37 @@ EFFECTS = {
 # --- writers ----------------------------------------------------------------
 
 
-def unit_bones():
+# Bone pictures (width, height), drawn centred on their bone: the body stands
+# on the unit's feet inside its collision box, the head on top, the weapon
+# in front.
+PARTS = {"body": (60, 110), "head": (40, 40), "weapon": (56, 8)}
+GLOW = "armature/fight/common_glow.png"
+
+
+def unit_bones(bone):
+    part = lambda name: f"armature/fight/{bone}/{name}.png"
     return [
         {"name": "root"},
-        {"name": "body", "parent": "root", "x": 0, "y": 60,
+        {"name": "body", "parent": "root", "x": 0, "y": 60, "display": part("body"),
          "colliders": [{"vertices": [[-35, -60], [35, -60], [35, 70], [-35, 70]]}]},
-        {"name": "head", "parent": "body", "x": 0, "y": 80},
-        {"name": "weapon", "parent": "body", "x": 30, "y": 10, "rotation": -30},
+        {"name": "head", "parent": "body", "x": 0, "y": 80, "display": part("head"), "zOrder": 1},
+        {"name": "weapon", "parent": "body", "x": 30, "y": 10, "rotation": -30, "display": part("weapon"),
+         "zOrder": 2},
     ]
+
+
+def colour_of(name):
+    """A mid-bright colour of its own for each hero (FNV-1a of the name)."""
+    h = 2166136261
+    for c in name.encode():
+        h = ((h ^ c) * 16777619) & 0xFFFFFFFF
+    return (64 + (h & 0x7F), 64 + ((h >> 8) & 0x7F), 64 + ((h >> 16) & 0x7F), 255)
+
+
+def part_colours(bone):
+    r, g, b, a = colour_of(bone)
+    return {"body": (r, g, b, a), "head": (min(255, r + 60), min(255, g + 60), min(255, b + 60), a),
+            "weapon": (200, 200, 210, 255)}
 
 
 def swing(frames, hits):
@@ -132,12 +157,15 @@ def unit_file(bone, d):
                               {"body": [{"frame": 0, "rotation": 0}, {"frame": 36, "rotation": 90, "y": 20}]}, 2))
     movements.append(movement("win", 48, True, [],
                               {"body": [{"frame": 0, "y": 60}, {"frame": 24, "y": 80}, {"frame": 48, "y": 60}]}))
-    return {"version": 1, "armature": {"name": bone, "bones": unit_bones()},
+    return {"version": 1, "armature": {"name": bone, "bones": unit_bones(bone)},
             "animation": {"frameRate": 60, "movements": movements}}
 
 
-def effect_file(name, movements):
-    bones = [{"name": "root"}, {"name": "glow", "parent": "root", "y": 40}]
+def effect_file(name, movements, display=None):
+    glow = {"name": "glow", "parent": "root", "y": 40}
+    if display:
+        glow["display"] = display
+    bones = [{"name": "root"}, glow]
     out = []
     for (mv, frames, loop, gos) in movements:
         out.append(movement(mv, frames, loop, gos,
@@ -158,6 +186,13 @@ def png(width, height, rgba):
             chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
+def write_png(root, rel, width, height, rgba):
+    path = os.path.join(root, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(png(width, height, rgba))
+
+
 def write_json(root, rel, doc):
     path = os.path.join(root, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -170,19 +205,23 @@ def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "velto")
     arm = os.path.join(root, "armature")
+    write_png(root, GLOW, 60, 60, (255, 230, 120, 140))
     for bone, d in HEROES.items():
         write_json(arm, f"fight/{bone}/{bone}.ExportJson", unit_file(bone, d))
+        for part, colour in part_colours(bone).items():
+            write_png(arm, f"fight/{bone}/{part}.png", *PARTS[part], colour)
         tx = f"{bone}_tx"
-        write_json(arm, f"fight/{tx}/{tx}.ExportJson", effect_file(tx, [("skill_tx", 50, False, [24])]))
+        write_json(arm, f"fight/{tx}/{tx}.ExportJson", effect_file(tx, [("skill_tx", 50, False, [24])], GLOW))
         for suffix in d.get("hit_fx", []):
             name = bone + suffix
-            write_json(arm, f"fight/{name}/{name}.ExportJson", effect_file(name, [(name, 24, False, [])]))
+            write_json(arm, f"fight/{name}/{name}.ExportJson", effect_file(name, [(name, 24, False, [])], GLOW))
         for action in d.get("bullet", []):
             with open(os.path.join(arm, "fight", f"{bone}_{action}_zd.png"), "wb") as f:
                 f.write(png(24, 8, (255, 220, 80, 255)))
     for rel, movements in EFFECTS.items():
         name = rel.split("/")[-1]
-        write_json(arm, f"{rel}/{name}.ExportJson", effect_file(name, movements))
+        write_json(arm, f"{rel}/{name}.ExportJson",
+                   effect_file(name, movements, GLOW if rel.startswith("fight/") else None))
 
 
 if __name__ == "__main__":

@@ -1,10 +1,10 @@
 #include "Data/DB/BaseDB.h"
 
-#include <climits>
 #include <cmath>
 #include <cstring>
 
 #include "App/Log.h"
+#include "Data/DB/ConfigNumber.h"
 
 const Json::Value* BaseDB::find(int index, const char* column) const {
   if (column == nullptr) return nullptr;
@@ -26,8 +26,12 @@ int BaseDB::getInt(int index, const char* column) const {
   const Json::Value* v = find(index, column);
   if (v == nullptr || v->isNull()) return 0;
   if (v->isInt()) return v->asInt();
-  if (v->isDouble() && std::isfinite(v->asDouble()) && v->asDouble() >= INT_MIN && v->asDouble() <= INT_MAX) {
-    return static_cast<int>(v->asDouble());
+  if (v->isDouble()) {
+    const double d = v->asDouble();
+    if (Utils::fitsInt(d)) return static_cast<int>(d);
+    const int saturated = std::isnan(d) ? 0 : Utils::saturatingInt(d);
+    logWrongType(index, column, ("an integer; read as " + std::to_string(saturated)).c_str(), *v);
+    return saturated;
   }
   logWrongType(index, column, "an integer", *v);
   return 0;
@@ -36,8 +40,8 @@ int BaseDB::getInt(int index, const char* column) const {
 double BaseDB::getDouble(int index, const char* column) const {
   const Json::Value* v = find(index, column);
   if (v == nullptr || v->isNull()) return 0.0;
-  if (v->isNumeric()) return v->asDouble();
-  logWrongType(index, column, "a real", *v);
+  if (v->isNumeric() && std::isfinite(v->asDouble())) return v->asDouble();
+  logWrongType(index, column, v->isNumeric() ? "a finite real" : "a real", *v);
   return 0.0;
 }
 

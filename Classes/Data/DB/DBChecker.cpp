@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -503,6 +504,22 @@ const RangeRule kRanges[] = {
     {"first_battle", "friends not in (0, 1)", "first_battle.friends: neither 0 nor 1"},
 };
 
+// The unit stats the battle adds up (base values, colour bonuses, skills,
+// equipment) and the largest magnitude each may hold: beyond it the sums of
+// a hero at high level, star and colour no longer fit the integers the
+// battle works in. Rates are fractions (0.05 is 5 %).
+constexpr double kStatLimit = 1000000;
+constexpr double kRateLimit = 100;
+const char* const kStatTables[] = {"hero", "hero_color_seven", "skill", "equipment"};
+const char* const kStatColumns[] = {"strong",       "agility",       "intelligence", "health_point",
+                                    "attack",       "magic_attack",  "defence",      "magic_defence",
+                                    "restore_life", "restore_energy"};
+const char* const kRateColumns[] = {"crit", "hit_rate", "miss_rate", "suck_blood"};
+// hero.range is compared in whole points and the field is 1024 wide;
+// hero.seconds is the wait between two actions.
+constexpr double kRangeLimit = 100000;
+constexpr double kSecondsLimit = 3600;
+
 // Items of one kind (the item table's `type`), as a subquery.
 std::string itemsOfKind(int kind) { return "select item_id from item where type = " + std::to_string(kind); }
 
@@ -562,6 +579,27 @@ class Checker {
 
   bool hasTable(const std::string& name) { return tables_.count(name) != 0; }
 
+  // Stats within the limits the battle's sums can carry.
+  void checkStatRanges() {
+    auto limit = [this](const char* table, const char* column, double low, double high) {
+      char bounds[96];
+      std::snprintf(bounds, sizeof bounds, "between %.17g and %.17g", low, high);
+      report(std::string("select 'rowid ' || rowid, quote(\"") + column + "\") from " + table + " where \"" +
+                 column + "\" is not null and typeof(\"" + column + "\") in ('integer', 'real') and not (\"" +
+                 column + "\" " + bounds + ")",
+             std::string(table) + "." + column + ": stat outside " + bounds);
+    };
+    for (const char* table : kStatTables) {
+      if (!hasTable(table)) continue;
+      for (const char* column : kStatColumns) limit(table, column, -kStatLimit, kStatLimit);
+      for (const char* column : kRateColumns) limit(table, column, -kRateLimit, kRateLimit);
+    }
+    if (hasTable("hero")) {
+      limit("hero", "range", 0, kRangeLimit);
+      limit("hero", "seconds", 0, kSecondsLimit);
+    }
+  }
+
   void checkSchema() {
     for (const auto& r : rows("select name from sqlite_master where type = 'table'")) tables_.insert(r[0]);
     static const char* const kTypeNames[] = {"INTEGER", "REAL", "TEXT"};
@@ -589,6 +627,14 @@ class Checker {
         report(std::string("select 'rowid ' || rowid, quote(\"") + column.name + "\") from " + table.name +
                    " where typeof(\"" + column.name + "\") not in ('null', '" + kStored[column.type] + "')",
                where + ": value is not " + kStored[column.type]);
+        // Every number is read into an int (directly, or after the battle's
+        // arithmetic): it must fit one, and a real must be finite.
+        if (column.type != kText) {
+          report(std::string("select 'rowid ' || rowid, quote(\"") + column.name + "\") from " + table.name +
+                     " where typeof(\"" + column.name + "\") in ('integer', 'real') and not (\"" +
+                     column.name + "\" between -2147483648 and 2147483647)",
+                 where + ": number beyond the integer range");
+        }
       }
       if (rows(std::string("select 1 from ") + table.name + " limit 1").empty())
         problem(std::string(table.name) + ": no rows");
@@ -630,6 +676,7 @@ class Checker {
           "monster)",
           "monster: check point without monsters");
     }
+    checkStatRanges();
     if (hasTable("skill_big")) {
       report("select 'skill ' || id, big_type from skill_big where big_type not between 0 and 4",
              "skill_big.big_type: outside 0-4");

@@ -3,11 +3,14 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 
 #include "App/Log.h"
+#include "Data/DB/ConfigNumber.h"
+#include "engine/base/ProcessReset.h"
 #include "engine/platform/FileUtils.h"
 
 namespace Utils {
@@ -64,13 +67,75 @@ int readOnlyAuthorizer(void*, int action, const char*, const char*, const char*,
   }
 }
 
-// Copies the package asset to `dbPath` (through a temporary file, so that an
-// interrupted copy never leaves a half-written working copy behind).
-void copyAsset(const std::string& dbPath) {
+// The packaged asset (never the working copy, which the search paths may
+// find first); empty when there is none.
+std::string packagedAsset(const std::string& dbPath) {
   auto* files = engine::FileUtils::getInstance();
   std::string asset = files->fullPathForFilename(kAssetName);
   if (asset.empty() || asset == dbPath) asset = files->fullPathForFilename(kPackagedAssetName);
   if (asset == dbPath) asset.clear();
+  return asset;
+}
+
+// The build stamps the database: application_id names it as the game's
+// configuration, user_version is a digest of its content. A working copy
+// carries the stamp of what it was copied from, and "<copy>.stamp" records
+// the package's stamp at the time of the copy.
+constexpr uint32_t kApplicationId = 0x56454C54;  // "VELT"
+
+struct Stamp {
+  uint32_t applicationId = 0;
+  uint32_t contentVersion = 0;
+  bool operator==(const Stamp& o) const {
+    return applicationId == o.applicationId && contentVersion == o.contentVersion;
+  }
+  bool operator!=(const Stamp& o) const { return !(*this == o); }
+  std::string text() const { return std::to_string(applicationId) + ":" + std::to_string(contentVersion); }
+};
+
+uint32_t bigEndian(const unsigned char* p) {
+  return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+}
+
+// The stamp in a database file's header; zeros when it is no database.
+Stamp readStamp(const std::string& path) {
+  Stamp stamp;
+  unsigned char header[100];
+  FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return stamp;
+  size_t n = std::fread(header, 1, sizeof header, f);
+  std::fclose(f);
+  if (n < sizeof header || std::memcmp(header, "SQLite format 3", 16) != 0) return stamp;
+  stamp.contentVersion = bigEndian(header + 60);  // PRAGMA user_version
+  stamp.applicationId = bigEndian(header + 68);   // PRAGMA application_id
+  return stamp;
+}
+
+std::string stampFile(const std::string& dbPath) { return dbPath + ".stamp"; }
+
+// Whether the working copy may be used with the package `packaged`: it is
+// the game's configuration, and either the package's own content or content
+// installed over a copy of this very package (a resource update). A copy
+// made from another package (the application was updated since) or a file
+// that is not ours is replaced.
+bool isCurrentWorkingCopy(const std::string& dbPath, const Stamp& packaged, std::string* why) {
+  const Stamp copy = readStamp(dbPath);
+  if (copy.applicationId != kApplicationId) {
+    *why = "not the game's configuration";
+    return false;
+  }
+  if (copy == packaged) return true;
+  auto base = engine::FileUtils::readFile(stampFile(dbPath));
+  if (base && *base == packaged.text()) return true;
+  *why = "content " + std::to_string(copy.contentVersion) + " from another package than this one (" +
+         std::to_string(packaged.contentVersion) + ")";
+  return false;
+}
+
+// Copies the package asset to `dbPath` (through a temporary file, so that an
+// interrupted copy never leaves a half-written working copy behind).
+void copyAsset(const std::string& dbPath) {
+  std::string asset = packagedAsset(dbPath);
   Log::autoLog("asset velto path:%s", asset.c_str());
   std::optional<std::string> bytes;
   if (!asset.empty()) bytes = engine::FileUtils::readFile(asset);
@@ -95,6 +160,7 @@ void copyAsset(const std::string& dbPath) {
     return;
   }
   Log::autoLog("create db success! size:%lu", static_cast<unsigned long>(bytes->size()));
+  std::ofstream(stampFile(dbPath), std::ios::binary | std::ios::trunc) << readStamp(dbPath).text();
 }
 
 // Reads `path` into a fresh private in-memory database. Null when the file
@@ -231,27 +297,47 @@ bool DBUtils::load() {
   dir += "velto";
   std::string dbPath = dir + "/" + kAssetName;
   Log::autoLog("velto path:%s", dbPath.c_str());
+  const std::string asset = packagedAsset(dbPath);
+  const Stamp packaged = readStamp(asset);
 
-  if (!canOpenForReading(dbPath)) {
+  std::string why;
+  const bool exists = canOpenForReading(dbPath);
+  if (!exists || (packaged.applicationId != 0 && !isCurrentWorkingCopy(dbPath, packaged, &why))) {
+    if (exists)
+      Log::autoLog("working copy %s is %s; replacing it from the package", dbPath.c_str(), why.c_str());
+    bool made = true;
     for (const std::string& d : {dir, dir + "/common"}) {
       if (!createDirectory(d)) {
         Log::autoLog("createDirectory failed!!! path:%s", d.c_str());
-        return false;
+        made = false;
+        break;
       }
     }
-    copyAsset(dbPath);
+    if (made) copyAsset(dbPath);
   }
 
-  Log::autoLog("dbPath:%s", dbPath.c_str());
-  bool damaged = false;
-  db_ = loadIntoMemory(dbPath, &damaged);
-  if (db_ == nullptr && damaged) {
-    // A damaged working copy would make every later start fail: replace it
-    // once from the package and try again.
-    Log::autoLog("working copy is not a valid database, copying it again: %s", dbPath.c_str());
-    std::remove(dbPath.c_str());
-    copyAsset(dbPath);
+  // A working copy still not current (the copy failed: storage missing,
+  // read-only, not ours or full) is not loaded.
+  if (packaged.applicationId == 0 || isCurrentWorkingCopy(dbPath, packaged, &why)) {
+    Log::autoLog("dbPath:%s", dbPath.c_str());
+    bool damaged = false;
     db_ = loadIntoMemory(dbPath, &damaged);
+    if (db_ == nullptr && damaged) {
+      // A damaged working copy would make every later start fail: replace it
+      // once from the package and try again.
+      Log::autoLog("working copy is not a valid database, copying it again: %s", dbPath.c_str());
+      std::remove(dbPath.c_str());
+      copyAsset(dbPath);
+      db_ = loadIntoMemory(dbPath, &damaged);
+    }
+  }
+  if (db_ == nullptr && !asset.empty()) {
+    // The packaged copy is intact: read it in place, without a working copy.
+    // Logged at this one load; lookups then never touch storage again.
+    Log::autoLog("no usable working copy under %s; reading the packaged configuration %s read-only",
+                 dir.c_str(), asset.c_str());
+    bool damaged = false;
+    db_ = loadIntoMemory(asset, &damaged);
   }
   return db_ != nullptr;
 }
@@ -289,9 +375,17 @@ Json::Value DBUtils::run(sqlite3_stmt* stmt, bool firstOnly) {
       const char* name = sqlite3_column_name(stmt, i);
       if (name == nullptr) continue;
       switch (sqlite3_column_type(stmt, i)) {
-        case SQLITE_INTEGER:
-          row[name] = sqlite3_column_int(stmt, i);
+        case SQLITE_INTEGER: {
+          // Rows carry 32-bit integers; a wider value saturates, never wraps.
+          const sqlite3_int64 wide = sqlite3_column_int64(stmt, i);
+          const int narrow = saturatingInt(static_cast<long long>(wide));
+          if (narrow != wide) {
+            Log::autoLog("config column %s holds %lld, beyond the integer range; read as %d", name,
+                         static_cast<long long>(wide), narrow);
+          }
+          row[name] = narrow;
           break;
+        }
         case SQLITE_FLOAT:
           row[name] = sqlite3_column_double(stmt, i);
           break;
@@ -433,3 +527,11 @@ Json::Value DBUtils::getRows(const char* table, const char* column1, int value1,
 }
 
 }  // namespace Utils
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const engine::ProcessReset::Registrar kResetDBUtils("DBUtils", engine::ProcessReset::Stage::State, [] {
+  Utils::DBUtils::destroyInstance();
+  Utils::DBUtils::setStoragePath("");
+});
+}  // namespace

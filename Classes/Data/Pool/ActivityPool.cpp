@@ -1,5 +1,7 @@
 #include "Data/Pool/ActivityPool.h"
 
+#include "engine/base/ProcessReset.h"
+
 namespace {
 ActivityPool* g_ActivityPool = nullptr;
 }
@@ -51,3 +53,9 @@ void ActivityPool::insertActivity(int number, const std::string& name, int doneC
   model->maxCount = maxCount;
   model->lastRewardDate = date;
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const engine::ProcessReset::Registrar kResetActivityPool("ActivityPool", engine::ProcessReset::Stage::State,
+                                                         [] { ActivityPool::destroyInstance(); });
+}  // namespace

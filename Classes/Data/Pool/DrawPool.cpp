@@ -1,5 +1,7 @@
 #include "Data/Pool/DrawPool.h"
 
+#include "engine/base/ProcessReset.h"
+
 namespace {
 OneDrawPool* g_OneDrawPool = nullptr;
 }
@@ -55,3 +57,13 @@ void DrawCountPool::destroyInstance() {
   delete g_DrawCountPool;
   g_DrawCountPool = nullptr;
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const engine::ProcessReset::Registrar kResetDrawPools("DrawPools", engine::ProcessReset::Stage::State, [] {
+  OneDrawPool::destroyInstance();
+  TenDrawPool::destroyInstance();
+  HotDrawPool::destroyInstance();
+  DrawCountPool::destroyInstance();
+});
+}  // namespace

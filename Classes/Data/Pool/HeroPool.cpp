@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Data/Pool/PoolConfig.h"
+#include "engine/base/ProcessReset.h"
 
 namespace {
 HeroPool* g_HeroPool = nullptr;
@@ -112,3 +113,9 @@ void HeroPool::sortHero(HeroList& heros) {
   });
   for (size_t i = 0; i < keyed.size(); ++i) heros[i] = keyed[i].second;
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const engine::ProcessReset::Registrar kResetHeroPool("HeroPool", engine::ProcessReset::Stage::State,
+                                                     [] { HeroPool::destroyInstance(); });
+}  // namespace

@@ -20,6 +20,7 @@
 #include "Data/Pool/PvePool.h"
 #include "Data/Pool/PvpPool.h"
 #include "Data/Pool/RankPool.h"
+#include "Data/Pool/ServerListPool.h"
 #include "Data/Pool/ShopPool.h"
 #include "Data/Pool/TaskPool.h"
 #include "Data/Pool/UserPool.h"
@@ -618,6 +619,28 @@ void JsonHelper::parseRankList(const Value& reply) {
     ranks.push_back(std::move(d));
   }
   RankPool::getInstance()->diamondRanks = std::move(ranks);
+}
+
+int JsonHelper::parseServerList(const Value& reply) {
+  const Value& list = arraySection(reply, "result");
+  if (!list.IsArray()) return 0;
+  ServerListPool* pool = ServerListPool::getInstance();
+  pool->clear();
+  int stored = 0;
+  for (const Value& entry : list.GetArray()) {
+    if (!entry.IsObject()) continue;
+    const int id = readInt(entry, "id", -1);
+    // The key is id + 1: an entry without a usable id has no key.
+    if (id < 0 || id == INT_MAX) {
+      Log::autoLog("JsonHelper: a server entry has no usable \"id\" (%d); skipped", id);
+      continue;
+    }
+    pool->insertServer(id + 1, readInt(entry, "max_online_count", -1), readText(entry, "server_address"),
+                       readText(entry, "server_name"), readInt(entry, "server_port", -1),
+                       readText(entry, "status"));
+    ++stored;
+  }
+  return stored;
 }
 
 void JsonHelper::parseUserInfo(const Value& object) {

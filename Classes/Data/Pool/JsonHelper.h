@@ -8,7 +8,8 @@
 //
 // Sections: heroes, bag, check points, tasks, activities, draws, mail, other
 // players, own arena and expedition, VIP, stores, diamond ranking, account,
-// and the login snapshot that applies most of them in order.
+// the account service's server list, and the login snapshot that applies
+// most of them in order.
 #pragma once
 
 #include <rapidjson/fwd.h>
@@ -76,6 +77,11 @@ class JsonHelper {
   void parseGetVipInfo(const rapidjson::Value& reply);
   void parseStoreInfo(const rapidjson::Value& reply);
   void parseRankList(const rapidjson::Value& reply);
+  // The account service's server list: every server object of "result"
+  // (an array) replaces the list in ServerListPool, under the key "id" + 1.
+  // An entry without an id of 0 or more is skipped (logged). Returns the
+  // number stored; a reply without a "result" array leaves the pool as it is.
+  int parseServerList(const rapidjson::Value& reply);
   void parseUserInfo(const rapidjson::Value& object);
 
   // The login snapshot, in order: stores, account, heroes, bag, check

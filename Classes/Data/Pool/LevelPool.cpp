@@ -1,6 +1,7 @@
 #include "Data/Pool/LevelPool.h"
 
 #include "Data/Pool/PoolConfig.h"
+#include "engine/base/ProcessReset.h"
 
 namespace {
 LevelPool* g_LevelPool = nullptr;
@@ -61,3 +62,9 @@ void LevelPool::clear() {
   timer_.clear();
   training_.clear();
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const engine::ProcessReset::Registrar kResetLevelPool("LevelPool", engine::ProcessReset::Stage::State,
+                                                      [] { LevelPool::destroyInstance(); });
+}  // namespace

@@ -1,5 +1,7 @@
 #include "Data/Pool/MailPool.h"
 
+#include "engine/base/ProcessReset.h"
+
 #include <utility>
 
 namespace {
@@ -43,3 +45,9 @@ MailPoolModel* MailPool::getSystemMail(int id) const {
   auto it = systemMails_.find(id);
   return it == systemMails_.end() ? nullptr : it->second.get();
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const engine::ProcessReset::Registrar kResetMailPool("MailPool", engine::ProcessReset::Stage::State,
+                                                     [] { MailPool::destroyInstance(); });
+}  // namespace

@@ -1,6 +1,7 @@
 #include "Data/Pool/PackagePool.h"
 
 #include "App/Log.h"
+#include "engine/base/ProcessReset.h"
 
 std::string PackagePoolModel::getTypeName(int type) {
   switch (type) {
@@ -80,3 +81,9 @@ void PackagePool::deletePackage(PackagePoolModel* entry, int itemId) {
   }
   package_.erase(it);
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const engine::ProcessReset::Registrar kResetPackagePool("PackagePool", engine::ProcessReset::Stage::State,
+                                                        [] { PackagePool::destroyInstance(); });
+}  // namespace

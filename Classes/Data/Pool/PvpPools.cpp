@@ -2,6 +2,7 @@
 #include "Data/Pool/PvePool.h"
 #include "Data/Pool/PvpPool.h"
 #include "Data/Pool/RankPool.h"
+#include "engine/base/ProcessReset.h"
 
 namespace {
 RankPool* g_RankPool = nullptr;
@@ -91,3 +92,12 @@ void PvePool::clearMyHeroHpAndEnergy() {
   myHeroHp_.clear();
   myHeroEnergy_.clear();
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const engine::ProcessReset::Registrar kResetPvpPools("PvpPools", engine::ProcessReset::Stage::State, [] {
+  PvePool::destroyInstance();
+  PvpPool::destroyInstance();
+  RankPool::destroyInstance();
+});
+}  // namespace

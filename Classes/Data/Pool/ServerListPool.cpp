@@ -1,5 +1,7 @@
 #include "Data/Pool/ServerListPool.h"
 
+#include "engine/base/ProcessReset.h"
+
 #include <utility>
 
 namespace {
@@ -32,3 +34,10 @@ ServerListModel* ServerListPool::getServer(int key) const {
   auto it = servers_.find(key);
   return it == servers_.end() ? nullptr : it->second.get();
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const engine::ProcessReset::Registrar kResetServerListPool("ServerListPool",
+                                                           engine::ProcessReset::Stage::State,
+                                                           [] { ServerListPool::destroyInstance(); });
+}  // namespace

@@ -1,5 +1,7 @@
 #include "Data/Pool/ShopPool.h"
 
+#include "engine/base/ProcessReset.h"
+
 namespace {
 ShopPool* g_ShopPool = nullptr;
 }
@@ -13,3 +15,9 @@ void ShopPool::destroyInstance() {
   delete g_ShopPool;
   g_ShopPool = nullptr;
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const engine::ProcessReset::Registrar kResetShopPool("ShopPool", engine::ProcessReset::Stage::State,
+                                                     [] { ShopPool::destroyInstance(); });
+}  // namespace

@@ -3,6 +3,7 @@
 #include "Data/Pool/KQPool.h"
 #include "Data/Pool/LoginTimePool.h"
 #include "Data/Pool/VipBuyDiamondPool.h"
+#include "engine/base/ProcessReset.h"
 
 namespace {
 GuideStagePool* g_GuideStagePool = nullptr;
@@ -59,3 +60,13 @@ void vipBuyDiamondPool::destroyInstance() {
   delete g_vipBuyDiamondPool;
   g_vipBuyDiamondPool = nullptr;
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const engine::ProcessReset::Registrar kResetSmallPools("SmallPools", engine::ProcessReset::Stage::State, [] {
+  GuideStagePool::destroyInstance();
+  LoginTimePool::destroyInstance();
+  KQPool::destroyInstance();
+  vipBuyDiamondPool::destroyInstance();
+});
+}  // namespace

@@ -1,5 +1,7 @@
 #include "Data/Pool/TaskPool.h"
 
+#include "engine/base/ProcessReset.h"
+
 namespace {
 TaskPool* g_TaskPool = nullptr;
 }
@@ -30,3 +32,9 @@ void TaskPool::insertCommonLevelInfo(int checkPointId, int doneCount, bool getRe
 void TaskPool::insertHardLevelInfo(int checkPointId, int doneCount, bool getReward, int maxCount) {
   set(hardLevel_, checkPointId, doneCount, getReward, maxCount);
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const engine::ProcessReset::Registrar kResetTaskPool("TaskPool", engine::ProcessReset::Stage::State,
+                                                     [] { TaskPool::destroyInstance(); });
+}  // namespace

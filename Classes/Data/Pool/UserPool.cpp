@@ -1,5 +1,7 @@
 #include "Data/Pool/UserPool.h"
 
+#include "engine/base/ProcessReset.h"
+
 namespace {
 UserPool* g_UserPool = nullptr;
 }
@@ -17,9 +19,17 @@ void UserPool::destroyInstance() {
 void UserPool::setUserLv(int level) {
   if (level == -1) return;
   const int old = user_level_;
+  // Stored first: the head info and the role report of the level-up read
+  // the new level.
+  user_level_ = level;
   if (old != -1 && level > old && lvUpDelegate_) {
     lvUpDelegate_->refreshUserHeadInfo();
     lvUpDelegate_->showUserLvUpUI(old, level);
   }
-  user_level_ = level;
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const engine::ProcessReset::Registrar kResetUserPool("UserPool", engine::ProcessReset::Stage::State,
+                                                     [] { UserPool::destroyInstance(); });
+}  // namespace

@@ -22,9 +22,9 @@ class UserPool {
   // Drops the state; the next getInstance starts empty, as at start-up.
   static void destroyInstance();
 
-  // -1 is ignored. A rise from a known level first refreshes the head info
-  // and shows the level-up window, then stores the level; a first level or
-  // an equal or lower one is stored silently.
+  // -1 is ignored. The level is stored; a rise from a known level then
+  // refreshes the head info and shows the level-up window (both see the new
+  // level); a first level or an equal or lower one is stored silently.
   void setUserLv(int level);
   int getUserLv() const { return user_level_; }
   void insertLoginRewardDays(const std::vector<int>& days) { login_reward_days = days; }

@@ -3,6 +3,8 @@
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
+#include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "App/Log.h"
@@ -12,6 +14,8 @@
 #include "Net/NetSocket/RegisterHandler.h"
 #include "Net/NetSocket/ReplyStatus.h"
 #include "Net/NetSocket/SessionManager.h"
+#include "engine/base/ProcessReset.h"
+#include "engine/base/Utf8.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 
@@ -50,7 +54,12 @@ void NetHandlerManager::reset() {
   scheduleOnEngine();
 }
 
-void NetHandlerManager::registerHandler() { RegisterHandler::registerNetHandler(this); }
+void NetHandlerManager::registerHandler() {
+  RegisterHandler::registerNetHandler(this);
+  // Handlers without the per-frame dispatch would never be called: a
+  // director that was reset since (tests, a restart) has lost the schedule.
+  scheduleOnEngine();
+}
 
 void NetHandlerManager::addHandler(NetHandler* handler) {
   std::unique_ptr<NetHandler> owned(handler);
@@ -68,12 +77,57 @@ NetHandler* NetHandlerManager::getHandler(const std::string& name) const {
   return it == handlers_.end() ? nullptr : it->second.get();
 }
 
+namespace {
+
+// The reader checks the text's bytes, not what a "\\u" escape decodes to:
+// a lone low surrogate ("\\udc00") decodes to bytes that are no UTF-8
+// (0xED 0xB0..0xBF ...). Walks the tree without recursion (any depth).
+bool stringsAreUtf8(const rapidjson::Value& root) {
+  auto valid = [](const rapidjson::Value& v) {
+    const char* s = v.GetString();
+    const size_t n = v.GetStringLength();
+    return std::memchr(s, 0xED, n) == nullptr || engine::utf8::isValid(std::string_view(s, n));
+  };
+  std::vector<const rapidjson::Value*> open{&root};
+  while (!open.empty()) {
+    const rapidjson::Value* v = open.back();
+    open.pop_back();
+    if (v->IsString() && !valid(*v)) return false;
+    if (v->IsArray()) {
+      for (const auto& item : v->GetArray()) open.push_back(&item);
+    } else if (v->IsObject()) {
+      for (const auto& member : v->GetObject()) {
+        if (!valid(member.name)) return false;
+        open.push_back(&member.value);
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool NetHandlerManager::parseReplyText(const char* text, rapidjson::Document* doc) {
+  // Iterative parsing: nesting depth cannot exhaust the worker's stack;
+  // strings must be valid UTF-8 (a reply is shown and stored as text).
+  doc->Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(text);
+  if (doc->HasParseError()) {
+    Log::autoLog("NetHandlerManager: the reply is not valid JSON (%s at offset %zu)",
+                 rapidjson::GetParseError_En(doc->GetParseError()), doc->GetErrorOffset());
+    return false;
+  }
+  if (!stringsAreUtf8(*doc)) {
+    Log::autoLog(
+        "NetHandlerManager: the reply is not valid JSON (a string escapes half of a surrogate pair)");
+    return false;
+  }
+  return true;
+}
+
 void NetHandlerManager::activeHanlder(const char* text) {
   auto reply = std::make_unique<PendingReply>();
   rapidjson::Document& doc = reply->document;
-  // Iterative parsing: nesting depth cannot exhaust the worker's stack.
-  if (text != nullptr) doc.Parse<rapidjson::kParseIterativeFlag>(text);
-  const bool usable = text != nullptr && !doc.HasParseError() && doc.IsObject();
+  const bool usable = text != nullptr && parseReplyText(text, &doc) && doc.IsObject();
   rapidjson::Value::ConstMemberIterator action;
   if (usable) action = doc.FindMember("action");
   if (!usable || action == doc.MemberEnd() || !action->value.IsString()) {
@@ -191,3 +245,11 @@ bool NetHandlerManager::printErrLog(int status) {
 void NetHandlerManager::clearAllCallbacks() {
   for (auto& entry : handlers_) entry.second->clearCallbacks();
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const engine::ProcessReset::Registrar kResetNetHandlerManager("NetHandlerManager",
+                                                              engine::ProcessReset::Stage::Dispatch, [] {
+                                                                NetHandlerManager::getInstance()->reset();
+                                                              });
+}  // namespace

@@ -24,7 +24,8 @@ class NetHandlerManager : public engine::Node {
  public:
   static NetHandlerManager* getInstance();
 
-  // Registers the handler of every action (RegisterHandler).
+  // Registers the handler of every action (RegisterHandler) and schedules
+  // the dispatch on the engine once per frame.
   void registerHandler();
   // Takes ownership; a handler with an empty name is refused (and deleted).
   // A second handler for a name replaces the first.
@@ -34,6 +35,9 @@ class NetHandlerManager : public engine::Node {
 
   // Worker thread: one call per reply text.
   void activeHanlder(const char* text);
+  // The reply reader: strict JSON with valid UTF-8 strings, any nesting
+  // (iterative). False, logged, when the text is not such JSON.
+  static bool parseReplyText(const char* text, rapidjson::Document* doc);
   // Main thread, once per frame.
   void update(float dt) override;
   // Schedules update on the director's scheduler (again after a director

@@ -8,6 +8,7 @@
 #include "App/Log.h"
 #include "Net/NetSocket/NetHandlerManager.h"
 #include "Net/NetSocket/SocketRequest.h"
+#include "engine/base/ProcessReset.h"
 #include "engine/platform/UserDefault.h"
 
 NetManagerLock g_netManagerLock;
@@ -229,3 +230,9 @@ void NetManager::notifyMainThread(const char* text) {
 }
 
 void NetManager::onRequestFinish() { inFlight_ = false; }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const engine::ProcessReset::Registrar kResetNetManager("NetManager", engine::ProcessReset::Stage::Transport,
+                                                       [] { NetManager::getInstance()->reset(); });
+}  // namespace

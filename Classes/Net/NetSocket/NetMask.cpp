@@ -3,6 +3,7 @@
 #include "App/Log.h"
 #include "Net/NetSocket/NetBase.h"
 #include "Net/NetSocket/NetManager.h"
+#include "engine/base/ProcessReset.h"
 
 namespace {
 NetUiDelegate* g_delegate = nullptr;
@@ -46,3 +47,13 @@ void NetMask::retry() {
   }
   NetManager::getInstance()->forceSend(NetBase::toStyledText(sendBuffer_));
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const engine::ProcessReset::Registrar kResetNetUi("NetUi", engine::ProcessReset::Stage::Transport,
+                                                  [] { NetUi::setDelegate(nullptr); });
+const engine::ProcessReset::Registrar kResetNetMask("NetMask", engine::ProcessReset::Stage::Transport, [] {
+  NetMask::getInstance()->removeMask();
+  NetMask::getInstance()->saveSendBuffer(Json::Value());
+});
+}  // namespace

@@ -1,5 +1,7 @@
 #include "Net/NetSocket/SessionManager.h"
 
+#include "engine/base/ProcessReset.h"
+
 SessionManager* SessionManager::getInstance() {
   static SessionManager* instance = new SessionManager();
   return instance;
@@ -8,3 +10,10 @@ SessionManager* SessionManager::getInstance() {
 void SessionManager::setSessionID(const std::string& id) {
   if (!id.empty()) sessionId_ = id;
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const engine::ProcessReset::Registrar kResetSessionManager("SessionManager",
+                                                           engine::ProcessReset::Stage::Transport,
+                                                           [] { SessionManager::getInstance()->clear(); });
+}  // namespace

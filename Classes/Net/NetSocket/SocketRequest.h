@@ -11,6 +11,9 @@
 class SocketRequest {
  public:
   SocketRequest();
+  // Adopts a connected stream socket (a test's or fuzz target's fake peer);
+  // closed with the request.
+  explicit SocketRequest(int connectedFd) : fd_(connectedFd) {}
   ~SocketRequest();  // closes the socket if still open
   SocketRequest(const SocketRequest&) = delete;
   SocketRequest& operator=(const SocketRequest&) = delete;

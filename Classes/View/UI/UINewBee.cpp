@@ -18,6 +18,7 @@
 #include "View/Widget/UIMask.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureData.h"
+#include "engine/base/ProcessReset.h"
 #include "engine/core/Action.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
@@ -826,3 +827,9 @@ void UINewBee::ShowGetNewHero(int heroId, engine::Layer* layer) {
   window->setTextMode(UINewHero::kTextModeGuide);
   layer->addChild(window, 2);
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const engine::ProcessReset::Registrar kResetUINewBee("UINewBee", engine::ProcessReset::Stage::Guide,
+                                                     [] { UINewBee::destroyInstance(); });
+}  // namespace

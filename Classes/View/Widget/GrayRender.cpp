@@ -43,6 +43,7 @@ void GrayRender::addGray(engine::Node* node) {
     Log::autoLog("GrayRender::addGray: the grey program could not be built");
     return;
   }
+  program->setEffect(engine::GLProgram::Effect::Greyscale);
   setTree(node, program);
   program->bindAttribLocation(engine::GLProgram::ATTRIBUTE_NAME_POSITION,
                               engine::GLProgram::VERTEX_ATTRIB_POSITION);

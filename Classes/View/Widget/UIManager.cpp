@@ -7,6 +7,7 @@
 #include "View/Widget/UIHelper.h"
 #include "View/Widget/UIMask.h"
 #include "View/Widget/WidgetKit.h"
+#include "engine/base/ProcessReset.h"
 #include "engine/core/Scene.h"
 
 namespace {
@@ -115,3 +116,9 @@ void UIManager::closeUIWithMask(engine::Node* window, bool animated) {
   }
   UIHelper::removeMaskFromUINotAnimate(window);
 }
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const engine::ProcessReset::Registrar kResetUIManager("UIManager", engine::ProcessReset::Stage::Windows,
+                                                      [] { UIManager::getInstance()->clear(); });
+}  // namespace

@@ -18,6 +18,9 @@ INSERT INTO person VALUES (2, 'Bob', 2.5, 7, NULL);
 INSERT INTO person VALUES (3, 'Cy', NULL, 8, NULL);
 -- content faults: a text in an integer column, a text in a real column
 INSERT INTO person VALUES (4, 12.75, 'fast', 'seven', NULL);
+-- numbers beyond what the game's integers hold
+INSERT INTO person VALUES (5, 'Dee', 9e999, 1e19, -9223372036854775808);
+INSERT INTO person VALUES (6, 'Eve', -9e999, -1e19, 2147483647);
 )sql";
 
 class PersonDB : public BaseDB {
@@ -80,10 +83,31 @@ TEST_F(BaseDBFixture, MissingRowsAndColumnsReadAsDefaults) {
   EXPECT_EQ(cy.getInt(-1, "nope"), 0);
 }
 
-TEST_F(BaseDBFixture, IntegersAreReadAs32BitValues) {
+// A 64-bit value saturates to the int range (never wraps) and says so.
+TEST_F(BaseDBFixture, IntegersAreReadAs32BitValuesSaturatingAtTheEnds) {
+  engine::LogCapture capture;
   PersonDB ann(1);
   EXPECT_TRUE(ann.getValue(-1, "big").isInt());
-  EXPECT_EQ(ann.getInt(-1, "big"), static_cast<int>(5000000000LL & 0xffffffff));
+  EXPECT_EQ(ann.getInt(-1, "big"), 2147483647);
+  EXPECT_TRUE(
+      capture.contains("config column big holds 5000000000, beyond the integer range; read as 2147483647"));
+}
+
+// Reals beyond int saturate when read as integers; infinities are no
+// configuration numbers at all and read as 0. Each says so in the log.
+TEST_F(BaseDBFixture, NumbersBeyondTheIntegersSaturateOrReadAsZeroWithALogLine) {
+  engine::LogCapture capture;
+  PersonDB dee(5), eve(6);
+  EXPECT_EQ(dee.getInt(-1, "team"), 2147483647);
+  EXPECT_EQ(eve.getInt(-1, "team"), -2147483647 - 1);
+  EXPECT_EQ(dee.getInt(-1, "big"), -2147483647 - 1);
+  EXPECT_EQ(eve.getInt(-1, "big"), 2147483647);
+  EXPECT_DOUBLE_EQ(dee.getDouble(-1, "score"), 0.0);
+  EXPECT_DOUBLE_EQ(eve.getDouble(-1, "score"), 0.0);
+  EXPECT_EQ(dee.getInt(-1, "score"), 2147483647);
+  EXPECT_TRUE(capture.contains("config person (id=5) column team: expected an integer; read as 2147483647"));
+  EXPECT_TRUE(capture.contains("config person (id=6) column score: expected a finite real"));
+  EXPECT_EQ(capture.count("holds -9223372036854775808"), 1u);
 }
 
 TEST_F(BaseDBFixture, ValuesOfTheWrongTypeReadAsDefaultsAndNameTableColumnAndKey) {

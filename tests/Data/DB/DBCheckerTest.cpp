@@ -17,20 +17,6 @@ std::string joined(const std::vector<std::string>& lines) {
   return out;
 }
 
-// A copy of the sample database with `sql` applied.
-std::string brokenCopy(const std::string& sql) {
-  std::string path = testenv::makeTempSubdir("broken") + "velto";
-  fixture::writeBytes(path, fixture::readBytes(fixture::packagedAsset()));
-  sqlite3* db = nullptr;
-  sqlite3_open(path.c_str(), &db);
-  char* error = nullptr;
-  int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-  EXPECT_EQ(rc, SQLITE_OK) << sql << ": " << (error ? error : "");
-  sqlite3_free(error);
-  sqlite3_close(db);
-  return path;
-}
-
 }  // namespace
 
 TEST(DBChecker, TheSampleDatabaseIsSound) {
@@ -121,6 +107,18 @@ TEST(DBChecker, FindsSeededContentFaults) {
        "skill_big.big_type: outside 0-4"},
       {"check point without monsters", "DELETE FROM monster WHERE check_point_id = 1001",
        "monster: check point without monsters (check point 1001"},
+      {"attack range beyond int", "UPDATE hero SET range = 1e19 WHERE id = 6",
+       "hero.range: number beyond the integer range"},
+      {"attack range beyond the field", "UPDATE hero SET range = 5e6 WHERE id = 6",
+       "hero.range: stat outside between 0 and 100000"},
+      {"skill stat that overflows the sums", "UPDATE skill SET defence = 2147483647 WHERE id = 11",
+       "skill.defence: stat outside between -1000000 and 1000000"},
+      {"infinite hit points", "UPDATE hero SET health_point = 9e999 WHERE id = 6",
+       "hero.health_point: number beyond the integer range"},
+      {"64-bit attack", "UPDATE equipment SET attack = 9223372036854775807 WHERE id = 5001",
+       "equipment.attack: number beyond the integer range"},
+      {"rate that is no fraction", "UPDATE hero_color_seven SET crit = -1e300 WHERE rowid = 1",
+       "hero_color_seven.crit: stat outside between -100 and 100"},
       {"guide bubble a tour shows that is missing", "DELETE FROM guide_check WHERE id = 37",
        "guide_check: bubble 37 missing"},
       {"line of a first-battle story that is missing", "DELETE FROM guide_talk WHERE id = 4",
@@ -131,7 +129,7 @@ TEST(DBChecker, FindsSeededContentFaults) {
        "user_guide: row 1 names fewer than three guide heroes"},
   };
   for (const auto& c : cases) {
-    auto problems = Utils::DBChecker::checkFile(brokenCopy(c.sql));
+    auto problems = Utils::DBChecker::checkFile(fixture::packagedCopyWith(c.sql));
     EXPECT_NE(joined(problems).find(c.expected), std::string::npos) << c.fault << "\n" << joined(problems);
   }
 }

@@ -2,6 +2,7 @@
 // and helpers to point the loader at them.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -44,6 +45,21 @@ inline void writeBytes(const std::string& path, const std::string& bytes) {
 
 // The packaged sample database of this build.
 inline std::string packagedAsset() { return testenv::packageDir() + "/velto/common/velto"; }
+
+// A copy of the packaged sample database with `sql` applied (content faults
+// seeded by a test); its path.
+inline std::string packagedCopyWith(const std::string& sql) {
+  std::string path = testenv::makeTempSubdir("changed") + "velto";
+  writeBytes(path, readBytes(packagedAsset()));
+  sqlite3* db = nullptr;
+  sqlite3_open(path.c_str(), &db);
+  char* error = nullptr;
+  int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+  EXPECT_EQ(rc, SQLITE_OK) << sql << ": " << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+  return path;
+}
 
 // Loads the packaged sample database directly (no working copy).
 inline bool openSampleDatabase() { return Utils::DBUtils::openDatabase(packagedAsset()); }

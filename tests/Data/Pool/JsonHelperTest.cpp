@@ -16,6 +16,7 @@
 #include "Data/Pool/PvePool.h"
 #include "Data/Pool/PvpPool.h"
 #include "Data/Pool/RankPool.h"
+#include "Data/Pool/ServerListPool.h"
 #include "Data/Pool/ShopPool.h"
 #include "Data/Pool/TaskPool.h"
 #include "Data/Pool/UserPool.h"
@@ -269,4 +270,43 @@ TEST(JsonHelper, DrawsAndDiamondRankingReplaceTheirLists) {
   EXPECT_EQ(ranks[0].nickname, "a");
   EXPECT_EQ(ranks[0].avatar, 2);
   EXPECT_EQ(ranks[1].nickname, "乙");
+}
+
+TEST(JsonHelper, ServerListIsStoredUnderIdPlusOneAndReplacesTheOldList) {
+  ServerListPool* pool = ServerListPool::getInstance();
+  pool->insertServer(9, 1, "old.example", "旧服", 1, "");
+  engine::LogCapture log;
+  const int stored = helper()->parseServerList(Reply(R"({"status":0,"result":[
+      {"id":0,"server_address":"10.0.0.1","server_port":43257,"server_name":"1服","status":"流畅",
+       "max_online_count":5000},
+      {"id":1,"server_address":"10.0.0.2","server_port":43258,"server_name":"2服"},
+      {"id":2},
+      {"server_name":"no id"},
+      {"id":2147483647},
+      "not an object"]})")
+                                                   .value());
+  EXPECT_EQ(stored, 3);
+  ASSERT_EQ(pool->getAll().size(), 3u);
+  EXPECT_EQ(pool->getServer(9), nullptr);
+  const ServerListModel* first = pool->getServer(1);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->server_address, "10.0.0.1");
+  EXPECT_EQ(first->server_port, 43257);
+  EXPECT_EQ(first->server_name, "1服");
+  EXPECT_EQ(first->status, "流畅");
+  EXPECT_EQ(first->max_online_count, 5000);
+  ASSERT_NE(pool->getServer(2), nullptr);
+  EXPECT_EQ(pool->getServer(2)->status, "");
+  EXPECT_EQ(pool->getServer(2)->max_online_count, -1);
+  // Every member is optional.
+  const ServerListModel* bare = pool->getServer(3);
+  ASSERT_NE(bare, nullptr);
+  EXPECT_EQ(bare->server_port, -1);
+  EXPECT_EQ(bare->server_address, "");
+  EXPECT_EQ(pool->getLatestServerID(), 3);
+  EXPECT_EQ(log.count("has no usable \"id\""), 2u);
+
+  // A reply without a list keeps what the pool holds.
+  EXPECT_EQ(helper()->parseServerList(Reply(R"({"status":3})").value()), 0);
+  EXPECT_EQ(pool->getAll().size(), 3u);
 }

@@ -8,9 +8,16 @@
 namespace {
 
 struct RecordingDelegate : UserLvUpDelegate {
-  void refreshUserHeadInfo() override { calls.emplace_back(-1, -1); }
-  void showUserLvUpUI(int oldLevel, int newLevel) override { calls.emplace_back(oldLevel, newLevel); }
+  void refreshUserHeadInfo() override {
+    calls.emplace_back(-1, -1);
+    levelsSeen.push_back(UserPool::getInstance()->getUserLv());
+  }
+  void showUserLvUpUI(int oldLevel, int newLevel) override {
+    calls.emplace_back(oldLevel, newLevel);
+    levelsSeen.push_back(UserPool::getInstance()->getUserLv());
+  }
   std::vector<std::pair<int, int>> calls;
+  std::vector<int> levelsSeen;  // the stored level during each call
 };
 
 TEST(UserPool, ShowsTheLevelUpOnlyOnARealRiseAfterTheFirstKnownLevel) {
@@ -32,6 +39,7 @@ TEST(UserPool, ShowsTheLevelUpOnlyOnARealRiseAfterTheFirstKnownLevel) {
   EXPECT_EQ(user->getUserLv(), 4);
   const std::vector<std::pair<int, int>> expected = {{-1, -1}, {5, 6}};  // head refresh, then the window
   EXPECT_EQ(delegate.calls, expected);
+  EXPECT_EQ(delegate.levelsSeen, (std::vector<int>{6, 6}));  // the head and the window show the new level
 
   user->setLvUpDelegate(nullptr);
   user->setUserLv(9);  // no window layer: only stored

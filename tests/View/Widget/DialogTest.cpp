@@ -75,6 +75,7 @@ TEST_F(DialogTest, EachButtonReachesTheCallbackWithTheCallersTagThenTheDialogClo
     UIManager::getInstance()->showUI(dialog, 999);
     frames(1);
     EXPECT_EQ(dialog->getLocalZOrder(), 999);
+    engine::AudioEngine::getInstance()->setCallRecording(true);
     engine::AudioEngine::getInstance()->clearCallLog();
     tapWidget(dialog, c.button);
     const auto& calls = engine::AudioEngine::getInstance()->getCallLog();

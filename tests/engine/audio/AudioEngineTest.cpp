@@ -46,6 +46,7 @@ class Audio : public ::testing::Test {
     }
     engine::FileUtils::getInstance()->setSearchPaths({root_});
     AudioEngine::getInstance()->reset();
+    AudioEngine::getInstance()->setCallRecording(true);
     AudioEngine::getInstance()->setBackend(std::make_unique<CountingBackend>(&device_));
   }
   void TearDown() override {
@@ -112,6 +113,28 @@ TEST_F(Audio, AMissingFileIsRecordedLoggedOnceAndNeverReachesTheDevice) {
   EXPECT_FALSE(audio->getCallLog()[0].found);
   EXPECT_TRUE(device_.empty());
   EXPECT_TRUE(audio->isBackgroundMusicPlaying());  // as silence
+}
+
+// A long session (or 2,000 simulated battles) plays sounds without end:
+// nothing is kept unless a test asks for the record.
+TEST_F(Audio, CallsAreRecordedOnlyWhileRecordingIsOn) {
+  auto* audio = AudioEngine::getInstance();
+  audio->setCallRecording(false);
+  for (int i = 0; i < 5000; ++i) {
+    audio->playEffect("sound/click.mp3");
+    audio->playBackgroundMusic("sound/city.mp3");
+  }
+  EXPECT_TRUE(audio->getCallLog().empty());
+  size_t played = 0;
+  for (const std::string& d : device_) played += d.rfind("effect ", 0) == 0 || d.rfind("music ", 0) == 0;
+  EXPECT_EQ(played, 10000u) << "the device still plays every call";
+  audio->setCallRecording(true);
+  audio->stopBackgroundMusic();
+  ASSERT_EQ(audio->getCallLog().size(), 1u);
+  audio->setCallRecording(false);
+  EXPECT_TRUE(audio->getCallLog().empty());
+  audio->reset();
+  EXPECT_FALSE(audio->isRecordingCalls());
 }
 
 TEST_F(Audio, OnlyTheLatestNonLoopingEffectsAreTracked) {

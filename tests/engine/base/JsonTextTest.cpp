@@ -34,20 +34,18 @@ TEST(JsonText, RefusesDeepNestingWithoutThrowing) {
   EXPECT_EQ(error, "nested deeper than 3 levels");
 }
 
-TEST(JsonText, ReportsSyntaxErrorsOnOneLineAndHonoursTheOptions) {
+TEST(JsonText, ReportsSyntaxErrorsOnOneLineWithTheirOffset) {
   Json::Value out;
   std::string error;
   EXPECT_FALSE(engine::json::parse("{\"a\":}", &out, &error));
   EXPECT_EQ(error.rfind("not valid JSON: ", 0), 0u) << error;
   EXPECT_EQ(error.find('\n'), std::string::npos);
 
-  EXPECT_TRUE(engine::json::parse("{\"a\":1,\"a\":2} x", &out, &error));
+  EXPECT_FALSE(engine::json::parse("{\"a\":1} x", &out, &error));
+  EXPECT_NE(error.find("at offset 8"), std::string::npos) << error;
   engine::json::ParseOptions strict;
   strict.rejectDupKeys = true;
   EXPECT_FALSE(engine::json::parse("{\"a\":1,\"a\":2}", &out, &error, strict));
-  strict.rejectDupKeys = false;
-  strict.failIfExtra = true;
-  EXPECT_FALSE(engine::json::parse("{\"a\":1} x", &out, &error, strict));
 
   ASSERT_TRUE(engine::json::parse("{\"name\":\"英雄\",\"n\":[1,2]}", &out, &error));
   EXPECT_EQ(out["name"].asString(), "英雄");

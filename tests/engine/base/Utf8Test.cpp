@@ -34,6 +34,15 @@ TEST(Utf8, ValidatesWhatItDecodes) {
   EXPECT_EQ(engine::utf8::decode("x\xff")[1], engine::utf8::kReplacement);
 }
 
+TEST(Utf8, EncodingGivesBackValidTextAndReplacesWhatIsNoCharacter) {
+  for (const char* text : {"", "abc", "登录 Login", "\xF0\x9F\x98\x80"}) {
+    EXPECT_EQ(engine::utf8::encode(engine::utf8::decode(text)), text);
+  }
+  EXPECT_EQ(engine::utf8::encode({'a', 0xD800, 0x110000, 'b'}),
+            "a\xEF\xBF\xBD\xEF\xBF\xBD"
+            "b");
+}
+
 TEST(Utf8, PrefixBytesAndColumnsCountCharacters) {
   EXPECT_EQ(engine::utf8::prefixBytes("玩家甲", 2), 6u);
   EXPECT_EQ(engine::utf8::prefixBytes("玩家甲", 9), 9u);

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 
 #include "engine/base/Console.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/UserDefault.h"
+#include "support/TestEnv.h"
 
 namespace {
 
@@ -110,6 +112,21 @@ TEST_F(App, EndingTheRunSavesTheSettings) {
   ASSERT_EQ(app.run(options), 0);
   settings->reload();
   EXPECT_EQ(settings->getIntegerForKey("saved-at-exit"), 7);
+}
+
+TEST_F(App, SettingsThatCannotBeSavedMakeTheRunFail) {
+  auto* settings = engine::UserDefault::getInstance();
+  const std::string blocker = testenv::makeTempSubdir("app") + "a-file";
+  std::ofstream(blocker) << "x";
+  settings->setFilePath(blocker + "/UserDefault.json");  // its folder is a file
+  TestApp app;
+  engine::Application::RunOptions options;
+  options.frames = 1;
+  options.beforeFrame = [settings](long long) { settings->setIntegerForKey("lost", 1); };
+  engine::LogCapture capture;
+  EXPECT_EQ(app.run(options), engine::Application::kExitSettingsNotSaved);
+  EXPECT_TRUE(capture.contains("the settings could not be saved"));
+  settings->setFilePath("");
 }
 
 }  // namespace

@@ -103,6 +103,9 @@ TEST_F(Settings, BrokenFilesAreKeptAsideAndTheStoreStartsEmpty) {
       {"other json", "[1,2,3]"},
       {"wrong format", "{\"values\":{\"a\":1}}"},
       {"nested past the JSON reader's limit", std::string(5000, '[')},
+      {"junk after the settings", "{\"format\":\"velto-settings\",\"version\":1,\"values\":{\"a\":1}}junk"},
+      {"a trailing comma", "{\"format\":\"velto-settings\",\"version\":1,\"values\":{\"a\":1,}}"},
+      {"a comment", "// saved\n{\"format\":\"velto-settings\",\"version\":1,\"values\":{\"a\":1}}"},
   };
   for (const auto& c : cases) {
     std::string dir = testenv::makeTempSubdir("broken");
@@ -124,6 +127,36 @@ TEST_F(Settings, BrokenFilesAreKeptAsideAndTheStoreStartsEmpty) {
     store()->reload();
     EXPECT_EQ(store()->getIntegerForKey("a"), 5) << c.what;
   }
+}
+
+// Damaged files keep coming back (a failing storage, a bad writer): only
+// the newest is kept aside, and one too large to be a settings file is
+// removed unread rather than copied.
+TEST_F(Settings, OnlyTheNewestBrokenFileIsKeptAndAHugeOneIsRemovedUnread) {
+  const std::string before = "{\"old\":";
+  std::ofstream(dir_ + "UserDefault.json.corrupt-100") << before;
+  std::ofstream(dir_ + "UserDefault.json.corrupt-200-1") << before;
+  std::ofstream(dir_ + "UserDefault.json.tmp-xyz") << before;
+  std::ofstream(path_, std::ios::binary) << "not json";
+  engine::LogCapture capture;
+  store()->reload();
+  auto files = filesIn(dir_);
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(engine::FileUtils::readFile(dir_ + files[0]).value_or("?"), "not json");
+
+  {
+    std::ofstream huge(path_, std::ios::binary);
+    huge << "{\"format\":\"velto-settings\",\"values\":{";
+    huge.seekp(static_cast<std::streamoff>(UserDefault::kMaxFileBytes) + 10);
+    huge << "}}";
+  }
+  capture.clear();
+  store()->reload();
+  EXPECT_TRUE(capture.contains("beyond 16777216; removed unread"));
+  EXPECT_FALSE(engine::FileUtils::exists(path_));
+  EXPECT_EQ(filesIn(dir_), files) << "the earlier damaged file stays, the huge one is not copied";
+  store()->setIntegerForKey("a", 1);
+  EXPECT_TRUE(store()->flush());
 }
 
 TEST_F(Settings, UnknownValueTypesAreDroppedOneByOne) {

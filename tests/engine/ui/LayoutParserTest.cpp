@@ -110,6 +110,9 @@ TEST(LayoutParser, RejectsMalformedFilesWithTheWidgetPath) {
       {"{\"root\": {\"type\": \"Widget\", \"name\": \"a\", \"name\": \"b\"}}", "not valid JSON"},
       {"{\"root\": {\"type\": \"ListView\", \"itemModel\": {\"type\": \"Nope\"}}}",
        "root/itemModel: unknown"},
+      {"{\"root\": {\"type\": \"ImageView\", \"capInsets\": [1, 2, 3]}}", "\"capInsets\" must be [x, y"},
+      {"{\"root\": {\"type\": \"Button\", \"capInsets\": [1, -2, 3, 4]}}", "none negative"},
+      {"{\"root\": {\"type\": \"ImageView\", \"scale9\": \"yes\"}}", "\"scale9\" must be true or false"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -117,6 +120,23 @@ TEST(LayoutParser, RejectsMalformedFilesWithTheWidgetPath) {
     EXPECT_NE(error.find("bad.json: "), std::string::npos) << error;
     EXPECT_NE(error.find(c.fragment), std::string::npos) << c.text << " -> " << error;
   }
+}
+
+TEST(LayoutParser, NineSliceImagesKeepTheirCapInsets) {
+  std::string error;
+  auto layout = parseLayout(
+      "{\"root\": {\"type\": \"Layout\", \"children\": ["
+      "{\"type\": \"ImageView\", \"image\": \"a.png\", \"scale9\": true, \"capInsets\": [4, 5, 6, 7]},"
+      "{\"type\": \"Button\", \"normal\": \"b.png\", \"scale9\": true},"
+      "{\"type\": \"ImageView\", \"image\": \"c.png\"}]}}",
+      "nine.json", &error);
+  ASSERT_TRUE(layout) << error;
+  const auto& kids = layout->root.children;
+  EXPECT_TRUE(kids[0].scale9);
+  EXPECT_EQ(std::vector<float>(kids[0].capInsets, kids[0].capInsets + 4), (std::vector<float>{4, 5, 6, 7}));
+  EXPECT_TRUE(kids[1].scale9);
+  EXPECT_EQ(kids[1].capInsets[2], 0);  // none given: the middle third stretches when drawn
+  EXPECT_FALSE(kids[2].scale9);
 }
 
 TEST(LayoutParser, RefusesNestingDeepEnoughToExhaustTheStack) {

@@ -31,6 +31,7 @@
 #include "Net/NetSocket/NetHandlerManager.h"
 #include "Net/NetSocket/NetManager.h"
 #include "Net/NetSocket/NetUi.h"
+#include "Net/support/RecordingNetUi.h"
 #include "Net/support/ScriptedPeer.h"
 #include "RulesWorld.h"
 #include "core/GameServer.h"
@@ -183,7 +184,7 @@ class ActionsRoundTrip : public ::testing::Test {
 
   std::time_t now = 1767261600;
   engine::LogCapture log;
-  SilentNetUi ui;
+  RecordingNetUi ui;
   std::unique_ptr<vserver::GameService> service;
   std::unique_ptr<vserver::GameServer> server;
 };

@@ -1,4 +1,6 @@
-#include "core/Passwords.h"
+#include "common/Passwords.h"
+
+#include "App/Hex.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -36,17 +38,6 @@ bool verifyPassword(const std::string& password, const PasswordHash& stored) {
   return CRYPTO_memcmp(key.data(), stored.key.data(), kKeyBytes) == 0;
 }
 
-std::string randomHex(size_t n) {
-  std::string bytes(n, '\0');
-  if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), static_cast<int>(n)) != 1)
-    return std::string();
-  static const char* hex = "0123456789abcdef";
-  std::string out;
-  for (unsigned char c : bytes) {
-    out += hex[c >> 4];
-    out += hex[c & 15];
-  }
-  return out;
-}
+std::string randomHex(size_t n) { return Hex::random(n); }
 
 }  // namespace vserver

@@ -1,5 +1,6 @@
-// Password storage: salted PBKDF2-HMAC-SHA256. Only the salt, the round
-// count and the derived key are ever stored. Any thread.
+// Password storage of the reference servers (game server and account
+// service): salted PBKDF2-HMAC-SHA256. Only the salt, the round count and
+// the derived key are ever stored. Any thread.
 #pragma once
 
 #include <string>

@@ -1,0 +1,55 @@
+// What the desktop host shows: a window (--window) and pictures of chosen
+// frames (--screenshot FRAME:PATH), drawn by the engine's renderer over the
+// SDL backend. Without a window the frames are drawn off screen by SDL's
+// software renderer, so screenshots need no display. Main thread only.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Application;
+class DesktopWindow;
+class Renderer;
+}  // namespace engine
+
+struct Screenshot {
+  long long frame = 0;  // 1 = the picture after the first frame
+  std::string path;
+};
+
+// "FRAME:PATH" with FRAME >= 1; false (with `error`) otherwise.
+bool parseScreenshot(const std::string& spec, Screenshot* out, std::string* error);
+
+class HostDisplay {
+ public:
+  struct Options {
+    bool window = false;
+    int width = 1280, height = 720;
+    std::vector<Screenshot> screenshots;
+    std::string font;  // empty: a Chinese font found on the system
+  };
+
+  // Null (with `error`) when the window or the off-screen surface cannot be
+  // made. Installs its renderer on the director.
+  static std::unique_ptr<HostDisplay> create(const Options& options, std::string* error);
+  ~HostDisplay();
+
+  // Window events become input; a closed window asks the application to
+  // quit, minimising sends it to the background.
+  void beforeFrame(engine::Application& app);
+  // Writes the screenshots due after frame `framesRun`, then shows the frame.
+  void afterFrame(long long framesRun);
+  // The last frame any screenshot asks for (0: none).
+  long long lastScreenshotFrame() const;
+  int failedScreenshots() const { return failed_; }
+
+ private:
+  HostDisplay() = default;
+
+  Options options_;
+  std::unique_ptr<engine::DesktopWindow> window_;  // declared first: destroyed last
+  std::unique_ptr<engine::Renderer> renderer_;
+  int failed_ = 0;
+};
