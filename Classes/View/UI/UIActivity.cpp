@@ -387,6 +387,11 @@ bool UIActivity::initWindow() {
 void UIActivity::showSelf() {
   GameLayer::getInstance()->setActivityDelegate(this);
   UIManager::getInstance()->showUI(UIHelper::addUIToMask(this), 999);
+  // The monthly card's dates are not in the login snapshot: the list is
+  // built again once they are known.
+  NetGetVipInfo request;
+  request.addCallFunc([this] { refreshActivityList(); }, callbacks_.guard());
+  request.doGetVipInfo();
 }
 
 void UIActivity::unlink() {

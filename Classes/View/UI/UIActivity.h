@@ -86,7 +86,9 @@ class UIActivity : public engine::ui::Widget, public UIActivityDelegate {
   static UIActivity* create();
 
   // Linked in GameLayer, on a mask at z-order 999 with the opening
-  // animation; a tap outside closes it with the closing animation.
+  // animation; a tap outside closes it with the closing animation. Asks for
+  // the monthly card's dates ("vip.get_vip_info") and builds the list again
+  // with them.
   void showSelf();
   void closeSelf();
   // At once, without animation.
@@ -112,4 +114,5 @@ class UIActivity : public engine::ui::Widget, public UIActivityDelegate {
   engine::ui::Widget* root_ = nullptr;  // child
   engine::ui::ListView* listView_ = nullptr;
   std::vector<UIActivityCell*> cells_;  // not owned: the list view holds them
+  NetCallbackOwner callbacks_;
 };
