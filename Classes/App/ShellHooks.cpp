@@ -1,5 +1,11 @@
 #include "App/ShellHooks.h"
+
+#include "View/UI/UIUseLevelAdd.h"
 #include "engine/base/ProcessReset.h"
+
+engine::Node* ShellHooks::createUseLevelAdd(int oldLevel, int newLevel) {
+  return UIUseLevelAdd::create(oldLevel, newLevel);
+}
 
 ShellHooks& shellHooks() {
   static ShellHooks hooks;

@@ -1,7 +1,8 @@
 // Entry points of pieces that live outside the application shell and are
 // plugged in when they exist: the expedition and arena battle layers, the
-// level-up window and the channel SDK report. An unset hook is skipped
-// (battles get an empty placeholder layer, logged). Main thread only.
+// level-up window and the channel SDK's report. An unset hook is
+// skipped (battles get an empty placeholder layer, logged). A fresh
+// ShellHooks holds every piece that has landed. Main thread only.
 #pragma once
 
 #include <functional>
@@ -24,13 +25,14 @@ struct ShellHooks {
                               const std::vector<HeroPoolModel*>& rivalHeroes)>
       createPVPFightLayer;
 
-  // FIXME: UIUseLevelAdd::create(oldLevel, newLevel) once the city's
-  // level-up window exists.
-  std::function<engine::Node*(int oldLevel, int newLevel)> createLevelUpWindow;
+  // The level-up window (UIUseLevelAdd).
+  std::function<engine::Node*(int oldLevel, int newLevel)> createLevelUpWindow = createUseLevelAdd;
 
   // The role report to the channel SDK ("levelUp"): KQSDK, plugged in by
   // ShellServices::install.
   std::function<void(const std::string& event)> reportRole;
+
+  static engine::Node* createUseLevelAdd(int oldLevel, int newLevel);
 };
 
 ShellHooks& shellHooks();

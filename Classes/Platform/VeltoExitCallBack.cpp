@@ -21,10 +21,10 @@ bool isExitKey(engine::KeyCode key) {
 
 void VeltoExitCallBack::startExit() { GameProxy::getInstance()->Exit(std::make_shared<VeltoExitCallBack>()); }
 
-void VeltoExitCallBack::registerExitKeys(engine::Node* screen) {
+void VeltoExitCallBack::registerExitKeys(engine::Node* screen, std::function<bool()> blocked) {
   auto* listener = engine::EventListenerKeyboard::create();
-  listener->onKeyReleased = [](engine::KeyCode key, engine::Event*) {
-    if (isExitKey(key)) startExit();
+  listener->onKeyReleased = [blocked = std::move(blocked)](engine::KeyCode key, engine::Event*) {
+    if (isExitKey(key) && !(blocked && blocked())) startExit();
   };
   engine::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(listener, screen);
 }

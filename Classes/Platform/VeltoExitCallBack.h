@@ -7,6 +7,7 @@
 // thread only.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "Platform/GameProxy.h"
@@ -25,8 +26,8 @@ class VeltoExitCallBack : public ExitCallBack,
   // A new callback for one key press, handed to GameProxy::Exit.
   static void startExit();
   // Back, escape, backspace and return released over `screen` (while it is
-  // in the running scene) start an exit.
-  static void registerExitKeys(engine::Node* screen);
+  // in the running scene) start an exit, unless `blocked` says otherwise.
+  static void registerExitKeys(engine::Node* screen, std::function<bool()> blocked = {});
   static bool isDialogShown();
 
   // Reports the closing to the host, then stops the engine.

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the battle animations and bullet images of the sample content.
+"""Writes the battle animations, bullet images and city buildings of the
+sample content.
 
 Every unit, effect and bullet the battle code names is generated here from a
 small description per hero, into content/velto/armature/ (the files are
@@ -15,6 +16,8 @@ committed; run this script again after changing a description):
   armature/fight/<bone>_attack_zd.png            bullets (ranged heroes)
   armature/fight/common_*/, underatk_*/          shared effects
   armature/dh_*/                                 HUD effects
+  armature/mainCity/<name>/<name>.ExportJson     city buildings: "dj" (idle
+                                                 loop) and "jh" (tap, once)
 
 Usage: tools/fightart/make_fight_art.py [output root, default content/velto]
 """
@@ -73,6 +76,11 @@ EFFECTS = {
     "dh_jnsfax": [("dh_jnsfax", 20, False, [])],
     "dh_jntdh": [("dh_jntdh", 30, True, [])],
 }
+
+# City buildings (armature/mainCity/): the idle loop "dj" and the tap
+# animation "jh", whose completion opens the building's screen.
+BUILDINGS = ["zhanyi", "shiguang", "shangdian", "shilian", "jingji", "qianghua", "paihangbang", "shenmi",
+             "youjian", "choujiang", "yuanzheng"]
 
 # --- writers ----------------------------------------------------------------
 
@@ -175,6 +183,17 @@ def effect_file(name, movements, display=None):
             "animation": {"frameRate": 60, "movements": out}}
 
 
+def building_file(name):
+    bones = [{"name": "root"},
+             {"name": "body", "parent": "root", "x": 90, "y": 80, "display": f"mainCity/{name}.png"}]
+    idle = {"body": [{"frame": 0, "y": 80}, {"frame": 30, "y": 84}, {"frame": 60, "y": 80}]}
+    tap = {"body": [{"frame": 0, "scaleX": 1, "scaleY": 1}, {"frame": 8, "scaleX": 1.12, "scaleY": 0.9},
+                    {"frame": 16, "scaleX": 0.95, "scaleY": 1.08}, {"frame": 24, "scaleX": 1, "scaleY": 1}]}
+    return {"version": 1, "armature": {"name": name, "bones": bones},
+            "animation": {"frameRate": 60, "movements": [movement("dj", 60, True, [], idle, 0),
+                                                         movement("jh", 24, False, [], tap, 2)]}}
+
+
 def png(width, height, rgba):
     raw = b"".join(b"\x00" + bytes(rgba) * width for _ in range(height))
 
@@ -222,6 +241,8 @@ def main():
         name = rel.split("/")[-1]
         write_json(arm, f"{rel}/{name}.ExportJson",
                    effect_file(name, movements, GLOW if rel.startswith("fight/") else None))
+    for name in BUILDINGS:
+        write_json(arm, f"mainCity/{name}/{name}.ExportJson", building_file(name))
 
 
 if __name__ == "__main__":

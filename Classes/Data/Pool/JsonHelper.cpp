@@ -67,8 +67,9 @@ bool readBool(const Value& object, const char* key) {
   return false;
 }
 
-// A number written as text ("12"); anything else reads as 0.
-int textToInt(const std::string& text) {
+}  // namespace
+
+int JsonHelper::textToInt(const std::string& text) {
   if (text.empty()) return 0;
   errno = 0;
   char* end = nullptr;
@@ -79,6 +80,8 @@ int textToInt(const std::string& text) {
   }
   return static_cast<int>(v);
 }
+
+namespace {
 
 // Section accessors: the value when it has the expected type, else null
 // (logged when present with another type).
@@ -661,12 +664,13 @@ void JsonHelper::parseUserInfo(const Value& object) {
       {"vip_level", &UserPool::vip_level},
       {"pve_coins", &UserPool::pve_coins},
       {"pvp_coins", &UserPool::pvp_coins},
-      {"energy_remain_seconds", &UserPool::energy_remain_seconds},
   };
   for (const Field& f : fields) {
     const int v = readInt(object, f.key, -1);
     if (v != -1) user->*f.field = v;
   }
+  const int energyRemain = readInt(object, "energy_remain_seconds", -1);
+  if (energyRemain != -1) user->setEnergyRemainSeconds(energyRemain);
   user->setUserLv(readInt(object, "user_level", -1));
   const std::string avatar = readText(object, "avatar");
   if (!avatar.empty()) user->avatar = avatar;

@@ -24,6 +24,10 @@ class JsonHelper {
  public:
   static JsonHelper* getInstance();
 
+  // A number written as text ("12", an avatar); anything else reads as 0
+  // (logged).
+  static int textToInt(const std::string& text);
+
   // Kinds of other players for getRivalInfo.
   enum RivalKind : int {
     kArenaTopList = 998,

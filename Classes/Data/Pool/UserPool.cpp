@@ -1,6 +1,7 @@
 #include "Data/Pool/UserPool.h"
 
 #include "engine/base/ProcessReset.h"
+#include "engine/platform/DeviceClock.h"
 
 namespace {
 UserPool* g_UserPool = nullptr;
@@ -26,6 +27,21 @@ void UserPool::setUserLv(int level) {
     lvUpDelegate_->refreshUserHeadInfo();
     lvUpDelegate_->showUserLvUpUI(old, level);
   }
+}
+
+void UserPool::setEnergyRemainSeconds(int seconds) {
+  energy_remain_seconds = seconds;
+  energyReportedSeconds_ = seconds;
+  energyReportedAt_ = engine::DeviceClock::get()->microsecondsSinceEpoch();
+}
+
+int64_t UserPool::getEnergyDueMicros() const {
+  const int64_t now = engine::DeviceClock::get()->microsecondsSinceEpoch();
+  // Written directly (not through the setter) or never reported: from now.
+  if (energyReportedAt_ == 0 || energy_remain_seconds != energyReportedSeconds_) {
+    return now + static_cast<int64_t>(energy_remain_seconds) * 1000000;
+  }
+  return energyReportedAt_ + static_cast<int64_t>(energyReportedSeconds_) * 1000000;
 }
 
 // Tests put this state back between two tests (engine/base/ProcessReset.h).

@@ -4,6 +4,7 @@
 // Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,16 @@ class UserPool {
   void setUserLv(int level);
   int getUserLv() const { return user_level_; }
   void insertLoginRewardDays(const std::vector<int>& days) { login_reward_days = days; }
+
+  // Seconds to the next energy point as the server reported them; the report
+  // is stamped with the device clock, so a countdown started later (after a
+  // battle, on a refresh of the energy display) still ends when the server's
+  // does.
+  void setEnergyRemainSeconds(int seconds);
+  // Device-clock time (microseconds since the epoch) at which the next point
+  // is due: the stamp plus the reported seconds. A value written straight
+  // into energy_remain_seconds counts from now.
+  int64_t getEnergyDueMicros() const;
 
   // Non-owning; null detaches.
   void setLvUpDelegate(UserLvUpDelegate* delegate) { lvUpDelegate_ = delegate; }
@@ -55,6 +66,8 @@ class UserPool {
  private:
   UserPool() = default;
 
-  int user_level_ = -1;  // -1 until the first snapshot
+  int user_level_ = -1;           // -1 until the first snapshot
+  int64_t energyReportedAt_ = 0;  // device clock of setEnergyRemainSeconds
+  int energyReportedSeconds_ = 0;
   UserLvUpDelegate* lvUpDelegate_ = nullptr;
 };

@@ -32,6 +32,15 @@ engine::ui::Widget* load(const std::string& file) {
   return engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(file);
 }
 
+engine::ui::Widget* loadInto(engine::ui::Widget* owner, const std::string& file, int z) {
+  engine::ui::Widget* root = load(file);
+  if (root == nullptr || owner == nullptr) return root;
+  owner->addChild(root, z);
+  owner->setAnchorPoint(engine::Vec2(0, 0));
+  owner->setContentSize(root->getContentSize());
+  return root;
+}
+
 engine::ui::Widget* find(engine::Node* root, const std::string& name, const char* owner) {
   if (root == nullptr) return nullptr;
   engine::ui::Widget* found = engine::ui::Helper::seekWidgetByName(root, name);

@@ -22,6 +22,10 @@ engine::ui::Text* text(const std::string& content, const std::string& font, floa
 void resize(engine::Node* node, const engine::Size& size);
 // Layout file by name; null (logged by the reader) when missing or broken.
 engine::ui::Widget* load(const std::string& file);
+// A window's own layout: loaded and added to `owner` (at `z`), which takes
+// its size and is anchored at its bottom-left like the layout; null when it
+// cannot be loaded.
+engine::ui::Widget* loadInto(engine::ui::Widget* owner, const std::string& file, int z = 0);
 // Named widget anywhere below `root`; null (logged) when absent.
 engine::ui::Widget* find(engine::Node* root, const std::string& name, const char* owner);
 // Sets the text of a Text widget; logs and does nothing for another kind.

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 #include <vector>
+
+#include "engine/platform/DeviceClock.h"
 
 namespace {
 
@@ -54,6 +57,21 @@ TEST(UserPool, StartsEmptyAndReplacesLoginRewardDays) {
   user->insertLoginRewardDays({1, 2, 3});
   user->insertLoginRewardDays({4});
   EXPECT_EQ(user->login_reward_days, std::vector<int>{4});
+}
+
+TEST(UserPool, TheNextEnergyPointIsDueWhenTheServerSaidItWouldBe) {
+  auto* clock = static_cast<engine::ManualClock*>(
+      engine::DeviceClock::install(std::make_unique<engine::ManualClock>(2015, 3, 7, 9, 5, 0)));
+  const int64_t start = clock->microsecondsSinceEpoch();
+  UserPool* user = UserPool::getInstance();
+  user->setEnergyRemainSeconds(120);
+  clock->advanceSeconds(50);  // read later: still the same moment
+  EXPECT_EQ(user->getEnergyDueMicros(), start + 120 * 1000000LL);
+  user->setEnergyRemainSeconds(0);
+  EXPECT_EQ(user->getEnergyDueMicros(), start + 50 * 1000000LL);
+  user->energy_remain_seconds = 30;  // written directly: counts from now
+  EXPECT_EQ(user->getEnergyDueMicros(), start + 80 * 1000000LL);
+  engine::DeviceClock::install(nullptr);
 }
 
 }  // namespace

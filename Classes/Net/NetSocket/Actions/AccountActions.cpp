@@ -43,7 +43,8 @@ void NetRefreshEnergy::doNetRefreshEnergy() { sendRequest(); }
 bool HandlerRefreshEnergy::execute(const std::string&, int, const rapidjson::Value& result,
                                    const std::string&) {
   copyInt(result, "energy", user()->energy);
-  copyInt(result, "energy_remain_seconds", user()->energy_remain_seconds);
+  const int remain = ReplyMembers::intMember(result, "energy_remain_seconds");
+  if (remain != -1) user()->setEnergyRemainSeconds(remain);
   return true;
 }
 

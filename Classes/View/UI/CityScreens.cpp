@@ -1,0 +1,14 @@
+#include "View/UI/CityScreens.h"
+
+#include "engine/base/ProcessReset.h"
+
+CityScreens& cityScreens() {
+  static CityScreens screens;
+  return screens;
+}
+
+// Tests put this state back between two tests (engine/base/ProcessReset.h).
+namespace {
+const engine::ProcessReset::Registrar kResetCityScreens("CityScreens", engine::ProcessReset::Stage::State,
+                                                        [] { cityScreens() = CityScreens{}; });
+}  // namespace

@@ -1,0 +1,79 @@
+// The screens the main city opens that are built elsewhere: one entry per
+// screen, which that screen's code fills in when it lands. The city places a
+// window as its building or menu button says (pushed, on a mask, at its
+// z-order); an empty entry means the screen has not landed yet, and the city
+// logs that and stays as it is. Process-wide; main thread only.
+#pragma once
+
+#include <functional>
+
+#include "engine/ui/Widget.h"
+
+namespace engine {
+class Node;
+}
+
+// What the city needs of its chat window: the node a factory returns
+// implements this too.
+class CityChatWindow {
+ public:
+  virtual ~CityChatWindow() = default;
+  // Channel 1 is the world channel; visible starts its polling, hidden
+  // stops it.
+  virtual void chatWinVisible(int channel, bool visible) = 0;
+  // The window's pull handle reports its touches here.
+  virtual void addTouchShowEventCallFunc(engine::ui::Widget::ccWidgetTouchCallback callback) = 0;
+};
+
+struct CityScreens {
+  using Factory = std::function<engine::Node*()>;
+  using Opener = std::function<void()>;
+
+  // Buildings (each returns a new autoreleased window, or null).
+  // FIXME: UIBattleMap::createNormalUI once the campaign map exists.
+  Factory battleMap;
+  // FIXME: UICavernsOfTime::create once the check point screens exist.
+  Factory cavernsOfTime;
+  // FIXME: UICityStore::create(guide) once the stores exist.
+  std::function<engine::Node*(bool guide)> cityStore;
+  // FIXME: UIHeroTrial::create once the check point screens exist.
+  Factory heroTrial;
+  // FIXME: UIPVP::create once the arena exists.
+  Factory pvp;
+  // FIXME: UIEqLevelUp::create once the equipment screens exist.
+  Factory eqLevelUp;
+  // FIXME: UIRank::create once the rankings exist.
+  Factory rank;
+  // FIXME: UIVipStore::create once the stores exist.
+  Factory vipStore;
+  // FIXME: UIEmail::create once the mail window exists.
+  Factory email;
+  // FIXME: UILuckDraw::create once the draws exist.
+  Factory luckDraw;
+  // FIXME: UIPve::create once the expedition exists.
+  Factory pve;
+
+  // Side menu.
+  // FIXME: UIHero::create, UIBag::create and UICombine::create once the
+  // hero, bag and crafting screens exist.
+  Factory hero;
+  Factory bag;
+  Factory combine;
+  // Windows that show themselves. FIXME: UITask::create + showSelf, and
+  // UIActivity::create + GameLayer::setActivityDelegate + showSelf, once the
+  // task and activity windows exist.
+  Opener openTask;
+  Opener openActivity;
+
+  // Head info and top bar.
+  // FIXME: UISignIn::create once the sign-in window exists.
+  Factory signIn;
+  // FIXME: UIPayGold::create + showSelf once the gold exchange exists.
+  Opener openPayGold;
+
+  // The chat window (implements CityChatWindow). FIXME: UIChatWin::create
+  // once the chat window exists.
+  Factory chatWindow;
+};
+
+CityScreens& cityScreens();
