@@ -8,6 +8,7 @@
 #include "Data/Pool/UserPool.h"
 #include "Net/NetSocket/SessionManager.h"
 #include "RewardScreensFixture.h"
+#include "View/UI/CityScreens.h"
 #include "View/UI/UIActivity.h"
 #include "engine/ui/ScrollView.h"
 
@@ -207,6 +208,13 @@ TEST_F(ActivityEndToEnd, ADoneActivityPaysBothItsRewardsAndLeavesTheList) {
 }
 
 TEST_F(ActivityEndToEnd, TheDrawGoButtonClosesTheWindowAndItsReplyFindsNothingOfIt) {
+  int made = 0;
+  cityScreens().luckDraw = [&made] {
+    ++made;
+    auto* hall = engine::ui::Widget::create();
+    hall->setName("draw hall stand-in");
+    return hall;
+  };
   ASSERT_TRUE(enterCity());
   rewardfx::CapturingProxy& server = useProxy();
   engine::RefPtr<UIActivity> window = open();
@@ -228,7 +236,8 @@ TEST_F(ActivityEndToEnd, TheDrawGoButtonClosesTheWindowAndItsReplyFindsNothingOf
   ASSERT_TRUE(settle());
   frames(2);
   EXPECT_EQ(server.requests("server.get_datetime").size(), 1u);
-  EXPECT_TRUE(log.contains("the draw hall has not landed yet"));
+  EXPECT_EQ(made, 1) << "the draw hall once the server's clock is known";
+  EXPECT_NE(shown("draw hall stand-in"), nullptr);
 }
 
 TEST_F(ActivityEndToEnd, AGoButtonWhoseScreenIsMissingKeepsTheWindow) {

@@ -12,7 +12,6 @@
 #include "View/UI/UIFinishTask.h"
 #include "View/UI/UINewBee.h"
 #include "View/UI/UITask.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 
 namespace {
@@ -45,7 +44,8 @@ class TaskEndToEnd : public rewardfx::ScreenTest {
   using Cell = std::tuple<int, int, bool>;
   static std::vector<Cell> cells(UITask* window) {
     std::vector<Cell> out;
-    for (UITaskCell* c : window->getCellsInListOrder()) out.emplace_back(c->getKind(), c->getTaskId(), c->isFinished());
+    for (UITaskCell* c : window->getCellsInListOrder())
+      out.emplace_back(c->getKind(), c->getTaskId(), c->isFinished());
     return out;
   }
   static UITaskCell* cellOf(UITask* window, enum_Task_Type kind) {
@@ -64,8 +64,10 @@ TEST_F(TaskEndToEnd, FinishedTasksComeFirstTheLaterAboveTheEarlier) {
   ASSERT_NE(window, nullptr);
   // inserted normal (done), hard, colour, count (done), level (done): each
   // finished one went on top
-  const std::vector<Cell> expected = {{kTaskUserLevel, 5, true},      {kTaskHeroCount, 3, true},
-                                      {kTaskNormalCheckPoint, 1001, true}, {kTaskHardCheckPoint, 2001, false},
+  const std::vector<Cell> expected = {{kTaskUserLevel, 5, true},
+                                      {kTaskHeroCount, 3, true},
+                                      {kTaskNormalCheckPoint, 1001, true},
+                                      {kTaskHardCheckPoint, 2001, false},
                                       {kTaskHeroColor, 1, false}};
   EXPECT_EQ(cells(window), expected);
   UITaskCell* normal = cellOf(window, kTaskNormalCheckPoint);
@@ -161,50 +163,27 @@ TEST_F(TaskEndToEnd, AReplyAfterTheWindowHasGoneOnlyRefreshesTheCity) {
   EXPECT_EQ(find(GameLayer::getInstance(), "task_ok_root"), nullptr) << "no reward for a closed window";
 }
 
-TEST_F(TaskEndToEnd, TheGuidesTaskTourEndsInTheTaskWindow) {
+TEST_F(TaskEndToEnd, TheGuidesTaskTourEndsInTheTaskWindowWithTheTaskDone) {
   prepare();
   ASSERT_TRUE(enterCity());
-  // the side menu's pull and task buttons, registered as the city does
-  engine::Node* city = GameLayer::getInstance();
-  auto button = [&](const char* name, engine::Vec2 at) {
-    auto* b = engine::ui::Button::create();
-    b->setName(name);
-    b->setContentSize(engine::Size(100, 60));
-    b->setPosition(at);
-    city->addChild(b, 10);
-    return b;
-  };
-  engine::ui::Button* pull = button("right_button_down", engine::Vec2(900, 500));
-  engine::ui::Button* task = button("city_right_4_button", engine::Vec2(900, 200));
-  engine::RefPtr<UITask> window;
-  pull->addTouchEventListener([&](engine::Ref*, engine::ui::Widget::TouchEventType t) {
-    if (t == engine::ui::Widget::TouchEventType::ENDED) UINewBee::getInstance()->doNewbeeTask(211, pull);
-  });
-  task->addTouchEventListener([&](engine::Ref*, engine::ui::Widget::TouchEventType t) {
-    if (t != engine::ui::Widget::TouchEventType::ENDED) return;
-    UINewBee::getInstance()->doNewbeeTask(213, task);
-    window = UITask::create();
-    window->showSelf();
-  });
   UINewBee* guide = UINewBee::getInstance();
-  guide->getNewbeeEightIcon(pull);
-  guide->getNewbeeTaskBtn(task);
   // the first clear of the tour's check point
   guide->setLeveId(guide->getNewbeeLevelId(1));
-  guide->doNewbeeTask(210, nullptr);
-  frames(1);
-  ASSERT_TRUE(tap(pull));
-  ASSERT_NE(GameLayer::getInstance()->getChildByTag(UINewBee::kMaskTag), nullptr) << "a hole over the task button";
-  ASSERT_TRUE(tap(task));
+  ASSERT_TRUE(engine::input::tapWidget("right_button_down"));
+  ASSERT_NE(guide->getGuideMask(), nullptr) << "the hole over the task button";
+  frames(40);  // the menu has opened
+  ASSERT_TRUE(engine::input::tapWidget("city_right_4_button"));
+  EXPECT_EQ(guide->getGuideMask(), nullptr);
   frames(30);
-  EXPECT_EQ(GameLayer::getInstance()->getChildByTag(UINewBee::kMaskTag), nullptr);
-  ASSERT_NE(window, nullptr);
+  engine::RefPtr<UITask> window(dynamic_cast<UITask*>(GameLayer::getInstance()->getTaskDelegate()));
+  ASSERT_TRUE(window) << "the side menu opened the task window";
   ASSERT_FALSE(window->getCellsInListOrder().empty());
   EXPECT_TRUE(window->getCellsInListOrder().front()->isFinished()) << "a finished task waits on top";
-  // and a guide level-up closes the window
+  // a guide level-up closes the window
   GameLayer::getInstance()->doNewbeeLv(5);
   frames(30);
   EXPECT_FALSE(isShown(window));
+  EXPECT_EQ(GameLayer::getInstance()->getTaskDelegate(), nullptr);
 }
 
 }  // namespace

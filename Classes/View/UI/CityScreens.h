@@ -29,6 +29,9 @@ struct CityScreens {
   using Factory = std::function<engine::Node*()>;
   using Opener = std::function<void()>;
 
+  // The screens that have landed (tests may replace any entry).
+  CityScreens();
+
   // Buildings (each returns a new autoreleased window, or null).
   // FIXME: UIBattleMap::createNormalUI once the campaign map exists.
   Factory battleMap;
@@ -46,7 +49,7 @@ struct CityScreens {
   Factory rank;
   // FIXME: UIVipStore::create once the stores exist.
   Factory vipStore;
-  // FIXME: UIEmail::create once the mail window exists.
+  // UIEmail::create.
   Factory email;
   // FIXME: UILuckDraw::create once the draws exist.
   Factory luckDraw;
@@ -59,20 +62,18 @@ struct CityScreens {
   Factory hero;
   Factory bag;
   Factory combine;
-  // Windows that show themselves. FIXME: UITask::create + showSelf, and
-  // UIActivity::create + GameLayer::setActivityDelegate + showSelf, once the
-  // task and activity windows exist.
+  // Windows that show themselves: UITask::create + showSelf, and
+  // UIActivity::create + showSelf (both link themselves in GameLayer).
   Opener openTask;
   Opener openActivity;
 
   // Head info and top bar.
-  // FIXME: UISignIn::create once the sign-in window exists.
+  // UISignIn::create.
   Factory signIn;
   // FIXME: UIPayGold::create + showSelf once the gold exchange exists.
   Opener openPayGold;
 
-  // The chat window (implements CityChatWindow). FIXME: UIChatWin::create
-  // once the chat window exists.
+  // The chat window (implements CityChatWindow): UIChatWin::create.
   Factory chatWindow;
 };
 

@@ -16,6 +16,7 @@
 #include "Net/NetSocket/Actions/AccountActions.h"
 #include "Net/NetSocket/LoginActions.h"
 #include "Sound/SoundManager.h"
+#include "View/UI/CityScreens.h"
 #include "View/UI/UIFinishTask.h"
 #include "View/Widget/MsgTips.h"
 #include "View/Widget/UIHelper.h"
@@ -43,44 +44,57 @@ std::string energyGiftText(const std::string& from, const std::string& to) {
   return "每日" + from.substr(0, 2) + "时至" + to.substr(0, 2) + "时，可领取60点能量";
 }
 
-// Opens the screen where activity `number` is done; false (logged) when
-// that screen is not part of the game yet, so the window stays.
+// Opens the screen where activity `number` is done, placed as the city
+// places it; false (logged) when that screen has not landed yet, so the
+// activity window stays.
 bool openActivityScreen(int number) {
-  const char* screen = nullptr;
+  CityScreens& screens = cityScreens();
+  UIManager* windows = UIManager::getInstance();
+  auto make = [](const CityScreens::Factory& factory, const char* what) -> engine::Node* {
+    engine::Node* window = factory ? factory() : nullptr;
+    if (window == nullptr) Log::autoLog("UIActivityCell: %s has not landed yet; the window stays", what);
+    return window;
+  };
+  auto push = [&](const CityScreens::Factory& factory, int z, const char* what) {
+    engine::Node* window = make(factory, what);
+    if (window != nullptr) windows->pushUI(window, z);
+    return window != nullptr;
+  };
   switch (number) {
-    case 0:  // FIXME: UIBattleMap::createNormalUI() + showSelf once the campaign map has landed
-      screen = "the normal campaign map";
-      break;
+    case 0:
+      if (!push(screens.battleMap, 1, "the normal campaign map")) return false;
+      GameLayer::getInstance()->hideUserHeadInfo();
+      return true;
     case 1:  // FIXME: UIBattleMap::createHardUI() + showSelf once the campaign map has landed
-      screen = "the hard campaign map";
-      break;
-    case 2:  // FIXME: push UICavernsOfTime once the dungeon halls have landed
-      screen = "the timed dungeon";
-      break;
-    case 3:  // FIXME: push UIHeroTrial once the dungeon halls have landed
-      screen = "the training dungeon";
-      break;
-    case 4:  // FIXME: push UIPve once the expedition has landed
-      screen = "the expedition";
-      break;
-    case 5:  // FIXME: GameLayer::stretchInComboBox, push UIHero at z 1 replacing, once the hero list has
-             // landed
-      screen = "the heroes";
-      break;
-    case 6:  // FIXME: push UIEqLevelUp at z 999 once equipment raising has landed
-      screen = "equipment raising";
-      break;
-    case 9:  // FIXME: push UIPVP at z 999 once the arena has landed
-      screen = "the arena";
-      break;
-    case 10:  // FIXME: UIPayGold::create + showSelf once the gold exchange has landed
-      screen = "the gold exchange";
-      break;
+      Log::autoLog("UIActivityCell: the hard campaign map has not landed yet; the window stays");
+      return false;
+    case 2:
+      return push(screens.cavernsOfTime, 1, "the timed dungeon");
+    case 3:
+      return push(screens.heroTrial, 1, "the training dungeon");
+    case 4:
+      return push(screens.pve, 1, "the expedition");
+    case 5: {
+      engine::Node* heroes = make(screens.hero, "the hero list");
+      if (heroes == nullptr) return false;
+      GameLayer::getInstance()->stretchInComboBox();
+      windows->pushUI(heroes, 1, true);
+      return true;
+    }
+    case 6:
+      return push(screens.eqLevelUp, 999, "equipment raising");
+    case 9:
+      return push(screens.pvp, 999, "the arena");
+    case 10:
+      if (!screens.openPayGold) {
+        Log::autoLog("UIActivityCell: the gold exchange has not landed yet; the window stays");
+        return false;
+      }
+      screens.openPayGold();
+      return true;
     default:
       return false;
   }
-  Log::autoLog("UIActivityCell: %s has not landed yet; the window stays", screen);
-  return false;
 }
 
 }  // namespace
@@ -159,10 +173,8 @@ bool UIActivityCell::initWith(int number) {
   if (!engine::ui::Widget::init()) return false;
   number_ = number;
   if (!isFunctionOpen(number)) return false;
-  root_ = widgetkit::load(kCellLayout);
+  root_ = widgetkit::loadInto(this, kCellLayout);
   if (root_ == nullptr) return false;
-  addChild(root_);
-  widgetkit::resize(this, root_->getContentSize());
   icon_ = dynamic_cast<engine::ui::ImageView*>(widgetkit::find(root_, "icon_image", kOwner));
   nameLabel_ = widgetkit::find(root_, "daliy_name_label", kOwner);
   descriptionLabel_ = widgetkit::find(root_, "pin_over_label", kOwner);
@@ -332,14 +344,23 @@ void UIActivityCell::onFinishActivitySuccess() {
 }
 
 void UIActivityCell::doShowLuckDrawUI() {
-  // FIXME: push UILuckDraw once the draw hall has landed.
-  Log::autoLog("UIActivityCell: the draw hall has not landed yet");
+  const CityScreens::Factory& make = cityScreens().luckDraw;
+  engine::Node* window = make ? make() : nullptr;
+  if (window == nullptr) {
+    Log::autoLog("UIActivityCell: the draw hall has not landed yet");
+    return;
+  }
+  UIManager::getInstance()->pushUI(window);
 }
 
 void UIActivityCell::onTouchGo() {
   SoundManager::getInstance()->playClickMusic();
   UIActivityDelegate* delegate = delegate_;
   if (number_ == kDrawActivity) {
+    if (!cityScreens().luckDraw) {
+      Log::autoLog("UIActivityCell: the draw hall has not landed yet; the window stays");
+      return;
+    }
     // The reply comes after the window has gone: its callback holds nothing
     // of the window.
     NetGetSeverDateTime request;
@@ -367,10 +388,8 @@ UIActivity* UIActivity::create() {
 
 bool UIActivity::initWindow() {
   if (!engine::ui::Widget::init()) return false;
-  root_ = widgetkit::load(kWindowLayout);
+  root_ = widgetkit::loadInto(this, kWindowLayout);
   if (root_ == nullptr) return false;
-  addChild(root_);
-  widgetkit::resize(this, root_->getContentSize());
   listView_ = dynamic_cast<engine::ui::ListView*>(widgetkit::find(root_, "daily_ListView", kOwner));
   if (listView_ == nullptr) return false;
   if (engine::ui::Widget* close = widgetkit::find(root_, "close_button", kOwner)) {

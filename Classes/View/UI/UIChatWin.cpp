@@ -87,10 +87,8 @@ bool UIChatWinChild::initWith(int kind, int messageId, const std::string& addDat
   if (!engine::ui::Widget::init()) return false;
   kind_ = kind;
   messageId_ = messageId;
-  root_ = widgetkit::load(kRowLayout);
+  root_ = widgetkit::loadInto(this, kRowLayout);
   if (root_ == nullptr) return false;
-  addChild(root_);
-  widgetkit::resize(this, root_->getContentSize());
   engine::ui::Widget* talkToMe = widgetkit::find(root_, "pin_Label_user_talk", kOwner);
   engine::ui::Widget* me = widgetkit::find(root_, "pin_Label_me", kOwner);
   engine::ui::Widget* head = widgetkit::find(root_, "panel_user_head", kOwner);
@@ -153,10 +151,8 @@ UIChatWin* UIChatWin::create() {
 
 bool UIChatWin::initWindow() {
   if (!engine::ui::Widget::init()) return false;
-  root_ = widgetkit::load(kWindowLayout);
+  root_ = widgetkit::loadInto(this, kWindowLayout);
   if (root_ == nullptr) return false;
-  addChild(root_);
-  widgetkit::resize(this, root_->getContentSize());
   if (engine::ui::Widget* bg = widgetkit::find(root_, "bg_panel", kOwner))
     panelWidth_ = bg->getContentSize().width;
   pullButton_ = widgetkit::find(root_, "right_button", kOwner);

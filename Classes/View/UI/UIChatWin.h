@@ -15,6 +15,7 @@
 #include <string>
 
 #include "Net/NetSocket/NetHandler.h"
+#include "View/UI/CityScreens.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {
@@ -57,7 +58,7 @@ class UIChatWinChild : public engine::ui::Widget {
   TouchCallback nameCallback_;
 };
 
-class UIChatWin : public engine::ui::Widget {
+class UIChatWin : public engine::ui::Widget, public CityChatWindow {
  public:
   enum Channel { kNoChannel = 0, kWorldChannel = 1, kPrivateChannel = 2 };
   static constexpr float kPollSeconds = 5.0f;
@@ -85,9 +86,9 @@ class UIChatWin : public engine::ui::Widget {
   static UIChatWin* create();
 
   // Slid in (polling `channel` every 5 s) or out (no more polls).
-  void chatWinVisible(int channel, bool visible);
+  void chatWinVisible(int channel, bool visible) override;
   // The pull handle's touches.
-  void addTouchShowEventCallFunc(ccWidgetTouchCallback callback);
+  void addTouchShowEventCallFunc(ccWidgetTouchCallback callback) override;
   void ShowWoldTalkPanel();
   void ShowPrivateTalkPanel();
   void RefreshWordTalkList();

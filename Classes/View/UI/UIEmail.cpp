@@ -63,11 +63,9 @@ bool UIEmailListEvery::initWith(int id, bool read, int kind) {
   id_ = id;
   read_ = read;
   kind_ = kind;
-  root_ = widgetkit::load(kRowLayout);
+  root_ = widgetkit::loadInto(this, kRowLayout);
   if (root_ == nullptr) return false;
-  addChild(root_);
   rowSize_ = root_->getContentSize();
-  widgetkit::resize(this, rowSize_);
   for (const char* name : {"icon_panel", "name_label", "mail_name_label", "time_count_label"}) {
     if (engine::ui::Widget* w = widgetkit::find(root_, name, kOwner)) w->setTouchEnabled(false);
   }
@@ -150,10 +148,8 @@ bool UIEveryMailInfo::initWith(int id, bool read, int kind) {
   read_ = read;
   kind_ = kind;
   for (const auto& [mailId, mail] : MailPool::getInstance()->getSystemMails()) systemMails_[mailId] = *mail;
-  root_ = widgetkit::load(kInfoLayout);
+  root_ = widgetkit::loadInto(this, kInfoLayout);
   if (root_ == nullptr) return false;
-  addChild(root_);
-  widgetkit::resize(this, root_->getContentSize());
   closeButton_ = widgetkit::find(root_, "close_button", kOwner);
   yesButton_ = widgetkit::find(root_, "yes_button", kOwner);
   // an unread mail is closed by its confirm button (or a tap beside it)
@@ -285,10 +281,8 @@ UIEmail* UIEmail::create() {
 
 bool UIEmail::initWindow() {
   if (!engine::ui::Widget::init()) return false;
-  root_ = widgetkit::load(kWindowLayout);
+  root_ = widgetkit::loadInto(this, kWindowLayout);
   if (root_ == nullptr) return false;
-  addChild(root_);
-  widgetkit::resize(this, root_->getContentSize());
   scroll_ = dynamic_cast<engine::ui::ScrollView*>(widgetkit::find(root_, "mail_ScrollView", kOwner));
   if (scroll_ == nullptr) return false;
   onEnded(widgetkit::find(root_, "close_button", kOwner), [this] {

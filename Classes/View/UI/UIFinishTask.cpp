@@ -15,10 +15,8 @@ constexpr const char* kOwner = "UIFinishTask";
 
 bool UIRewardPanels::initPanels(const std::string& name) {
   if (!engine::ui::Widget::init()) return false;
-  root_ = widgetkit::load(kLayout);
+  root_ = widgetkit::loadInto(this, kLayout);
   if (root_ == nullptr) return false;
-  addChild(root_);
-  widgetkit::resize(this, root_->getContentSize());
   widgetkit::setText(widgetkit::find(root_, "task_name_label", kOwner), name);
   panels_[0] = widgetkit::find(root_, "1_panel", kOwner);
   panels_[1] = widgetkit::find(root_, "2_panel", kOwner);

@@ -50,6 +50,7 @@ void onEnded(engine::ui::Widget* widget, std::function<void()> action) {
 // The window takes the screen; its layout stands in the middle of it.
 void centreOnScreen(engine::ui::Widget* window, engine::ui::Widget* root) {
   const engine::Size screen = engine::Director::getInstance()->getVisibleSize();
+  window->setAnchorPoint(engine::Vec2(0, 0));
   widgetkit::resize(window, screen);
   root->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
   root->setPosition(screen.width * 0.5f, screen.height * 0.5f);
@@ -87,11 +88,9 @@ bool UISignInEveryDay::initWith(int index, bool isSigned) {
   if (!engine::ui::Widget::init()) return false;
   day_ = index + 1;
   signed_ = isSigned;
-  root_ = widgetkit::load(kDayLayout);
+  root_ = widgetkit::loadInto(this, kDayLayout);
   if (root_ == nullptr) return false;
   root_->setTouchEnabled(true);
-  addChild(root_);
-  widgetkit::resize(this, root_->getContentSize());
   for (const char* name : {"login_day_button", "vip_show_image", "ok_image"}) {
     if (engine::ui::Widget* w = widgetkit::find(root_, name, kOwner)) w->setTouchEnabled(false);
   }
@@ -138,10 +137,8 @@ UISignIn* UISignIn::create() {
 
 bool UISignIn::initWindow() {
   if (!engine::ui::Widget::init()) return false;
-  root_ = widgetkit::load(kWindowLayout);
+  root_ = widgetkit::loadInto(this, kWindowLayout);
   if (root_ == nullptr) return false;
-  addChild(root_);
-  widgetkit::resize(this, root_->getContentSize());
   std::string date = LoginTimePool::getInstance()->getServerTime();
   if (!TimeDefault::isValidDateTime(date)) {
     Log::autoLog("UISignIn: the server's date-time \"%s\" is not valid; the server clock is used",
@@ -270,10 +267,8 @@ UISignInSuccess* UISignInSuccess::create(int day) {
 bool UISignInSuccess::initWith(int day) {
   if (!engine::ui::Widget::init()) return false;
   day_ = day;
-  root_ = widgetkit::load(kSuccessLayout);
+  root_ = widgetkit::loadInto(this, kSuccessLayout);
   if (root_ == nullptr) return false;
-  addChild(root_);
-  widgetkit::resize(this, root_->getContentSize());
   panels_[0] = widgetkit::find(root_, "panel_1", kOwner);
   panels_[1] = widgetkit::find(root_, "panel_2", kOwner);
   onEnded(widgetkit::find(root_, "Button_52", kOwner), [this] {
@@ -382,9 +377,7 @@ UIRewardExplain* UIRewardExplain::create() {
 
 bool UIRewardExplain::initWindow() {
   if (!engine::ui::Widget::init()) return false;
-  engine::ui::Widget* root = widgetkit::load(kRulesLayout);
+  engine::ui::Widget* root = widgetkit::loadInto(this, kRulesLayout);
   if (root == nullptr) return false;
-  addChild(root);
-  widgetkit::resize(this, root->getContentSize());
   return true;
 }

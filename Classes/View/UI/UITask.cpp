@@ -136,10 +136,8 @@ bool UITaskCell::initWith(int taskId, enum_Task_Type kind, bool next) {
   kind_ = kind;
   taskId_ = next || taskId == -1 ? getNextTaskID(taskId, kind) : taskId;
   if (taskId_ <= 0) return false;  // the chain has ended
-  root_ = widgetkit::load(kCellLayout);
+  root_ = widgetkit::loadInto(this, kCellLayout);
   if (root_ == nullptr) return false;
-  addChild(root_);
-  widgetkit::resize(this, root_->getContentSize());
   icon_ = dynamic_cast<engine::ui::ImageView*>(widgetkit::find(root_, "icon_image", kOwner));
   nameLabel_ = widgetkit::find(root_, "task_name_label", kOwner);
   descriptionLabel_ = widgetkit::find(root_, "pin_over_label", kOwner);
@@ -261,10 +259,8 @@ UITask* UITask::create() {
 
 bool UITask::initWindow() {
   if (!engine::ui::Widget::init()) return false;
-  root_ = widgetkit::load(kWindowLayout);
+  root_ = widgetkit::loadInto(this, kWindowLayout);
   if (root_ == nullptr) return false;
-  addChild(root_);
-  widgetkit::resize(this, root_->getContentSize());
   listView_ = dynamic_cast<engine::ui::ListView*>(widgetkit::find(root_, "task_ListView", kOwner));
   if (listView_ == nullptr) return false;
   if (engine::ui::Widget* close = widgetkit::find(root_, "close_button", kOwner)) {
