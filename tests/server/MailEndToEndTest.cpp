@@ -54,7 +54,7 @@ class MailEndToEnd : public rewardfx::ScreenTest {
     m["text"] = text;
     m["row"] = row;
     m["rewards"] = std::string(table) == "pvp_rank" ? parseJson("[[9, 0, 500], [0, 0, 100000]]")
-                                                   : parseJson("[[9, 0, 10], [0, 0, 2000]]");
+                                                    : parseJson("[[9, 0, 10], [0, 0, 2000]]");
     return m;
   }
   // Mails 1 (unread, 1000 gold), 2 (unread, nothing), 3 (read, nothing),
@@ -126,10 +126,10 @@ TEST_F(MailEndToEnd, SystemMailsComeFirstTheClaimedOnesLeaveAndTheReadOnesAreGre
   engine::RefPtr<UIEmail> window = open();
   ASSERT_TRUE(window);
   const std::vector<MailRow> expected = {{1, kMailSystem, false, false},
-                                                   {2, kMailSystem, false, false},
-                                                   {3, kMailSystem, true, true},
-                                                   {1, kMailPvpRank, false, false},
-                                                   {1, kMailPvpUpgrade, false, false}};
+                                         {2, kMailSystem, false, false},
+                                         {3, kMailSystem, true, true},
+                                         {1, kMailPvpRank, false, false},
+                                         {1, kMailPvpUpgrade, false, false}};
   EXPECT_EQ(rows(window), expected) << "mail 4 was read with attachments: claimed";
   UIEmailListEvery* first = rowOf(window, 1, kMailSystem);
   EXPECT_EQ(text(first, "name_label"), "奖励一");

@@ -224,6 +224,7 @@ void UIChatWin::ShowWoldTalkPanel() {
   if (worldButton_) worldButton_->setHighlighted(true);
   if (privateButton_) privateButton_->setHighlighted(false);
   worldScroll_->removeAllChildren();
+  world_.stale = true;
   worldScroll_->setVisible(true);
   privateScroll_->setVisible(false);
   channel_ = kWorldChannel;
@@ -236,6 +237,7 @@ void UIChatWin::ShowPrivateTalkPanel() {
   if (privateButton_) privateButton_->setHighlighted(true);
   if (worldButton_) worldButton_->setHighlighted(false);
   privateScroll_->removeAllChildren();
+  private_.stale = true;
   privateScroll_->setVisible(true);
   worldScroll_->setVisible(false);
   channel_ = kPrivateChannel;
@@ -296,11 +298,12 @@ void UIChatWin::onTouchSend() {
 }
 
 template <typename Record>
-bool UIChatWin::readMessages(const rapidjson::Value& result, bool withReceiver, std::map<int, Record>& into,
-                             int* latest) {
-  if (!result.IsObject()) return false;
+int UIChatWin::readMessages(const rapidjson::Value& result, bool withReceiver, std::map<int, Record>& into,
+                            ChannelState* channel) {
+  if (!result.IsObject()) return 0;
   auto it = result.FindMember("messages");
-  if (it == result.MemberEnd() || !it->value.IsArray()) return false;
+  if (it == result.MemberEnd() || !it->value.IsArray()) return 0;
+  int kept = 0;
   const rapidjson::Value& messages = it->value;
   // last to first, so that a message sent twice keeps its newest record
   for (rapidjson::SizeType i = messages.Size(); i-- > 0;) {
@@ -322,9 +325,11 @@ bool UIChatWin::readMessages(const rapidjson::Value& result, bool withReceiver, 
       if (withReceiver) r.receiver = accountOf(ReplyMembers::textMember(m, "receiver"));
     }
     into[id] = r;
-    *latest = std::max(*latest, id);
+    channel->latest = std::max(channel->latest, id);
+    ++kept;
   }
-  return true;
+  if (kept > 0) channel->stale = true;
+  return kept;
 }
 
 void UIChatWin::NetWoldTalkSuccess(const std::string&, int, const rapidjson::Value& result,
@@ -334,7 +339,7 @@ void UIChatWin::NetWoldTalkSuccess(const std::string&, int, const rapidjson::Val
     world_.sent = false;
     clearField(worldField_);
   }
-  readMessages(result, false, worldMessages_, &world_.latest);
+  readMessages(result, false, worldMessages_, &world_);
   // only the newest are ever shown
   while (worldMessages_.size() > kWorldRows) worldMessages_.erase(worldMessages_.begin());
   world_.outgoing.clear();
@@ -349,13 +354,14 @@ void UIChatWin::NetPrivateTalkSuccess(const std::string&, int, const rapidjson::
     private_.sent = false;
     clearField(privateField_);
   }
-  readMessages(result, true, privateMessages_, &private_.latest);
+  readMessages(result, true, privateMessages_, &private_);
   private_.outgoing.clear();
   RefreshPrivateTalk();
 }
 
 void UIChatWin::RefreshWordTalk() {
-  if (worldMessages_.empty()) return;
+  if (worldMessages_.empty() || !world_.stale) return;
+  world_.stale = false;
   worldScroll_->removeAllChildren();
   const float width = worldScroll_->getContentSize().width;
   const size_t rows = std::min(worldMessages_.size(), kWorldRows);
@@ -380,6 +386,8 @@ void UIChatWin::RefreshWordTalk() {
 }
 
 void UIChatWin::RefreshPrivateTalk() {
+  if (!private_.stale) return;
+  private_.stale = false;
   privateScroll_->removeAllChildren();
   const float width = privateScroll_->getContentSize().width;
   const float content = static_cast<float>(privateMessages_.size()) * kRowHeight;

@@ -124,16 +124,20 @@ class UIChatWin : public engine::ui::Widget, public CityChatWindow {
     std::string outgoing;
     bool sent = false;
     int latest = 0;  // only grows
+    // The rows no longer show the records (new records, or an emptied
+    // view): the next refresh builds them again, otherwise it leaves them
+    // (a row may be under the player's finger).
+    bool stale = true;
   };
 
   UIChatWin() = default;
   bool initWindow();
   void switchTo(int channel);
-  // The reply's messages, made fit to keep; false when "messages" is not an
-  // array. Fills `latest` with the highest id seen.
+  // The reply's messages, made fit to keep; the number kept. Raises the
+  // channel's latest id to the highest id seen.
   template <typename Record>
-  bool readMessages(const rapidjson::Value& result, bool withReceiver, std::map<int, Record>& into,
-                    int* latest);
+  int readMessages(const rapidjson::Value& result, bool withReceiver, std::map<int, Record>& into,
+                   ChannelState* channel);
 
   float panelWidth_ = 0;
   engine::ui::Widget* root_ = nullptr;  // child
