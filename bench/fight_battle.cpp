@@ -79,9 +79,7 @@ HeroModel* place(engine::Node* layer, HeroModel* unit, float x, FightLayerDelega
 
 double battleFrameSeconds(benchmark::State* state) {
   engine::Scene* scene = freshScene();
-  auto* layer = new EndlessLayer();
-  layer->init();
-  layer->autorelease();
+  auto* layer = engine::finishCreate(new EndlessLayer(), &EndlessLayer::init);
   scene->addChild(layer);
   HeroPool::getInstance()->clear();
   std::vector<HeroModel*> heroes, monsters;
@@ -147,9 +145,7 @@ double bareFrameSeconds() {
   engine::Scene* scene = freshScene();
   for (int id : {1, 3, 43, 21, 11, 14}) {
     HeroModel* probe = HeroFactory::createMonster(id, 2, 20, 3);  // loads the unit's file
-    auto* unit = new BareUnit(probe->boneName);
-    unit->init();
-    unit->autorelease();
+    auto* unit = engine::finishCreate(new BareUnit(probe->boneName), &BareUnit::init);
     unit->runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::MoveBy::create(1.0f, engine::Vec2(50, 0)),
                                  engine::MoveBy::create(1.0f, engine::Vec2(-50, 0)))));

@@ -1,19 +1,24 @@
 // The host: the platform glue of a device build. Headless by default; with
 // --window the game shows in a desktop window, and --screenshot writes
-// chosen frames as PNG files (off screen unless windowed). Creates the
-// game's application, runs its launch and then the frame loop, and maps
-// signals to the life cycle: SIGINT/SIGTERM quit, SIGTSTP-free
-// SIGUSR1/SIGUSR2 send the game to the background and back.
+// chosen frames as PNG files (off screen unless windowed). Checks its
+// folders, creates the game's application, runs its launch and then the
+// frame loop, and maps signals to the life cycle: SIGINT/SIGTERM quit,
+// SIGUSR1/SIGUSR2 send the game to the background and back. Exit status:
+// the game's (0; 1 when the launch failed or a screenshot could not be
+// written; 3 when its settings could not be saved); 2 on bad arguments or
+// unusable folders.
 #include <signal.h>
 #include <CLI/CLI.hpp>
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "App/AppDelegate.h"
+#include "App/CommandLine.h"
 #include "HostDisplay.h"
 #include "engine/base/Console.h"
 #include "engine/core/Director.h"
@@ -30,11 +35,17 @@ void onQuitSignal(int) {
 
 void onLifeCycleSignal(int sig) { g_lifeCycleRequest.store(sig == SIGUSR1 ? 1 : 2); }
 
+// Screens larger than this are not a device.
+constexpr int kMaxFrameSide = 16384;
+
+// "WxH" with 1 <= W, H <= kMaxFrameSide and nothing after it.
 bool parseSize(const std::string& text, float* w, float* h) {
   int iw = 0, ih = 0;
   char x = 0;
-  if (std::sscanf(text.c_str(), "%d%c%d", &iw, &x, &ih) != 3 || (x != 'x' && x != 'X') || iw <= 0 ||
-      ih <= 0) {
+  int consumed = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%n", &iw, &x, &ih, &consumed) != 3 ||
+      consumed != static_cast<int>(text.size()) || (x != 'x' && x != 'X') || iw <= 0 || ih <= 0 ||
+      iw > kMaxFrameSide || ih > kMaxFrameSide) {
     return false;
   }
   *w = static_cast<float>(iw);
@@ -45,11 +56,13 @@ bool parseSize(const std::string& text, float* w, float* h) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App cli{"velto-host: runs the game headless"};
+  CLI::App cli{"velto-host: runs the game headless", "velto-host"};
   long long frames = 0;
   bool realTime = false;
   bool syslog = false;
   std::string frameSize = "1280x720";
+  std::string package = cmdline::defaultPackageDir();
+  std::string writable = engine::FileUtils::defaultWritablePath();
   long long backgroundAt = -1;
   long long foregroundAt = -1;
   cli.add_option("--frames", frames, "Frames to run; 0 runs until interrupted or the game ends")
@@ -57,38 +70,59 @@ int main(int argc, char** argv) {
   cli.add_flag("--realtime", realTime,
                "Pace frames in real time (default: as fast as possible with --frames)");
   cli.add_flag("--syslog", syslog, "Also send the log to syslog");
-  cli.add_option("--frame-size", frameSize, "Screen size in pixels, WxH")->capture_default_str();
-  cli.add_option("--background-at", backgroundAt, "Send the game to the background before this frame");
-  cli.add_option("--foreground-at", foregroundAt, "Bring the game back before this frame");
+  cli.add_option("--frame-size", frameSize, "Screen size in pixels, WxH (each 1 to 16384)")
+      ->capture_default_str();
+  cli.add_option("--package", package, "Package folder holding velto/ (default $VELTO_PACKAGE_DIR)")
+      ->capture_default_str();
+  cli.add_option("--writable", writable, "Folder the game writes (default $VELTO_WRITABLE_PATH)")
+      ->capture_default_str();
+  cli.add_option("--background-at", backgroundAt, "Send the game to the background before this frame")
+      ->check(CLI::NonNegativeNumber);
+  cli.add_option("--foreground-at", foregroundAt,
+                 "Bring the game back before this frame (after --background-at)")
+      ->check(CLI::NonNegativeNumber);
   HostDisplay::Options display;
   std::vector<std::string> screenshots;
   cli.add_flag("--window", display.window, "Show the game in a window (mouse = touches; close to quit)");
   cli.add_option("--screenshot", screenshots, "Write frame FRAME as a PNG file: FRAME:PATH (repeatable)");
   cli.add_option("--font", display.font, "TrueType font for texts whose font is missing (default: found)");
-  CLI11_PARSE(cli, argc, argv);
+  if (int status = cmdline::parse(cli, argc, argv); status != cmdline::kContinue) return status;
 
   float width = 0, height = 0;
   if (!parseSize(frameSize, &width, &height)) {
-    std::fprintf(stderr, "velto-host: --frame-size must look like 1280x720\n");
-    return 2;
+    return cmdline::usageError(cli,
+                               "--frame-size must look like 1280x720, each side 1 to 16384: " + frameSize);
+  }
+  if (foregroundAt >= 0 && (backgroundAt < 0 || foregroundAt <= backgroundAt)) {
+    return cmdline::usageError(cli, "--foreground-at needs an earlier --background-at");
+  }
+  if (frames > 0 && (backgroundAt >= frames || foregroundAt >= frames)) {
+    return cmdline::usageError(
+        cli, "--background-at and --foreground-at must be below --frames (" + std::to_string(frames) + ")");
   }
   for (const std::string& spec : screenshots) {
     Screenshot shot;
     std::string error;
-    if (!parseScreenshot(spec, &shot, &error)) {
-      std::fprintf(stderr, "velto-host: %s\n", error.c_str());
-      return 2;
-    }
+    if (!parseScreenshot(spec, &shot, &error)) return cmdline::usageError(cli, error);
     if (frames > 0 && shot.frame > frames) {
-      std::fprintf(stderr, "velto-host: --screenshot frame %lld is past --frames %lld\n", shot.frame, frames);
-      return 2;
+      return cmdline::usageError(cli, "--screenshot frame " + std::to_string(shot.frame) +
+                                          " is past --frames " + std::to_string(frames));
     }
     display.screenshots.push_back(shot);
   }
   if (!display.font.empty() && !engine::FileUtils::exists(display.font)) {
-    std::fprintf(stderr, "velto-host: --font %s: no such file\n", display.font.c_str());
-    return 2;
+    return cmdline::usageError(cli, "--font " + display.font + ": no such file");
   }
+  if (std::string why = cmdline::checkPackageDir(package); !why.empty()) {
+    std::fprintf(stderr, "velto-host: %s\n", why.c_str());
+    return cmdline::kUsageError;
+  }
+  if (std::string why = cmdline::prepareWritableDir(writable); !why.empty()) {
+    std::fprintf(stderr, "velto-host: %s\n", why.c_str());
+    return cmdline::kUsageError;
+  }
+  engine::FileUtils::getInstance()->setDefaultResourceRootPath(package);
+  engine::FileUtils::getInstance()->setWritablePath(writable);
   if (syslog || std::getenv("VELTO_SYSLOG")) engine::setSyslogEnabled(true);
   engine::Director::getInstance()->setFrameSize(width, height);
   std::unique_ptr<HostDisplay> shown;
@@ -117,12 +151,21 @@ int main(int argc, char** argv) {
   // Without a frame count the host stands in for a device: real time.
   options.pacing = (realTime || frames == 0) ? engine::Application::Pacing::RealTime
                                              : engine::Application::Pacing::AsFastAsPossible;
+  auto lifeCycle = [&](bool background, long long frame, const char* cause) {
+    engine::log("velto-host: %s before frame %lld (%s)",
+                background ? "to the background" : "back to the foreground", frame, cause);
+    if (background) {
+      app->enterBackground();
+    } else {
+      app->enterForeground();
+    }
+  };
   options.beforeFrame = [&](long long i) {
-    if (i == backgroundAt) app->enterBackground();
-    if (i == foregroundAt) app->enterForeground();
+    if (i == backgroundAt) lifeCycle(true, i, "--background-at");
+    if (i == foregroundAt) lifeCycle(false, i, "--foreground-at");
     int request = g_lifeCycleRequest.exchange(0);
-    if (request == 1) app->enterBackground();
-    if (request == 2) app->enterForeground();
+    if (request == 1) lifeCycle(true, i, "SIGUSR1");
+    if (request == 2) lifeCycle(false, i, "SIGUSR2");
     if (shown) shown->beforeFrame(*app);
   };
   if (shown) options.afterFrame = [&](long long i) { shown->afterFrame(i + 1); };

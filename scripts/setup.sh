@@ -8,7 +8,7 @@ PACKAGES=(
   libsqlite3-dev sqlite3 zlib1g-dev libjsoncpp-dev rapidjson-dev
   libcurl4-openssl-dev libminizip-dev libssl-dev libasio-dev libutf8proc-dev
   libcpp-httplib-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
-  clang-format git
+  clang-format git python3
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev fonts-wqy-microhei xvfb xauth
 )
 

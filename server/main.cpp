@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "App/CommandLine.h"
 #include "App/Log.h"
 #include "common/StopSignals.h"
 #include "core/GameServer.h"
@@ -13,7 +14,7 @@
 
 int main(int argc, char** argv) {
   vserver::ServerConfig config;
-  CLI::App app{"velto reference game server"};
+  CLI::App app{"velto reference game server", "velto-server"};
   // The two paths are required; they are checked after parsing, so that an
   // unknown or malformed option is reported as itself first.
   app.add_option("--data-dir", config.dataDir, "directory of the player-state database (required)");
@@ -62,13 +63,10 @@ int main(int argc, char** argv) {
   app.add_option("--chat-history", config.chatHistory, "messages kept per chat channel")
       ->capture_default_str()
       ->check(CLI::Range(1, 10000000));
-  CLI11_PARSE(app, argc, argv);
+  if (int status = cmdline::parse(app, argc, argv); status != cmdline::kContinue) return status;
   for (const auto& [value, name] :
        {std::make_pair(&config.dataDir, "--data-dir"), std::make_pair(&config.configDb, "--config-db")}) {
-    if (value->empty()) {
-      std::fprintf(stderr, "%s is required\nRun with --help for more information.\n", name);
-      return EXIT_FAILURE;
-    }
+    if (value->empty()) return cmdline::usageError(app, std::string(name) + " is required");
   }
 
   // Before any thread starts: they inherit the blocked stop signals.

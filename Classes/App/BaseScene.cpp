@@ -8,15 +8,7 @@
 #include "View/UI/UINewBee.h"
 #include "View/Widget/UIManager.h"
 
-LoginScene* LoginScene::create() {
-  auto* scene = new LoginScene();
-  if (!scene->init()) {
-    delete scene;
-    return nullptr;
-  }
-  scene->autorelease();
-  return scene;
-}
+LoginScene* LoginScene::create() { return engine::finishCreate(new LoginScene(), &LoginScene::init); }
 
 bool LoginScene::init() {
   if (!BaseScene::init()) return false;
@@ -30,15 +22,7 @@ bool LoginScene::init() {
   return true;
 }
 
-MainScene* MainScene::create() {
-  auto* scene = new MainScene();
-  if (!scene->init()) {
-    delete scene;
-    return nullptr;
-  }
-  scene->autorelease();
-  return scene;
-}
+MainScene* MainScene::create() { return engine::finishCreate(new MainScene(), &MainScene::init); }
 
 bool MainScene::init() {
   if (!BaseScene::init()) return false;
@@ -53,12 +37,4 @@ bool MainScene::init() {
   return true;
 }
 
-FightScene* FightScene::create() {
-  auto* scene = new FightScene();
-  if (!scene->init()) {
-    delete scene;
-    return nullptr;
-  }
-  scene->autorelease();
-  return scene;
-}
+FightScene* FightScene::create() { return engine::finishCreate(new FightScene(), &FightScene::init); }

@@ -21,15 +21,7 @@ GameLayer* s_instance = nullptr;
 
 }  // namespace
 
-GameLayer* GameLayer::create() {
-  auto* layer = new GameLayer();
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
-  return layer;
-}
+GameLayer* GameLayer::create() { return engine::finishCreate(new GameLayer(), &GameLayer::init); }
 
 GameLayer* GameLayer::getInstance() {
   if (s_instance == nullptr) {

@@ -31,7 +31,9 @@ bool hasSingleConversion(const std::string& format, const char* allowed) {
 
 }  // namespace
 
-std::string GlobalFunc::getGameVersion() { return "1.2729"; }
+// The version is the project's (CMakeLists.txt), which the installed
+// package carries too.
+std::string GlobalFunc::getGameVersion() { return VELTO_VERSION; }
 
 std::string GlobalFunc::getStoragePath() {
   if (HostBridge::isSDCardExist()) {

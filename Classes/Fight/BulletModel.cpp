@@ -6,13 +6,8 @@
 #include "engine/core/Action.h"
 
 BulletModel* BulletModel::create(const char* imagePath) {
-  auto* bullet = new BulletModel();
-  if (!imagePath || !bullet->initWithFile(imagePath)) {
-    bullet->release();
-    return nullptr;
-  }
-  bullet->autorelease();
-  return bullet;
+  if (!imagePath) return nullptr;
+  return engine::finishCreate(new BulletModel(), &BulletModel::initWithFile, imagePath);
 }
 
 void BulletModel::setSender(HeroModel* sender) { sender_ = sender; }

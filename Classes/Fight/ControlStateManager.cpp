@@ -11,13 +11,7 @@ const char* const kTickKey = "ControlStateManager::timeTick";
 }
 
 ControlStateManager* ControlStateManager::create() {
-  auto* m = new ControlStateManager();
-  if (!m->init()) {
-    m->release();
-    return nullptr;
-  }
-  m->autorelease();
-  return m;
+  return engine::finishCreate(new ControlStateManager(), &ControlStateManager::init);
 }
 
 ControlStateManager* ControlStateManager::create(HeroModel* owner) {

@@ -6,13 +6,7 @@
 #include "Fight/HeroModel.h"
 
 CoreSkill* CoreSkill::createWithName(const char* boneName) {
-  auto* skill = new CoreSkill();
-  if (!skill->initWithName(boneName)) {
-    skill->release();
-    return nullptr;
-  }
-  skill->autorelease();
-  return skill;
+  return engine::finishCreate(new CoreSkill(), &CoreSkill::initWithName, boneName);
 }
 
 bool CoreSkill::initWithName(const char* boneName) {

@@ -3,13 +3,9 @@
 #include "App/Log.h"
 
 FightArmatureNode* FightArmatureNode::create(const std::string& name) {
-  auto* node = new FightArmatureNode();
-  if (!node->init(name)) {
-    Log::autoLog("FightArmatureNode: no animation data named %s", name.c_str());
-    node->release();
-    return nullptr;
-  }
-  node->autorelease();
+  FightArmatureNode* node =
+      engine::finishCreate(new FightArmatureNode(), [&name](FightArmatureNode* n) { return n->init(name); });
+  if (!node) Log::autoLog("FightArmatureNode: no animation data named %s", name.c_str());
   return node;
 }
 

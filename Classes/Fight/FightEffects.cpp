@@ -9,17 +9,6 @@
 
 namespace {
 
-template <typename T>
-T* createNode() {
-  auto* node = new T();
-  if (!node->init()) {
-    node->release();
-    return nullptr;
-  }
-  node->autorelease();
-  return node;
-}
-
 // Plays `movement` of the armature `name` under `parent`; when it completes
 // the armature stops on its last pose and stays. Each parent keeps one
 // armature per name, restarted on every later use (unpaused, as a new one
@@ -61,7 +50,9 @@ void pauseChildren(engine::Node* node, bool pause) {
 // AttackEffectModel
 // ---------------------------------------------------------------------------
 
-AttackEffectModel* AttackEffectModel::create() { return createNode<AttackEffectModel>(); }
+AttackEffectModel* AttackEffectModel::create() {
+  return engine::finishCreate(new AttackEffectModel(), &AttackEffectModel::init);
+}
 
 void AttackEffectModel::playCommonAttackEffect(int attackerHeroId) {
   auto it = kinds_.find(attackerHeroId);
@@ -96,7 +87,7 @@ void AttackEffectModel::resumeAll() {
 // SkillEffect
 // ---------------------------------------------------------------------------
 
-SkillEffect* SkillEffect::create() { return createNode<SkillEffect>(); }
+SkillEffect* SkillEffect::create() { return engine::finishCreate(new SkillEffect(), &SkillEffect::init); }
 
 bool SkillEffect::playNamed(const std::string& name, const std::string& movement) {
   auto* cache = engine::armature::ArmatureDataManager::getInstance();
@@ -148,7 +139,9 @@ const char* const kControlArmatures[4] = {"common_silent", "common_swim", "commo
 const char* const kControlMovements[4] = {"silent", "swim", "sleep", "atk_self"};
 }  // namespace
 
-ControlSkillEffect* ControlSkillEffect::create() { return createNode<ControlSkillEffect>(); }
+ControlSkillEffect* ControlSkillEffect::create() {
+  return engine::finishCreate(new ControlSkillEffect(), &ControlSkillEffect::init);
+}
 
 void ControlSkillEffect::start(Slot slot) {
   if (actions_[slot]) stop(slot);
@@ -200,7 +193,9 @@ void ControlSkillEffect::resumeAll() {
 // PreCoreSkillAction
 // ---------------------------------------------------------------------------
 
-PreCoreSkillAction* PreCoreSkillAction::create() { return createNode<PreCoreSkillAction>(); }
+PreCoreSkillAction* PreCoreSkillAction::create() {
+  return engine::finishCreate(new PreCoreSkillAction(), &PreCoreSkillAction::init);
+}
 
 bool PreCoreSkillAction::init() {
   if (!Node::init()) return false;

@@ -66,12 +66,7 @@ FightLayer* FightLayer::create(int checkPointId, const std::vector<int>& heroIds
                                Stories stories) {
   auto* layer = new FightLayer();
   layer->skipStories_ = stories == Stories::kSkip;
-  if (!layer->init(checkPointId, heroIds, seed)) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
-  return layer;
+  return engine::finishCreate(layer, [&](FightLayer* l) { return l->init(checkPointId, heroIds, seed); });
 }
 
 bool FightLayer::init(int checkPointIdIn, const std::vector<int>& heroIdsIn, long seed) {

@@ -15,13 +15,7 @@ constexpr Slot kSlots[FightMapLayer::kSlotCount] = {
 }  // namespace
 
 FightMapLayer* FightMapLayer::create() {
-  auto* layer = new FightMapLayer();
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
-  return layer;
+  return engine::finishCreate(new FightMapLayer(), &FightMapLayer::init);
 }
 
 bool FightMapLayer::init() {

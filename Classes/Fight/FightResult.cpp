@@ -81,13 +81,7 @@ bool countUp(Widget* label, int* shown, int total, int step) {
 // ---------------------------------------------------------------------------
 
 FightResult* FightResult::create(const rapidjson::Value& reply) {
-  auto* result = new FightResult();
-  if (!result->init(reply)) {
-    delete result;
-    return nullptr;
-  }
-  result->autorelease();
-  return result;
+  return engine::finishCreate(new FightResult(), [&reply](FightResult* r) { return r->init(reply); });
 }
 
 bool FightResult::init(const rapidjson::Value& reply) {

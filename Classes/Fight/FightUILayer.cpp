@@ -36,15 +36,7 @@ using TouchEventType = engine::ui::Widget::TouchEventType;
 // Set-up
 // ---------------------------------------------------------------------------
 
-FightUILayer* FightUILayer::create() {
-  auto* layer = new FightUILayer();
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
-  return layer;
-}
+FightUILayer* FightUILayer::create() { return engine::finishCreate(new FightUILayer(), &FightUILayer::init); }
 
 bool FightUILayer::init() {
   if (!loadHud()) return false;

@@ -33,13 +33,7 @@ bool GuideLayerHeroSortFunc(const HeroModel* a, const HeroModel* b) {
 // ---------------------------------------------------------------------------
 
 GuideFightLayer* GuideFightLayer::create() {
-  auto* layer = new GuideFightLayer();
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
-  return layer;
+  return engine::finishCreate(new GuideFightLayer(), &GuideFightLayer::init);
 }
 
 bool GuideFightLayer::init() {

@@ -5,15 +5,7 @@
 #include "View/UI/UIAuthorGuide.h"
 #include "engine/ui/Widget.h"
 
-GuideFightUI* GuideFightUI::create() {
-  auto* layer = new GuideFightUI();
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
-  return layer;
-}
+GuideFightUI* GuideFightUI::create() { return engine::finishCreate(new GuideFightUI(), &GuideFightUI::init); }
 
 bool GuideFightUI::init() {
   features_.guideHooks = false;

@@ -7,13 +7,7 @@
 #include "Sound/SoundManager.h"
 
 HeroAction* HeroAction::createWithName(const std::string& boneName) {
-  auto* action = new HeroAction();
-  if (!action->initWithName(boneName)) {
-    action->release();
-    return nullptr;
-  }
-  action->autorelease();
-  return action;
+  return engine::finishCreate(new HeroAction(), &HeroAction::initWithName, boneName);
 }
 
 bool HeroAction::initWithName(const std::string& boneName) {

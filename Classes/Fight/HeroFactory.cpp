@@ -23,34 +23,25 @@ HeroModel* HeroFactory::createModel(int heroId) {
   }
 }
 
-namespace {
-HeroModel* finish(HeroModel* unit, bool ok) {
-  if (!ok) {
-    unit->release();
-    return nullptr;
-  }
-  unit->autorelease();
-  return unit;
-}
-}  // namespace
-
 HeroModel* HeroFactory::createHero(int heroId) {
   const HeroPoolModel* record = HeroPool::getInstance()->getHero(heroId);
   if (!record) {
     Log::autoLog("HeroFactory::createHero: hero %d is not in the hero pool", heroId);
     return nullptr;
   }
-  HeroModel* unit = createModel(heroId);
-  bool ok = unit->init(heroId, record->star, record->level, record->color, kHeroTypeHero);
-  if (ok) unit->initHeroDamageData(heroId);
-  return finish(unit, ok);
+  return engine::finishCreate(createModel(heroId), [&](HeroModel* unit) {
+    if (!unit->init(heroId, record->star, record->level, record->color, kHeroTypeHero)) return false;
+    unit->initHeroDamageData(heroId);
+    return true;
+  });
 }
 
 HeroModel* HeroFactory::createMonster(int heroId, int star, int level, int color) {
-  HeroModel* unit = createModel(heroId);
-  bool ok = unit->init(heroId, star, level, color, kHeroTypeMonster);
-  if (ok) unit->initMonsterDamageData(heroId, star, level, color);
-  return finish(unit, ok);
+  return engine::finishCreate(createModel(heroId), [&](HeroModel* unit) {
+    if (!unit->init(heroId, star, level, color, kHeroTypeMonster)) return false;
+    unit->initMonsterDamageData(heroId, star, level, color);
+    return true;
+  });
 }
 
 HeroModel* HeroFactory::createEnermy(const HeroPoolModel* rivalHero) {
@@ -58,9 +49,10 @@ HeroModel* HeroFactory::createEnermy(const HeroPoolModel* rivalHero) {
     Log::autoLog("HeroFactory::createEnermy: no rival hero record");
     return nullptr;
   }
-  HeroModel* unit = createModel(rivalHero->heroId);
-  bool ok =
-      unit->init(rivalHero->heroId, rivalHero->star, rivalHero->level, rivalHero->color, kHeroTypeEnermy);
-  if (ok) unit->initEnermyDamageData(rivalHero);
-  return finish(unit, ok);
+  return engine::finishCreate(createModel(rivalHero->heroId), [&](HeroModel* unit) {
+    if (!unit->init(rivalHero->heroId, rivalHero->star, rivalHero->level, rivalHero->color, kHeroTypeEnermy))
+      return false;
+    unit->initEnermyDamageData(rivalHero);
+    return true;
+  });
 }

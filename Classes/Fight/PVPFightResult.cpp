@@ -6,13 +6,7 @@
 #include "engine/ui/Widget.h"
 
 PVPFightResult* PVPFightResult::create(bool win, const std::vector<int>& heroIds) {
-  auto* result = new PVPFightResult();
-  if (!result->initWithResult(win, heroIds)) {
-    delete result;
-    return nullptr;
-  }
-  result->autorelease();
-  return result;
+  return engine::finishCreate(new PVPFightResult(), &PVPFightResult::initWithResult, win, heroIds);
 }
 
 bool PVPFightResult::initWithResult(bool win, const std::vector<int>& ids) {

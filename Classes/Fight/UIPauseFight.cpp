@@ -8,15 +8,7 @@ namespace {
 constexpr const char* kLayout = "pause_battle.json";
 }
 
-UIPauseFight* UIPauseFight::create() {
-  auto* window = new UIPauseFight();
-  if (!window->init()) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
-}
+UIPauseFight* UIPauseFight::create() { return engine::finishCreate(new UIPauseFight(), &UIPauseFight::init); }
 
 bool UIPauseFight::init() {
   if (!engine::ui::Widget::init()) return false;

@@ -3,13 +3,9 @@
 const engine::Color3B EnchantEquipProperRow::kLabelColour(71, 71, 71);
 
 EnchantEquipProperRow* EnchantEquipProperRow::create(const EnchantEquipProperty& values) {
-  auto* row = new EnchantEquipProperRow();
-  if (!row->init() || !row->initWithValues(values)) {
-    delete row;
-    return nullptr;
-  }
-  row->autorelease();
-  return row;
+  return engine::finishCreate(new EnchantEquipProperRow(), [&values](EnchantEquipProperRow* row) {
+    return row->init() && row->initWithValues(values);
+  });
 }
 
 bool EnchantEquipProperRow::initWithValues(const EnchantEquipProperty& values) {

@@ -193,15 +193,12 @@ void work(std::shared_ptr<Shared> shared, Job job) {
 AssetsManager* AssetsManager::create(const std::string& packageUrl, const std::string& versionFileUrl,
                                      const std::string& storagePath, ErrorCallback onError,
                                      ProgressCallback onProgress, SuccessCallback onSuccess) {
-  auto* manager = new AssetsManager(packageUrl, versionFileUrl, storagePath);
-  if (!manager->init()) {
-    delete manager;
-    return nullptr;
-  }
+  AssetsManager* manager =
+      engine::finishCreate(new AssetsManager(packageUrl, versionFileUrl, storagePath), &AssetsManager::init);
+  if (!manager) return nullptr;
   manager->shared_->onError = std::move(onError);
   manager->shared_->onProgress = std::move(onProgress);
   manager->shared_->onSuccess = std::move(onSuccess);
-  manager->autorelease();
   return manager;
 }
 

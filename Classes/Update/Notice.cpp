@@ -17,15 +17,7 @@ constexpr const char* kLayout = "notice.json";
 constexpr float kTextMargin = 10;
 }  // namespace
 
-Notice* Notice::create() {
-  auto* window = new Notice();
-  if (!window->init()) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
-}
+Notice* Notice::create() { return engine::finishCreate(new Notice(), &Notice::init); }
 
 bool Notice::init() {
   if (!engine::ui::Widget::init()) return false;

@@ -12,15 +12,7 @@ namespace {
 constexpr const char* kLayout = "loading.json";
 }
 
-UIUpdate* UIUpdate::create() {
-  auto* screen = new UIUpdate();
-  if (!screen->init()) {
-    delete screen;
-    return nullptr;
-  }
-  screen->autorelease();
-  return screen;
-}
+UIUpdate* UIUpdate::create() { return engine::finishCreate(new UIUpdate(), &UIUpdate::init); }
 
 bool UIUpdate::init() {
   if (!engine::ui::Widget::init()) return false;

@@ -5,15 +5,7 @@
 #include "Update/AssetsManager.h"
 #include "Update/UpdateSettings.h"
 
-UpdateRes* UpdateRes::create() {
-  auto* node = new UpdateRes();
-  if (!node->init()) {
-    delete node;
-    return nullptr;
-  }
-  node->autorelease();
-  return node;
-}
+UpdateRes* UpdateRes::create() { return engine::finishCreate(new UpdateRes(), &UpdateRes::init); }
 
 void UpdateRes::start() {
   if (manager_ != nullptr) return;

@@ -8,13 +8,7 @@ namespace engine {
 namespace armature {
 
 Armature* Armature::create(const std::string& name) {
-  auto* a = new Armature();
-  if (!a->init(name)) {
-    delete a;
-    return nullptr;
-  }
-  a->autorelease();
-  return a;
+  return finishCreate(new Armature(), [&name](Armature* a) { return a->init(name); });
 }
 
 bool Armature::init(const std::string& name) {

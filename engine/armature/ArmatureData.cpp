@@ -3,9 +3,9 @@
 #include <json/json.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/base/Console.h"
+#include "engine/base/JsonFields.h"
 #include "engine/base/JsonText.h"
 #include "engine/base/ProcessReset.h"
 #include "engine/platform/FileUtils.h"
@@ -18,54 +18,11 @@ namespace {
 constexpr double kMaxFrameRate = 1000;
 constexpr double kMaxMovementScale = 100;
 
-class Parser {
+// The file's structure; field reads and messages come from FieldReader.
+class Parser : public json::FieldReader {
  public:
-  explicit Parser(std::string where) : where_(std::move(where)) {}
-  bool fail(const std::string& path, const std::string& what) {
-    if (error_.empty()) error_ = where_ + ": " + path + ": " + what;
-    return false;
-  }
-  const std::string& error() const { return error_; }
+  using FieldReader::FieldReader;
 
-  bool number(const Json::Value& o, const char* key, const std::string& path, float* out) {
-    if (!o.isMember(key)) return true;
-    const Json::Value& v = o[key];
-    if (!v.isNumeric() || v.isBool() || !std::isfinite(v.asDouble())) {
-      return fail(path, std::string("\"") + key + "\" must be a finite number");
-    }
-    *out = static_cast<float>(v.asDouble());
-    return true;
-  }
-  bool integer(const Json::Value& o, const char* key, const std::string& path, int* out, int lo, int hi) {
-    if (!o.isMember(key)) return true;
-    const Json::Value& v = o[key];
-    if (!v.isInt() || v.isBool() || v.asInt() < lo || v.asInt() > hi) {
-      return fail(path, std::string("\"") + key + "\" must be an integer in " + std::to_string(lo) + ".." +
-                            std::to_string(hi));
-    }
-    *out = v.asInt();
-    return true;
-  }
-  bool boolean(const Json::Value& o, const char* key, const std::string& path, bool* out) {
-    if (!o.isMember(key)) return true;
-    if (!o[key].isBool()) return fail(path, std::string("\"") + key + "\" must be true or false");
-    *out = o[key].asBool();
-    return true;
-  }
-  bool string(const Json::Value& o, const char* key, const std::string& path, std::string* out,
-              bool required) {
-    if (!o.isMember(key)) return required ? fail(path, std::string("missing \"") + key + "\"") : true;
-    if (!o[key].isString()) return fail(path, std::string("\"") + key + "\" must be a string");
-    *out = o[key].asString();
-    return true;
-  }
-  bool object(const Json::Value& v, const std::string& path) {
-    return v.isObject() || fail(path, "must be a JSON object");
-  }
-  bool array(const Json::Value& o, const char* key, const std::string& path) {
-    return !o.isMember(key) || o[key].isArray() ||
-           fail(path, std::string("\"") + key + "\" must be an array");
-  }
   bool pose(const Json::Value& o, const std::string& path, BonePose* p) {
     return number(o, "x", path, &p->x) && number(o, "y", path, &p->y) &&
            number(o, "rotation", path, &p->rotation) && number(o, "scaleX", path, &p->scaleX) &&
@@ -80,12 +37,12 @@ class Parser {
       const Json::Value& b = list[i];
       if (!object(b, path)) return false;
       BoneData bone;
-      if (!string(b, "name", path, &bone.name, true)) return false;
+      if (!string(b, "name", path, &bone.name, Presence::Required)) return false;
       if (bone.name.empty()) return fail(path, "a bone needs a name");
       path += " (\"" + bone.name + "\")";
       if (data->boneIndex(bone.name) >= 0) return fail(path, "duplicate bone name");
-      if (!string(b, "parent", path, &bone.parent, false) || !pose(b, path, &bone.pose) ||
-          !string(b, "display", path, &bone.display, false) ||
+      if (!string(b, "parent", path, &bone.parent) || !pose(b, path, &bone.pose) ||
+          !string(b, "display", path, &bone.display) ||
           !integer(b, "zOrder", path, &bone.zOrder, -100000, 100000) || !array(b, "colliders", path)) {
         return false;
       }
@@ -102,8 +59,7 @@ class Parser {
         if (verts.size() < 3) return fail(cpath, "a contour needs at least three vertices");
         ContourData contour;
         for (const auto& v : verts) {
-          if (!v.isArray() || v.size() != 2 || !v[0].isNumeric() || !v[1].isNumeric() || v[0].isBool() ||
-              v[1].isBool() || !std::isfinite(v[0].asDouble()) || !std::isfinite(v[1].asDouble())) {
+          if (!v.isArray() || v.size() != 2 || !isFiniteFloat(v[0]) || !isFiniteFloat(v[1])) {
             return fail(cpath, "every vertex must be [x, y] with finite numbers");
           }
           contour.vertices.push_back(
@@ -117,12 +73,11 @@ class Parser {
   }
 
   bool movement(const Json::Value& m, const std::string& at, const ArmatureData& arm, MovementData* mv) {
-    if (!object(m, at) || !string(m, "name", at, &mv->name, true)) return false;
+    if (!object(m, at) || !string(m, "name", at, &mv->name, Presence::Required)) return false;
     if (mv->name.empty()) return fail(at, "a movement needs a name");
     std::string path = at + " (\"" + mv->name + "\")";
-    if (!m.isMember("duration")) return fail(path, "missing \"duration\"");
-    if (!integer(m, "duration", path, &mv->duration, 1, 1000000) || !boolean(m, "loop", path, &mv->loop) ||
-        !integer(m, "durationTo", path, &mv->durationTo, 0, 100000) ||
+    if (!integer(m, "duration", path, &mv->duration, 1, 1000000, Presence::Required) ||
+        !boolean(m, "loop", path, &mv->loop) || !integer(m, "durationTo", path, &mv->durationTo, 0, 100000) ||
         !number(m, "scale", path, &mv->scale) || !array(m, "events", path)) {
       return false;
     }
@@ -133,11 +88,10 @@ class Parser {
       const Json::Value& e = m["events"][i];
       std::string epath = path + "/events[" + std::to_string(i) + "]";
       FrameEventData ev;
-      if (!object(e, epath) || !string(e, "name", epath, &ev.name, true) ||
-          !string(e, "bone", epath, &ev.bone, false))
+      if (!object(e, epath) || !string(e, "name", epath, &ev.name, Presence::Required) ||
+          !string(e, "bone", epath, &ev.bone))
         return false;
-      if (!e.isMember("frame")) return fail(epath, "missing \"frame\"");
-      if (!integer(e, "frame", epath, &ev.frame, 0, mv->duration - 1)) return false;
+      if (!integer(e, "frame", epath, &ev.frame, 0, mv->duration - 1, Presence::Required)) return false;
       if (!ev.bone.empty() && arm.boneIndex(ev.bone) < 0)
         return fail(epath, "unknown bone \"" + ev.bone + "\"");
       mv->events.push_back(std::move(ev));
@@ -159,8 +113,7 @@ class Parser {
           KeyFrame kf;
           kf.pose = arm.bones[index].pose;  // missing fields keep the set-up pose
           if (!object(keys[k], kpath)) return false;
-          if (!keys[k].isMember("frame")) return fail(kpath, "missing \"frame\"");
-          if (!integer(keys[k], "frame", kpath, &kf.frame, 0, mv->duration) ||
+          if (!integer(keys[k], "frame", kpath, &kf.frame, 0, mv->duration, Presence::Required) ||
               !pose(keys[k], kpath, &kf.pose)) {
             return false;
           }
@@ -174,10 +127,6 @@ class Parser {
     }
     return true;
   }
-
- private:
-  std::string where_;
-  std::string error_;
 };
 
 }  // namespace
@@ -217,13 +166,11 @@ std::shared_ptr<const ArmatureFileData> parseArmatureFile(const std::string& tex
   file->file = where;
   int version = 1;
   bool ok = p.object(doc, "document") && p.integer(doc, "version", "document", &version, 1, 1);
-  ok = ok && (doc.isMember("armature") || p.fail("document", "missing \"armature\"")) &&
-       p.object(doc["armature"], "armature") &&
-       p.string(doc["armature"], "name", "armature", &file->armature.name, true);
+  ok = ok && p.require(doc, "armature", "document") && p.object(doc["armature"], "armature") &&
+       p.string(doc["armature"], "name", "armature", &file->armature.name, Parser::Presence::Required);
   ok = ok && (!file->armature.name.empty() || p.fail("armature", "the armature needs a name"));
   ok = ok && p.bones(doc["armature"], &file->armature);
-  ok = ok && (doc.isMember("animation") || p.fail("document", "missing \"animation\"")) &&
-       p.object(doc["animation"], "animation") &&
+  ok = ok && p.require(doc, "animation", "document") && p.object(doc["animation"], "animation") &&
        p.number(doc["animation"], "frameRate", "animation", &file->animation.frameRate) &&
        p.array(doc["animation"], "movements", "animation");
   ok = ok && ((file->animation.frameRate > 0 && file->animation.frameRate <= kMaxFrameRate) ||

@@ -6,6 +6,8 @@
 
 #include <cassert>
 #include <cstddef>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -76,6 +78,33 @@ class PoolManager {
   void pop(AutoreleasePool* pool);
   std::vector<AutoreleasePool*> pools_;
 };
+
+// The end of every create(): `object` comes straight from `new` (one
+// reference, the creator's). Runs `init` on it with `args` (a member function
+// such as &Node::init, or any callable taking the object) and hands the object
+// to the autorelease pool; when the set-up fails, the creator's reference is
+// released (freeing the object unless its set-up retained it elsewhere) and
+// null is returned.
+template <class T, class Init, class... Args>
+T* finishCreate(T* object, Init&& init, Args&&... args) {
+  // Through Ref: a class may name a member of its own release or
+  // autorelease.
+  Ref* ref = object;
+  if (!std::invoke(std::forward<Init>(init), object, std::forward<Args>(args)...)) {
+    ref->release();
+    return nullptr;
+  }
+  ref->autorelease();
+  return object;
+}
+
+// For objects whose set-up cannot fail: hands `object` to the autorelease
+// pool and returns it with its own type.
+template <class T>
+T* finishCreate(T* object) {
+  static_cast<Ref*>(object)->autorelease();
+  return object;
+}
 
 // Retaining smart pointer: holds one reference for as long as it points at
 // the object. Construction from a raw pointer retains (the raw pointer keeps

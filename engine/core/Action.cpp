@@ -14,12 +14,6 @@ namespace {
 // counts as having reached the end, so completion lands on the exact frame.
 constexpr double kTimeEpsilon = 1e-6;
 
-template <class T>
-T* autoreleased(T* action) {
-  action->autorelease();
-  return action;
-}
-
 bool anyNull(const std::vector<FiniteTimeAction*>& actions) {
   return std::any_of(actions.begin(), actions.end(), [](FiniteTimeAction* a) { return a == nullptr; });
 }
@@ -89,7 +83,7 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
     total += a->getDurationExact();
   }
   s->duration_ = total;
-  return autoreleased(s);
+  return finishCreate(s);
 }
 
 Sequence::~Sequence() {
@@ -170,7 +164,7 @@ Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
     longest = std::max(longest, a->getDurationExact());
   }
   s->duration_ = longest;
-  return autoreleased(s);
+  return finishCreate(s);
 }
 
 Spawn::~Spawn() {
@@ -234,7 +228,7 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
   r->inner_ = action;
   r->times_ = times;
   r->duration_ = action->getDurationExact() * times;
-  return autoreleased(r);
+  return finishCreate(r);
 }
 
 Repeat::~Repeat() { inner_->release(); }
@@ -286,7 +280,7 @@ RepeatForever* RepeatForever::create(ActionInterval* action) {
   auto* r = new RepeatForever();
   action->retain();
   r->inner_ = action;
-  return autoreleased(r);
+  return finishCreate(r);
 }
 
 RepeatForever::~RepeatForever() { inner_->release(); }
@@ -328,7 +322,7 @@ Speed* Speed::create(ActionInterval* action, float speed) {
   action->retain();
   s->inner_ = action;
   s->speed_ = speed;
-  return autoreleased(s);
+  return finishCreate(s);
 }
 
 Speed::~Speed() { inner_->release(); }
@@ -354,9 +348,7 @@ void Speed::stop() {
 void Speed::step(float dt) { inner_->step(dt * speed_); }
 
 DelayTime* DelayTime::create(float duration) {
-  auto* d = new DelayTime();
-  d->initWithDuration(duration);
-  return autoreleased(d);
+  return finishCreate(new DelayTime(), &DelayTime::initWithDuration, duration);
 }
 
 DelayTime* DelayTime::clone() const {
@@ -370,9 +362,8 @@ DelayTime* DelayTime::clone() const {
 
 MoveBy* MoveBy::create(float duration, const Vec2& delta) {
   auto* m = new MoveBy();
-  m->initWithDuration(duration);
   m->delta_ = delta;
-  return autoreleased(m);
+  return finishCreate(m, &MoveBy::initWithDuration, duration);
 }
 
 MoveBy* MoveBy::clone() const {
@@ -398,9 +389,8 @@ void MoveBy::update(float t) {
 
 MoveTo* MoveTo::create(float duration, const Vec2& position) {
   auto* m = new MoveTo();
-  m->initWithDuration(duration);
   m->end_ = position;
-  return autoreleased(m);
+  return finishCreate(m, &MoveTo::initWithDuration, duration);
 }
 
 MoveTo* MoveTo::clone() const {
@@ -422,11 +412,10 @@ void MoveTo::update(float t) {
 
 JumpBy* JumpBy::create(float duration, const Vec2& delta, float height, int jumps) {
   auto* j = new JumpBy();
-  j->initWithDuration(duration);
   j->delta_ = delta;
   j->height_ = height;
   j->jumps_ = std::max(1, jumps);
-  return autoreleased(j);
+  return finishCreate(j, &JumpBy::initWithDuration, duration);
 }
 
 JumpBy* JumpBy::clone() const {
@@ -454,11 +443,10 @@ void JumpBy::update(float t) {
 
 JumpTo* JumpTo::create(float duration, const Vec2& position, float height, int jumps) {
   auto* j = new JumpTo();
-  j->initWithDuration(duration);
   j->end_ = position;
   j->height_ = height;
   j->jumps_ = std::max(1, jumps);
-  return autoreleased(j);
+  return finishCreate(j, &JumpTo::initWithDuration, duration);
 }
 
 JumpTo* JumpTo::clone() const {
@@ -479,10 +467,9 @@ ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, 
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
   auto* s = new ScaleTo();
-  s->initWithDuration(duration);
   s->endX_ = scaleX;
   s->endY_ = scaleY;
-  return autoreleased(s);
+  return finishCreate(s, &ScaleTo::initWithDuration, duration);
 }
 
 ScaleTo* ScaleTo::clone() const {
@@ -515,10 +502,9 @@ ScaleBy* ScaleBy::create(float duration, float scale) { return create(duration, 
 
 ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY) {
   auto* s = new ScaleBy();
-  s->initWithDuration(duration);
   s->factorX_ = scaleX;
   s->factorY_ = scaleY;
-  return autoreleased(s);
+  return finishCreate(s, &ScaleBy::initWithDuration, duration);
 }
 
 ScaleBy* ScaleBy::clone() const {
@@ -540,9 +526,8 @@ void ScaleBy::startWithTarget(Node* target) {
 
 RotateTo* RotateTo::create(float duration, float degrees) {
   auto* r = new RotateTo();
-  r->initWithDuration(duration);
   r->end_ = degrees;
-  return autoreleased(r);
+  return finishCreate(r, &RotateTo::initWithDuration, duration);
 }
 
 RotateTo* RotateTo::clone() const {
@@ -568,9 +553,8 @@ void RotateTo::update(float t) {
 
 RotateBy* RotateBy::create(float duration, float degrees) {
   auto* r = new RotateBy();
-  r->initWithDuration(duration);
   r->delta_ = degrees;
-  return autoreleased(r);
+  return finishCreate(r, &RotateBy::initWithDuration, duration);
 }
 
 RotateBy* RotateBy::clone() const {
@@ -594,9 +578,8 @@ void RotateBy::update(float t) {
 
 FadeTo* FadeTo::create(float duration, uint8_t opacity) {
   auto* f = new FadeTo();
-  f->initWithDuration(duration);
   f->to_ = opacity;
-  return autoreleased(f);
+  return finishCreate(f, &FadeTo::initWithDuration, duration);
 }
 
 FadeTo* FadeTo::clone() const {
@@ -618,9 +601,8 @@ void FadeTo::update(float t) {
 
 FadeIn* FadeIn::create(float duration) {
   auto* f = new FadeIn();
-  f->initWithDuration(duration);
   f->to_ = 255;
-  return autoreleased(f);
+  return finishCreate(f, &FadeIn::initWithDuration, duration);
 }
 
 FadeIn* FadeIn::clone() const {
@@ -632,9 +614,8 @@ FadeIn* FadeIn::clone() const {
 
 FadeOut* FadeOut::create(float duration) {
   auto* f = new FadeOut();
-  f->initWithDuration(duration);
   f->to_ = 0;
-  return autoreleased(f);
+  return finishCreate(f, &FadeOut::initWithDuration, duration);
 }
 
 FadeOut* FadeOut::clone() const {
@@ -646,9 +627,8 @@ FadeOut* FadeOut::clone() const {
 
 TintTo* TintTo::create(float duration, const Color3B& color) {
   auto* a = new TintTo();
-  a->initWithDuration(duration);
   a->to_ = color;
-  return autoreleased(a);
+  return finishCreate(a, &TintTo::initWithDuration, duration);
 }
 
 TintTo* TintTo::clone() const {
@@ -675,9 +655,8 @@ void TintTo::update(float t) {
 
 Blink* Blink::create(float duration, int times) {
   auto* b = new Blink();
-  b->initWithDuration(duration);
   b->times_ = std::max(1, times);
-  return autoreleased(b);
+  return finishCreate(b, &Blink::initWithDuration, duration);
 }
 
 Blink* Blink::clone() const {
@@ -714,7 +693,7 @@ void Blink::update(float t) {
 CallFunc* CallFunc::create(std::function<void()> fn) {
   auto* c = new CallFunc();
   c->fn_ = std::move(fn);
-  return autoreleased(c);
+  return finishCreate(c);
 }
 
 CallFunc* CallFunc::clone() const {
@@ -730,7 +709,7 @@ void CallFunc::update(float) {
 CallFuncN* CallFuncN::create(std::function<void(Node*)> fn) {
   auto* c = new CallFuncN();
   c->fn_ = std::move(fn);
-  return autoreleased(c);
+  return finishCreate(c);
 }
 
 CallFuncN* CallFuncN::clone() const {
@@ -746,7 +725,7 @@ void CallFuncN::update(float) {
 RemoveSelf* RemoveSelf::create(bool cleanup) {
   auto* r = new RemoveSelf();
   r->cleanup_ = cleanup;
-  return autoreleased(r);
+  return finishCreate(r);
 }
 
 RemoveSelf* RemoveSelf::clone() const {
@@ -759,19 +738,19 @@ void RemoveSelf::update(float) {
   if (target_) target_->removeFromParentAndCleanup(cleanup_);
 }
 
-Show* Show::create() { return autoreleased(new Show()); }
+Show* Show::create() { return finishCreate(new Show()); }
 Show* Show::clone() const { return create(); }
 void Show::update(float) {
   if (target_) target_->setVisible(true);
 }
 
-Hide* Hide::create() { return autoreleased(new Hide()); }
+Hide* Hide::create() { return finishCreate(new Hide()); }
 Hide* Hide::clone() const { return create(); }
 void Hide::update(float) {
   if (target_) target_->setVisible(false);
 }
 
-ToggleVisibility* ToggleVisibility::create() { return autoreleased(new ToggleVisibility()); }
+ToggleVisibility* ToggleVisibility::create() { return finishCreate(new ToggleVisibility()); }
 ToggleVisibility* ToggleVisibility::clone() const { return create(); }
 void ToggleVisibility::update(float) {
   if (target_) target_->setVisible(!target_->isVisible());
@@ -780,7 +759,7 @@ void ToggleVisibility::update(float) {
 Place* Place::create(const Vec2& position) {
   auto* p = new Place();
   p->position_ = position;
-  return autoreleased(p);
+  return finishCreate(p);
 }
 
 Place* Place::clone() const { return create(position_); }

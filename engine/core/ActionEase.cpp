@@ -72,13 +72,8 @@ void ActionEase::update(float t) {
 #define ENGINE_DEFINE_EASE_RATE(Name, formula)             \
   Name* Name::create(ActionInterval* action, float rate) { \
     auto* a = new Name();                                  \
-    if (!a->initWithAction(action)) {                      \
-      delete a;                                            \
-      return nullptr;                                      \
-    }                                                      \
     a->rate_ = rate;                                       \
-    a->autorelease();                                      \
-    return a;                                              \
+    return finishCreate(a, &Name::initWithAction, action); \
   }                                                        \
   Name* Name::clone() const {                              \
     auto* a = create(inner_->clone(), rate_);              \
@@ -96,24 +91,18 @@ ENGINE_DEFINE_EASE_RATE(EaseOut, std::pow(t, 1.0 / r))
 ENGINE_DEFINE_EASE_RATE(EaseInOut, t < 0.5 ? 0.5 * std::pow(2 * t, r) : 1.0 - 0.5 * std::pow(2 - 2 * t, r))
 #undef ENGINE_DEFINE_EASE_RATE
 
-#define ENGINE_DEFINE_EASE(Name, formula)      \
-  Name* Name::create(ActionInterval* action) { \
-    auto* a = new Name();                      \
-    if (!a->initWithAction(action)) {          \
-      delete a;                                \
-      return nullptr;                          \
-    }                                          \
-    a->autorelease();                          \
-    return a;                                  \
-  }                                            \
-  Name* Name::clone() const {                  \
-    auto* a = create(inner_->clone());         \
-    a->setTag(tag_);                           \
-    return a;                                  \
-  }                                            \
-  float Name::ease(float tf) const {           \
-    double t = tf;                             \
-    return static_cast<float>(formula);        \
+#define ENGINE_DEFINE_EASE(Name, formula)                           \
+  Name* Name::create(ActionInterval* action) {                      \
+    return finishCreate(new Name(), &Name::initWithAction, action); \
+  }                                                                 \
+  Name* Name::clone() const {                                       \
+    auto* a = create(inner_->clone());                              \
+    a->setTag(tag_);                                                \
+    return a;                                                       \
+  }                                                                 \
+  float Name::ease(float tf) const {                                \
+    double t = tf;                                                  \
+    return static_cast<float>(formula);                             \
   }
 
 ENGINE_DEFINE_EASE(EaseSineIn, 1.0 - std::cos(t * kPi / 2))
@@ -129,13 +118,8 @@ ENGINE_DEFINE_EASE(EaseBounceOut, bounceOut(t))
 #define ENGINE_DEFINE_EASE_ELASTIC(Name, formula)            \
   Name* Name::create(ActionInterval* action, float period) { \
     auto* a = new Name();                                    \
-    if (!a->initWithAction(action)) {                        \
-      delete a;                                              \
-      return nullptr;                                        \
-    }                                                        \
     a->period_ = period > 0.f ? period : 0.3f;               \
-    a->autorelease();                                        \
-    return a;                                                \
+    return finishCreate(a, &Name::initWithAction, action);   \
   }                                                          \
   Name* Name::clone() const {                                \
     auto* a = create(inner_->clone(), period_);              \

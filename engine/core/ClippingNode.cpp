@@ -67,10 +67,8 @@ void collectShapes(const Node* node, const AffineTransform& toDevice, Shapes* ou
 ClippingNode* ClippingNode::create() { return create(nullptr); }
 
 ClippingNode* ClippingNode::create(Node* stencil) {
-  auto* node = new ClippingNode();
-  node->init();
-  node->setStencil(stencil);
-  node->autorelease();
+  ClippingNode* node = finishCreate(new ClippingNode(), &ClippingNode::init);
+  if (node) node->setStencil(stencil);
   return node;
 }
 

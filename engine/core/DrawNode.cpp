@@ -106,12 +106,7 @@ void DrawNode::draw() {
   }
 }
 
-DrawNode* DrawNode::create() {
-  auto* node = new DrawNode();
-  node->init();
-  node->autorelease();
-  return node;
-}
+DrawNode* DrawNode::create() { return finishCreate(new DrawNode(), &DrawNode::init); }
 
 void DrawNode::drawDot(const Vec2& position, float radius, const Color4F& color) {
   DrawPrimitive p{DrawPrimitive::Kind::Dot, {position}};

@@ -30,10 +30,7 @@ void logMissingFontOnce(const std::string& font) {
 }  // namespace
 
 Label* Label::create() {
-  auto* l = new Label();
-  l->initWithFont(FontKind::SYSTEM, "", 12.f, "");
-  l->autorelease();
-  return l;
+  return finishCreate(new Label(), &Label::initWithFont, FontKind::SYSTEM, "", 12.f, "");
 }
 
 Label* Label::createWithBMFont(const std::string& fntPath, const std::string& text, TextHAlignment hAlignment,
@@ -41,9 +38,7 @@ Label* Label::createWithBMFont(const std::string& fntPath, const std::string& te
   auto* l = new Label();
   l->hAlignment_ = hAlignment;
   l->dimensions_.width = static_cast<float>(std::max(0, maxLineWidth));
-  l->initWithFont(FontKind::BMFONT, fntPath, 0.f, text);
-  l->autorelease();
-  return l;
+  return finishCreate(l, &Label::initWithFont, FontKind::BMFONT, fntPath, 0.f, text);
 }
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontPath, float fontSize,
@@ -52,9 +47,7 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontPath
   l->hAlignment_ = hAlignment;
   l->vAlignment_ = vAlignment;
   l->dimensions_ = dimensions;
-  l->initWithFont(FontKind::TTF, fontPath, fontSize, text);
-  l->autorelease();
-  return l;
+  return finishCreate(l, &Label::initWithFont, FontKind::TTF, fontPath, fontSize, text);
 }
 
 Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
@@ -64,9 +57,7 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
   l->hAlignment_ = hAlignment;
   l->vAlignment_ = vAlignment;
   l->dimensions_ = dimensions;
-  l->initWithFont(FontKind::SYSTEM, font, fontSize, text);
-  l->autorelease();
-  return l;
+  return finishCreate(l, &Label::initWithFont, FontKind::SYSTEM, font, fontSize, text);
 }
 
 Label::~Label() = default;

@@ -29,15 +29,7 @@ void forEachChildSafely(const std::vector<Node*>& children, Fn fn) {
 
 }  // namespace
 
-Node* Node::create() {
-  auto* node = new Node();
-  if (!node->init()) {
-    delete node;
-    return nullptr;
-  }
-  node->autorelease();
-  return node;
-}
+Node* Node::create() { return finishCreate(new Node(), &Node::init); }
 
 Node::Node() {
   auto* director = Director::getInstance();

@@ -14,12 +14,12 @@ ProgressTimer* ProgressTimer::create(Sprite* sprite) {
     log("ProgressTimer::create: null sprite");
     return nullptr;
   }
-  auto* p = new ProgressTimer();
-  p->init();
-  p->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-  p->setSprite(sprite);
-  p->autorelease();
-  return p;
+  return finishCreate(new ProgressTimer(), [sprite](ProgressTimer* p) {
+    if (!p->init()) return false;
+    p->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    p->setSprite(sprite);
+    return true;
+  });
 }
 
 ProgressTimer::~ProgressTimer() {
@@ -123,10 +123,8 @@ void ProgressTimer::draw() {
 
 ProgressTo* ProgressTo::create(float duration, float percent) {
   auto* a = new ProgressTo();
-  a->initWithDuration(duration);
   a->to_ = percent;
-  a->autorelease();
-  return a;
+  return finishCreate(a, &ProgressTo::initWithDuration, duration);
 }
 
 ProgressTo* ProgressTo::clone() const {
@@ -153,11 +151,9 @@ void ProgressTo::update(float t) {
 
 ProgressFromTo* ProgressFromTo::create(float duration, float fromPercent, float toPercent) {
   auto* a = new ProgressFromTo();
-  a->initWithDuration(duration);
   a->from_ = fromPercent;
   a->to_ = toPercent;
-  a->autorelease();
-  return a;
+  return finishCreate(a, &ProgressFromTo::initWithDuration, duration);
 }
 
 ProgressFromTo* ProgressFromTo::clone() const {

@@ -16,8 +16,7 @@ RenderView* RenderView::createWithRect(const std::string& viewName, const Rect& 
   view->viewName_ = viewName;
   view->frameSize_ = rect.size;
   view->viewPort_ = Rect(0, 0, rect.size.width, rect.size.height);
-  view->autorelease();
-  return view;
+  return finishCreate(view);
 }
 
 void RenderView::setFrameSize(float width, float height) {

@@ -4,24 +4,8 @@
 #include "engine/renderer/Renderer.h"
 
 namespace engine {
-namespace {
 
-template <class T>
-T* finish(T* node, bool ok) {
-  if (!ok) {
-    delete node;
-    return nullptr;
-  }
-  node->autorelease();
-  return node;
-}
-
-}  // namespace
-
-Scene* Scene::create() {
-  auto* s = new Scene();
-  return finish(s, s->init());
-}
+Scene* Scene::create() { return finishCreate(new Scene(), &Scene::init); }
 
 bool Scene::init() {
   setIgnoreAnchorPointForPosition(true);
@@ -30,10 +14,7 @@ bool Scene::init() {
   return true;
 }
 
-Layer* Layer::create() {
-  auto* l = new Layer();
-  return finish(l, l->init());
-}
+Layer* Layer::create() { return finishCreate(new Layer(), &Layer::init); }
 
 bool Layer::init() {
   setIgnoreAnchorPointForPosition(true);
@@ -42,10 +23,7 @@ bool Layer::init() {
   return true;
 }
 
-LayerColor* LayerColor::create() {
-  auto* l = new LayerColor();
-  return finish(l, l->init());
-}
+LayerColor* LayerColor::create() { return finishCreate(new LayerColor(), &LayerColor::init); }
 
 LayerColor* LayerColor::create(const Color4B& color) {
   Size s = Director::getInstance()->getWinSize();
@@ -53,8 +31,7 @@ LayerColor* LayerColor::create(const Color4B& color) {
 }
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
-  auto* l = new LayerColor();
-  return finish(l, l->initWithColor(color, width, height));
+  return finishCreate(new LayerColor(), &LayerColor::initWithColor, color, width, height);
 }
 
 bool LayerColor::init() {

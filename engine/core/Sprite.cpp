@@ -63,21 +63,10 @@ bool Sprite::readImageSize(const std::string& fullPath, Size* size) {
   return false;
 }
 
-Sprite* Sprite::create() {
-  auto* s = new Sprite();
-  s->init();
-  s->autorelease();
-  return s;
-}
+Sprite* Sprite::create() { return finishCreate(new Sprite(), &Sprite::init); }
 
 Sprite* Sprite::create(const std::string& filename) {
-  auto* s = new Sprite();
-  if (!s->initWithFile(filename)) {
-    delete s;
-    return nullptr;
-  }
-  s->autorelease();
-  return s;
+  return finishCreate(new Sprite(), &Sprite::initWithFile, filename);
 }
 
 Sprite* Sprite::create(const std::string& filename, const Rect& rect) {

@@ -26,8 +26,7 @@ void collectDrawOrder(Node* node, std::vector<Node*>* out) {
 Touch* Touch::create(int id, const Vec2& location) {
   auto* t = new Touch();
   t->setTouchInfo(id, location);
-  t->autorelease();
-  return t;
+  return finishCreate(t);
 }
 
 void Touch::setTouchInfo(int id, const Vec2& location) {
@@ -41,16 +40,10 @@ void Touch::setTouchInfo(int id, const Vec2& location) {
 }
 
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
-  auto* l = new EventListenerTouchOneByOne();
-  l->autorelease();
-  return l;
+  return finishCreate(new EventListenerTouchOneByOne());
 }
 
-EventListenerKeyboard* EventListenerKeyboard::create() {
-  auto* l = new EventListenerKeyboard();
-  l->autorelease();
-  return l;
-}
+EventListenerKeyboard* EventListenerKeyboard::create() { return finishCreate(new EventListenerKeyboard()); }
 
 EventDispatcher* EventDispatcher::getInstance() {
   static EventDispatcher* instance = new EventDispatcher();  // lives for the process

@@ -25,7 +25,11 @@ Application::~Application() {
 Application* Application::getInstance() { return g_instance; }
 
 void Application::enterBackground() {
-  if (inBackground_) return;
+  if (inBackground_) {
+    log("Application: already in the background");
+    return;
+  }
+  log("Application: entering the background");
   inBackground_ = true;
   applicationDidEnterBackground();
   // Whatever the program changed should survive being killed in background.
@@ -33,7 +37,11 @@ void Application::enterBackground() {
 }
 
 void Application::enterForeground() {
-  if (!inBackground_) return;
+  if (!inBackground_) {
+    log("Application: already in the foreground");
+    return;
+  }
+  log("Application: back in the foreground");
   inBackground_ = false;
   applicationWillEnterForeground();
 }

@@ -129,18 +129,22 @@ std::optional<std::string> FileUtils::getStringFromFile(const std::string& filen
   return readFile(full);
 }
 
+std::string FileUtils::defaultWritablePath() {
+  std::string path = envOr("VELTO_WRITABLE_PATH", "");
+  if (path.empty()) {
+    std::string xdg = envOr("XDG_DATA_HOME", "");
+    if (!xdg.empty()) {
+      path = withSlash(xdg) + "velto/";
+    } else {
+      path = withSlash(envOr("HOME", "/tmp")) + ".local/share/velto/";
+    }
+  }
+  return withSlash(path);
+}
+
 std::string FileUtils::getWritablePath() const {
   if (writablePath_.empty()) {
-    std::string path = envOr("VELTO_WRITABLE_PATH", "");
-    if (path.empty()) {
-      std::string xdg = envOr("XDG_DATA_HOME", "");
-      if (!xdg.empty()) {
-        path = withSlash(xdg) + "velto/";
-      } else {
-        path = withSlash(envOr("HOME", "/tmp")) + ".local/share/velto/";
-      }
-    }
-    writablePath_ = withSlash(path);
+    writablePath_ = defaultWritablePath();
     createDirectories(writablePath_);
   }
   return writablePath_;

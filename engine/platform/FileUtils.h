@@ -49,6 +49,8 @@ class FileUtils {
   // in "/"; created on first use.
   std::string getWritablePath() const;
   void setWritablePath(const std::string& path);
+  // That default, without creating it.
+  static std::string defaultWritablePath();
 
   // Creates the directory and its missing parents (mode 0755). True when it
   // exists afterwards.

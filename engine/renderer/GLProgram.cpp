@@ -86,8 +86,7 @@ GLProgram* GLProgram::createWithByteArrays(const char* vertexSource, const char*
   auto* p = new GLProgram();
   p->vertexSource_ = vertexSource;
   p->fragmentSource_ = fragmentSource;
-  p->autorelease();
-  return p;
+  return finishCreate(p);
 }
 
 void GLProgram::bindAttribLocation(const std::string& attributeName, unsigned int index) {

@@ -6,15 +6,7 @@
 namespace engine {
 namespace ui {
 
-Button* Button::create() {
-  auto* b = new Button();
-  if (!b->init()) {
-    delete b;
-    return nullptr;
-  }
-  b->autorelease();
-  return b;
-}
+Button* Button::create() { return finishCreate(new Button(), &Button::init); }
 
 Button* Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled) {
   Button* b = create();

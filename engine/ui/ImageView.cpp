@@ -6,18 +6,7 @@
 namespace engine {
 namespace ui {
 
-template <class T>
-static T* make() {
-  auto* w = new T();
-  if (!w->init()) {
-    delete w;
-    return nullptr;
-  }
-  w->autorelease();
-  return w;
-}
-
-ImageView* ImageView::create() { return make<ImageView>(); }
+ImageView* ImageView::create() { return finishCreate(new ImageView(), &ImageView::init); }
 
 ImageView* ImageView::create(const std::string& image) {
   ImageView* v = create();
@@ -55,7 +44,7 @@ void ImageView::copySpecialProperties(Widget* model) {
   }
 }
 
-LoadingBar* LoadingBar::create() { return make<LoadingBar>(); }
+LoadingBar* LoadingBar::create() { return finishCreate(new LoadingBar(), &LoadingBar::init); }
 
 LoadingBar* LoadingBar::create(const std::string& image, float percentage) {
   LoadingBar* b = create();
@@ -115,7 +104,7 @@ void LoadingBar::copySpecialProperties(Widget* model) {
   direction_ = b->direction_;
 }
 
-CheckBox* CheckBox::create() { return make<CheckBox>(); }
+CheckBox* CheckBox::create() { return finishCreate(new CheckBox(), &CheckBox::init); }
 
 CheckBox* CheckBox::create(const std::string& box, const std::string& boxSelected, const std::string& cross,
                            const std::string& boxDisabled) {

@@ -5,15 +5,7 @@
 namespace engine {
 namespace ui {
 
-Layout* Layout::create() {
-  auto* l = new Layout();
-  if (!l->init()) {
-    delete l;
-    return nullptr;
-  }
-  l->autorelease();
-  return l;
-}
+Layout* Layout::create() { return finishCreate(new Layout(), &Layout::init); }
 
 bool Layout::init() {
   if (!Widget::init()) return false;

@@ -2,13 +2,12 @@
 // the first error stops the parse with a message naming the widget path.
 #include <json/json.h>
 
-#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 
 #include "engine/base/Console.h"
+#include "engine/base/JsonFields.h"
 #include "engine/base/JsonText.h"
 #include "engine/ui/LayoutData.h"
 
@@ -94,79 +93,18 @@ const std::set<std::string>& typeKeys(WidgetType t) {
   return table->at(t);
 }
 
-class Parser {
+// The layout's structure; field reads and messages come from FieldReader.
+class Parser : public json::FieldReader {
  public:
-  explicit Parser(std::string where) : where_(std::move(where)) {}
+  using FieldReader::FieldReader;
 
-  bool fail(const std::string& path, const std::string& what) {
-    if (error_.empty()) error_ = where_ + ": " + path + ": " + what;
-    return false;
-  }
-  const std::string& error() const { return error_; }
-
-  bool number(const Json::Value& obj, const char* key, const std::string& path, float* out) {
-    if (!obj.isMember(key)) return true;
-    const Json::Value& v = obj[key];
-    if (!v.isNumeric() || v.isBool()) return fail(path, std::string("\"") + key + "\" must be a number");
-    double d = v.asDouble();
-    if (!std::isfinite(d)) return fail(path, std::string("\"") + key + "\" must be finite");
-    *out = static_cast<float>(d);
-    return true;
-  }
-  bool integer(const Json::Value& obj, const char* key, const std::string& path, int* out, int lo, int hi) {
-    if (!obj.isMember(key)) return true;
-    const Json::Value& v = obj[key];
-    if (!v.isNumeric() || v.isBool() || !v.isIntegral() || !v.isInt()) {
-      return fail(path, std::string("\"") + key + "\" must be an integer");
-    }
-    int i = v.asInt();
-    if (i < lo || i > hi) {
-      return fail(
-          path, std::string("\"") + key + "\" must lie in " + std::to_string(lo) + ".." + std::to_string(hi));
-    }
-    *out = i;
-    return true;
-  }
-  bool boolean(const Json::Value& obj, const char* key, const std::string& path, bool* out) {
-    if (!obj.isMember(key)) return true;
-    const Json::Value& v = obj[key];
-    if (!v.isBool()) return fail(path, std::string("\"") + key + "\" must be true or false");
-    *out = v.asBool();
-    return true;
-  }
-  bool string(const Json::Value& obj, const char* key, const std::string& path, std::string* out) {
-    if (!obj.isMember(key)) return true;
-    const Json::Value& v = obj[key];
-    if (!v.isString()) return fail(path, std::string("\"") + key + "\" must be a string");
-    *out = v.asString();
-    return true;
-  }
-  // [a, b] of numbers
-  bool pair(const Json::Value& obj, const char* key, const std::string& path, float* a, float* b,
-            bool* given) {
-    if (!obj.isMember(key)) return true;
-    const Json::Value& v = obj[key];
-    if (!v.isArray() || v.size() != 2 || !v[0].isNumeric() || !v[1].isNumeric() || v[0].isBool() ||
-        v[1].isBool()) {
-      return fail(path, std::string("\"") + key + "\" must be an array of two numbers");
-    }
-    double x = v[0].asDouble(), y = v[1].asDouble();
-    if (!std::isfinite(x) || !std::isfinite(y))
-      return fail(path, std::string("\"") + key + "\" must be finite");
-    *a = static_cast<float>(x);
-    *b = static_cast<float>(y);
-    if (given) *given = true;
-    return true;
-  }
-  // [x, y, w, h] of numbers, none negative
+  // [x, y, w, h] of finite numbers, none negative
   bool insets(const Json::Value& obj, const char* key, const std::string& path, float (&out)[4]) {
     if (!obj.isMember(key)) return true;
     const Json::Value& v = obj[key];
     bool ok = v.isArray() && v.size() == 4;
-    for (Json::ArrayIndex i = 0; ok && i < 4; ++i) {
-      ok = v[i].isNumeric() && !v[i].isBool() && std::isfinite(v[i].asDouble()) && v[i].asDouble() >= 0;
-    }
-    if (!ok) return fail(path, std::string("\"") + key + "\" must be [x, y, width, height], none negative");
+    for (Json::ArrayIndex i = 0; ok && i < 4; ++i) ok = isFiniteFloat(v[i]) && v[i].asDouble() >= 0;
+    if (!ok) return fail(path, quoted(key) + " must be [x, y, width, height], none negative");
     for (Json::ArrayIndex i = 0; i < 4; ++i) out[i] = static_cast<float>(v[i].asDouble());
     return true;
   }
@@ -177,43 +115,19 @@ class Parser {
     for (Json::ArrayIndex i = 0; ok && i < 3; ++i) {
       ok = v[i].isInt() && !v[i].isBool() && v[i].asInt() >= 0 && v[i].asInt() <= 255;
     }
-    if (!ok) return fail(path, std::string("\"") + key + "\" must be [r, g, b] with integers 0..255");
+    if (!ok) return fail(path, quoted(key) + " must be [r, g, b] with integers 0..255");
     out->r = static_cast<uint8_t>(v[0].asInt());
     out->g = static_cast<uint8_t>(v[1].asInt());
     out->b = static_cast<uint8_t>(v[2].asInt());
     if (given) *given = true;
     return true;
   }
-  bool byte(const Json::Value& obj, const char* key, const std::string& path, uint8_t* out) {
-    int i = *out;
-    if (!integer(obj, key, path, &i, 0, 255)) return false;
-    *out = static_cast<uint8_t>(i);
-    return true;
-  }
-  template <class E, size_t N>
-  bool choice(const Json::Value& obj, const char* key, const std::string& path,
-              const std::pair<const char*, E> (&opts)[N], E* out) {
-    if (!obj.isMember(key)) return true;
-    const Json::Value& v = obj[key];
-    std::string all;
-    if (v.isString()) {
-      for (const auto& o : opts) {
-        if (v.asString() == o.first) {
-          *out = o.second;
-          return true;
-        }
-      }
-    }
-    for (const auto& o : opts) all += std::string(all.empty() ? "" : ", ") + "\"" + o.first + "\"";
-    return fail(path, std::string("\"") + key + "\" must be one of " + all);
-  }
 
   bool widget(const Json::Value& obj, const std::string& path, int depth, WidgetData* w) {
     if (depth > 64) return fail(path, "widgets nested deeper than 64 levels");
     if (!obj.isObject()) return fail(path, "a widget must be a JSON object");
     std::string typeName;
-    if (!obj.isMember("type")) return fail(path, "missing \"type\"");
-    if (!string(obj, "type", path, &typeName)) return false;
+    if (!string(obj, "type", path, &typeName, Presence::Required)) return false;
     bool known = false;
     for (const auto& t : kTypes) {
       if (typeName == t.name) {
@@ -228,7 +142,7 @@ class Parser {
     const std::set<std::string>& own = typeKeys(w->type);
     for (const auto& key : obj.getMemberNames()) {
       if (!commonKeys().count(key) && !own.count(key)) {
-        log("LayoutReader: %s: %s: ignoring unknown key \"%s\" for a %s", where_.c_str(), here.c_str(),
+        log("LayoutReader: %s: %s: ignoring unknown key \"%s\" for a %s", where().c_str(), here.c_str(),
             key.c_str(), typeName.c_str());
       }
     }
@@ -275,7 +189,7 @@ class Parser {
 
     if (obj.isMember("children")) {
       const Json::Value& kids = obj["children"];
-      if (!kids.isArray()) return fail(here, "\"children\" must be an array");
+      if (!array(obj, "children", here)) return false;
       w->children.resize(kids.size());
       for (Json::ArrayIndex i = 0; i < kids.size(); ++i) {
         if (!widget(kids[i], here + "/children[" + std::to_string(i) + "]", depth + 1, &w->children[i]))
@@ -344,7 +258,8 @@ class Parser {
       case WidgetType::LoadingBar:
         ok = string(obj, "image", here, &w->image) && number(obj, "percent", here, &w->percent) &&
              choice(obj, "direction", here, bars, &w->barDirection);
-        if (ok && (w->percent < 0 || w->percent > 100)) return fail(here, "\"percent\" must lie in 0..100");
+        if (ok && (w->percent < 0 || w->percent > 100))
+          return fail(here, "\"percent\" must be a number in 0..100");
         return ok;
       case WidgetType::ScrollView:
         return choice(obj, "direction", here, scrolls, &w->direction) &&
@@ -369,10 +284,6 @@ class Parser {
         return true;
     }
   }
-
- private:
-  std::string where_;
-  std::string error_;
 };
 
 }  // namespace
@@ -406,11 +317,7 @@ std::shared_ptr<const LayoutData> parseLayout(const std::string& text, const std
          p.number(doc, "designHeight", "document", &layout->designHeight);
   }
   if (ok) {
-    if (!doc.isMember("root")) {
-      ok = p.fail("document", "missing \"root\" widget");
-    } else {
-      ok = p.widget(doc["root"], "root", 0, &layout->root);
-    }
+    ok = p.require(doc, "root", "document") && p.widget(doc["root"], "root", 0, &layout->root);
   }
   if (!ok) {
     if (error) *error = p.error();

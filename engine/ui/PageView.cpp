@@ -14,15 +14,7 @@ namespace {
 const char* const kSlideKey = "PageView.slide";
 }  // namespace
 
-PageView* PageView::create() {
-  auto* v = new PageView();
-  if (!v->init()) {
-    delete v;
-    return nullptr;
-  }
-  v->autorelease();
-  return v;
-}
+PageView* PageView::create() { return finishCreate(new PageView(), &PageView::init); }
 
 bool PageView::init() {
   if (!Layout::init()) return false;

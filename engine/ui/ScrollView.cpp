@@ -12,15 +12,7 @@ namespace {
 const char* const kAutoScrollKey = "ScrollView.autoScroll";
 }  // namespace
 
-ScrollView* ScrollView::create() {
-  auto* v = new ScrollView();
-  if (!v->init()) {
-    delete v;
-    return nullptr;
-  }
-  v->autorelease();
-  return v;
-}
+ScrollView* ScrollView::create() { return finishCreate(new ScrollView(), &ScrollView::init); }
 
 bool ScrollView::init() {
   if (!Layout::init()) return false;
@@ -244,15 +236,7 @@ void ScrollView::copyClonedWidgetChildren(Widget* model) {
 
 // --- ListView -----------------------------------------------------------------
 
-ListView* ListView::create() {
-  auto* v = new ListView();
-  if (!v->init()) {
-    delete v;
-    return nullptr;
-  }
-  v->autorelease();
-  return v;
-}
+ListView* ListView::create() { return finishCreate(new ListView(), &ListView::init); }
 
 bool ListView::init() {
   if (!ScrollView::init()) return false;

@@ -6,15 +6,7 @@
 namespace engine {
 namespace ui {
 
-Text* Text::create() {
-  auto* t = new Text();
-  if (!t->init()) {
-    delete t;
-    return nullptr;
-  }
-  t->autorelease();
-  return t;
-}
+Text* Text::create() { return finishCreate(new Text(), &Text::init); }
 
 Text* Text::create(const std::string& text, const std::string& font, float fontSize) {
   Text* t = create();
@@ -89,15 +81,7 @@ void Text::copySpecialProperties(Widget* model) {
   vAlign_ = t->vAlign_;
 }
 
-TextBMFont* TextBMFont::create() {
-  auto* t = new TextBMFont();
-  if (!t->init()) {
-    delete t;
-    return nullptr;
-  }
-  t->autorelease();
-  return t;
-}
+TextBMFont* TextBMFont::create() { return finishCreate(new TextBMFont(), &TextBMFont::init); }
 
 TextBMFont* TextBMFont::create(const std::string& text, const std::string& fntFile) {
   TextBMFont* t = create();

@@ -10,15 +10,7 @@ TextField*& TextField::attached() {
   return field;
 }
 
-TextField* TextField::create() {
-  auto* t = new TextField();
-  if (!t->init()) {
-    delete t;
-    return nullptr;
-  }
-  t->autorelease();
-  return t;
-}
+TextField* TextField::create() { return finishCreate(new TextField(), &TextField::init); }
 
 TextField* TextField::create(const std::string& placeholder, const std::string& font, float fontSize) {
   TextField* t = create();

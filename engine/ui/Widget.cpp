@@ -7,15 +7,7 @@
 namespace engine {
 namespace ui {
 
-Widget* Widget::create() {
-  auto* w = new Widget();
-  if (!w->init()) {
-    delete w;
-    return nullptr;
-  }
-  w->autorelease();
-  return w;
-}
+Widget* Widget::create() { return finishCreate(new Widget(), &Widget::init); }
 
 Widget::Widget() = default;
 

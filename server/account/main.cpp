@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "App/CommandLine.h"
 #include "App/Log.h"
 #include "account/AccountService.h"
 #include "common/StopSignals.h"
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
   vserver::AccountConfig config;
   std::string serversFile;
   std::string failure = "none";
-  CLI::App app{"velto reference account service"};
+  CLI::App app{"velto reference account service", "velto-account"};
   app.add_option("--address", config.address, "listen address")->capture_default_str();
   app.add_option("--port", config.port, "listen port (0: any free port)")
       ->capture_default_str()
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
   app.add_option("--failure-delay-ms", config.failureDelayMs, "delay of the delay failure mode")
       ->capture_default_str()
       ->check(CLI::Range(0, 600000));
-  CLI11_PARSE(app, argc, argv);
+  if (int status = cmdline::parse(app, argc, argv); status != cmdline::kContinue) return status;
 
   if (!vserver::parseFailureMode(failure, &config.failure)) {
     std::fprintf(stderr, "velto-account: unknown --failure \"%s\"\n", failure.c_str());

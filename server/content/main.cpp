@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "App/CommandLine.h"
 #include "App/Log.h"
 #include "Update/PackageFormat.h"
 #include "content/ContentServer.h"
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
   vserver::ContentServerConfig config;
   config.port = PackageFormat::kDefaultContentPort;
   std::vector<std::string> failures;
-  CLI::App app{"velto reference content server"};
+  CLI::App app{"velto reference content server", "velto-content"};
   app.add_option("--root", config.root,
                  "the content folder (velto/part_version.txt, velto/<v>_velto.zip, ...)")
       ->required()
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
   app.add_option("--address", config.address, "listen address")->capture_default_str();
   app.add_option("--port", config.port, "listen port (0: any free port)")->capture_default_str();
   app.add_option("--fail", failures, "PATH=MODE: answer PATH with 404, 500, stall, cut, endless or nolength");
-  CLI11_PARSE(app, argc, argv);
+  if (int status = cmdline::parse(app, argc, argv); status != cmdline::kContinue) return status;
 
   sigset_t set;
   sigemptyset(&set);

@@ -164,14 +164,22 @@ bool PlayerStore::exec(const char* sql) {
 // Opening and the schema
 // ---------------------------------------------------------------------------
 
-bool PlayerStore::openFile(const std::string& dir, bool create) {
+bool PlayerStore::openFile(const std::string& dir, OpenMode mode) {
   if (dir.empty()) {
     Log::autoLog("PlayerStore: no data directory given");
     return false;
   }
-  if (create) ::mkdir(dir.c_str(), 0700);
+  if (mode == OpenMode::Create) ::mkdir(dir.c_str(), 0700);
   const std::string path = dir + "/" + kFileName;
-  const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
+  struct stat st;
+  if (mode == OpenMode::ReadOnly && (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))) {
+    Log::autoLog("PlayerStore: no server data %s", path.c_str());
+    return false;
+  }
+  const int access = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY
+                     : mode == OpenMode::Create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                                : SQLITE_OPEN_READWRITE;
+  const int flags = access | SQLITE_OPEN_NOMUTEX;
   if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
     Log::autoLog("PlayerStore: cannot open %s: %s", path.c_str(),
                  db_ ? sqlite3_errmsg(db_) : "out of memory");
@@ -180,6 +188,7 @@ bool PlayerStore::openFile(const std::string& dir, bool create) {
     return false;
   }
   sqlite3_busy_timeout(db_, 5000);
+  if (mode == OpenMode::ReadOnly) return true;  // the server that writes it set it up
   if (!exec("PRAGMA synchronous=NORMAL") || !exec("PRAGMA foreign_keys=ON")) {
     close();
     return false;
@@ -215,7 +224,7 @@ bool PlayerStore::createSchema() {
 }
 
 bool PlayerStore::open(const std::string& dir) {
-  const bool opened = openFile(dir, true);
+  const bool opened = openFile(dir, OpenMode::Create);
   if (!opened || sqlite3_db_readonly(db_, "main") == 1 || !createSchema()) {
     Log::autoLog("PlayerStore: %s/%s cannot be written (%s); not starting", dir.c_str(), kFileName,
                  opened ? sqlite3_errmsg(db_) : "see above");
@@ -225,7 +234,9 @@ bool PlayerStore::open(const std::string& dir) {
   return true;
 }
 
-bool PlayerStore::connect(const std::string& dir) { return openFile(dir, false); }
+bool PlayerStore::connect(const std::string& dir) { return openFile(dir, OpenMode::Existing); }
+
+bool PlayerStore::openReadOnly(const std::string& dir) { return openFile(dir, OpenMode::ReadOnly); }
 
 // ---------------------------------------------------------------------------
 // Transactions

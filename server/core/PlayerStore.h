@@ -53,6 +53,10 @@ class PlayerStore {
   bool open(const std::string& dir);
   // Another connection to the database `open` prepared.
   bool connect(const std::string& dir);
+  // A read-only connection for tools that look at a server's data: creates
+  // nothing (no folder, no file, no schema) and fails, logged, when the
+  // database is not there.
+  bool openReadOnly(const std::string& dir);
   bool isOpen() const { return db_ != nullptr; }
 
   bool beginRead();   // a consistent snapshot for reading
@@ -113,7 +117,8 @@ class PlayerStore {
 
  private:
   bool exec(const char* sql);
-  bool openFile(const std::string& dir, bool create);
+  enum class OpenMode { Create, Existing, ReadOnly };
+  bool openFile(const std::string& dir, OpenMode mode);
   bool createSchema();
   void close();
   // The statement of `sql` (a string literal), prepared once per connection.

@@ -128,14 +128,14 @@ inline void writeFixtureArt() {
 class TestBattleLayer : public engine::Node, public FightLayerDelegate, public FightUIDelegate {
  public:
   static TestBattleLayer* create() {
-    auto* layer = new TestBattleLayer();
-    layer->init();
-    layer->effectLayer = engine::Node::create();
-    layer->coreSkillLayer = engine::Node::create();
-    layer->addChild(layer->effectLayer, 2);
-    layer->addChild(layer->coreSkillLayer, 4);
-    layer->autorelease();
-    return layer;
+    return engine::finishCreate(new TestBattleLayer(), [](TestBattleLayer* layer) {
+      if (!layer->init()) return false;
+      layer->effectLayer = engine::Node::create();
+      layer->coreSkillLayer = engine::Node::create();
+      layer->addChild(layer->effectLayer, 2);
+      layer->addChild(layer->coreSkillLayer, 4);
+      return true;
+    });
   }
 
   // Places a unit; the left side (heroes) faces right, the right side left.

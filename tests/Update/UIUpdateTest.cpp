@@ -24,6 +24,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "support/ChildProcess.h"
 #include "support/TestEnv.h"
 #include "support/game/ContentFixture.h"
 
@@ -179,9 +180,8 @@ TEST_F(UIUpdateTest, APublishedPackageIsDownloadedUnpackedAndUsedBeforeTheLogin)
   const std::string folder = testenv::makeTempSubdir("designer");
   testenv::writeFile(folder + "common/velto", ContentFixture::databaseWithPrompt(35, "正在加载新内容……"));
   testenv::writeFile(folder + "news.json", R"({"root": {"type": "Layout", "name": "news_root"}})");
-  const auto built =
-      testenv::runCommand(std::string(VELTO_BINARY_DIR) + "/tools/make-package/velto-make-package " + folder +
-                          " --publish " + content.root() + " --version 5");
+  const auto built = testenv::runProgram(testenv::builtProgram("tools/make-package/velto-make-package"),
+                                         {folder, "--publish", content.root(), "--version", "5"});
   ASSERT_EQ(built.exitCode, 0) << built.output;
 
   std::vector<std::string> texts;

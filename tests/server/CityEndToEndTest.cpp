@@ -418,17 +418,17 @@ TEST_F(CityTest, ExitKeysAskWhetherToLeaveUnlessBlocked) {
 class StandInChat : public engine::ui::Widget, public CityChatWindow {
  public:
   static StandInChat* create() {
-    auto* chat = new StandInChat();
-    chat->init();
-    chat->setName("chat stand-in");
-    chat->handle = engine::ui::Widget::create();
-    chat->handle->setName("chat_handle");
-    chat->handle->setContentSize(engine::Size(40, 80));
-    chat->handle->setPosition(710, 250);
-    chat->handle->setTouchEnabled(true);
-    chat->addChild(chat->handle);
-    chat->autorelease();
-    return chat;
+    return engine::finishCreate(new StandInChat(), [](StandInChat* chat) {
+      if (!chat->init()) return false;
+      chat->setName("chat stand-in");
+      chat->handle = engine::ui::Widget::create();
+      chat->handle->setName("chat_handle");
+      chat->handle->setContentSize(engine::Size(40, 80));
+      chat->handle->setPosition(710, 250);
+      chat->handle->setTouchEnabled(true);
+      chat->addChild(chat->handle);
+      return true;
+    });
   }
   void chatWinVisible(int channel, bool visible) override {
     calls.push_back(std::to_string(channel) + (visible ? " shown" : " hidden"));

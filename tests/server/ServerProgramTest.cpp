@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/select.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -51,51 +50,15 @@ TEST(ServerProgram, ServesOnAnEphemeralPortAndStopsOnSigterm) {
 
 namespace {
 
-struct ProgramRun {
-  int exitCode = -1;
-  std::string output;  // stdout and stderr
-};
+using ProgramRun = testenv::ProgramResult;
 
 // Runs velto-server with `args` to its end (killed after 30 s), as the
 // unprivileged user "nobody" when `unprivileged` and the test runs as root.
 ProgramRun runProgram(const std::vector<std::string>& args, bool unprivileged = false) {
-  int pipeFd[2];
-  EXPECT_EQ(::pipe(pipeFd), 0);
-  const std::string program = std::string(VELTO_BINARY_DIR) + "/server/velto-server";
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::dup2(pipeFd[1], STDOUT_FILENO);
-    ::dup2(pipeFd[1], STDERR_FILENO);
-    ::close(pipeFd[0]);
-    ::close(pipeFd[1]);
-    if (unprivileged && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(126);
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    ::execv(program.c_str(), argv.data());
-    ::_exit(127);
-  }
-  ::close(pipeFd[1]);
-  ProgramRun run;
-  char buf[4096];
-  ssize_t n;
-  timeval tv{30, 0};
-  fd_set set;
-  for (;;) {
-    FD_ZERO(&set);
-    FD_SET(pipeFd[0], &set);
-    if (::select(pipeFd[0] + 1, &set, nullptr, nullptr, &tv) <= 0) {
-      ::kill(pid, SIGKILL);
-      break;
-    }
-    if ((n = ::read(pipeFd[0], buf, sizeof buf)) <= 0) break;
-    run.output.append(buf, static_cast<size_t>(n));
-  }
-  ::close(pipeFd[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  testenv::ProgramOptions options;
+  options.timeoutSeconds = 30;
+  options.asNobody = unprivileged;
+  return testenv::runProgram(testenv::builtProgram("server/velto-server"), args, options);
 }
 
 std::string configDb() { return testenv::packageDir() + "/velto/common/velto"; }

@@ -1,13 +1,17 @@
-// A program of this build run as a child process by a test (the reference
-// servers): its standard output is read line by line on a bounded wall
-// clock, its standard error goes to a file the test may read (the
-// program's log, testenv::readFile). The destructor stops it (SIGTERM,
-// then SIGKILL). Programs that run to their end: testenv::runCommand.
+// Programs run as child processes by tests, on a bounded wall clock.
+// ChildProcess: a program that runs beside the test (the reference
+// servers); its standard output is read line by line, its standard error
+// goes to a file the test may read (the program's log, testenv::readFile),
+// and the destructor stops it (SIGTERM, then SIGKILL). runProgram: a program
+// run to its end (the host, the tools), what it prints and its exit code.
+// No shell in between: every argument reaches the program as is. Any
+// thread.
 #pragma once
 
 #include <sys/types.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testenv {
@@ -41,6 +45,47 @@ class ChildProcess {
   int out_ = -1;
   std::string pending_;
 };
+
+struct ProgramResult {
+  int exitCode = -1;  // -1 when the program was killed or could not start
+  bool timedOut = false;
+  std::string output;  // standard output and standard error, interleaved
+};
+
+struct ProgramOptions {
+  // Variables set (or replaced) in the child's environment, then variables
+  // removed from it; the rest is inherited.
+  std::vector<std::pair<std::string, std::string>> setEnv;
+  std::vector<std::string> unsetEnv;
+  std::string workingDir;  // empty: the test's own
+  // Runs the program as the unprivileged user "nobody" when the test runs as
+  // root (who could write anywhere), for tests of refused writes.
+  bool asNobody = false;
+  // The largest file the program may write, in bytes (-1: no limit): writes
+  // beyond it fail as on a full disk.
+  long long fileSizeLimit = -1;
+  double timeoutSeconds = 120;  // then the child is killed
+};
+
+// Runs `program` (a path, or a name looked up in $PATH) with `args` to its
+// end, killing it after the time-out.
+ProgramResult runProgram(const std::string& program, const std::vector<std::string>& args,
+                         const ProgramOptions& options = {});
+// The same with the arguments given as one line split at white space (no
+// quoting), for short command lines in tests.
+ProgramResult runProgramLine(const std::string& program, const std::string& argLine,
+                             const ProgramOptions& options = {});
+
+// The example command lines of the README that run `program`: indented code
+// lines starting with its name (or ending a path in /<program>), lines
+// ending in "\" joined with the next. Each comes back as its arguments, the
+// program itself left out. The README's examples are what users copy, so
+// tests run them.
+std::vector<std::vector<std::string>> readmeExamples(const std::string& program);
+// A fresh folder laid out like the repository root after scripts/run.sh, for
+// running those examples as written: build/release is this build, and the
+// source folders (Classes/, content/) are the sources'.
+std::string readmeRoot();
 
 // A program built into this build tree ("server/velto-server").
 std::string builtProgram(const std::string& relativePath);

@@ -1,12 +1,10 @@
 #include "support/TestEnv.h"
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -48,10 +46,10 @@ std::string packageDir() { return VELTO_TEST_PACKAGE_DIR; }
 
 std::string sourceDir() { return VELTO_SOURCE_DIR; }
 
-std::string windowLeakOptions() {
+std::pair<std::string, std::string> windowLeakEnv() {
   const char* inherited = std::getenv("LSAN_OPTIONS");
   std::string options = inherited && *inherited ? std::string(inherited) + ":" : std::string();
-  return "LSAN_OPTIONS='" + options + "suppressions=" + VELTO_SOURCE_DIR + "/tests/support/lsan-window.supp'";
+  return {"LSAN_OPTIONS", options + "suppressions=" + VELTO_SOURCE_DIR + "/tests/support/lsan-window.supp"};
 }
 
 std::string makeTempSubdir(const std::string& prefix) {
@@ -71,19 +69,6 @@ void writeFile(const std::string& path, const std::string& bytes) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-CommandResult runCommand(const std::string& commandLine) {
-  CommandResult r;
-  const std::string cmd = commandLine + " 2>&1";
-  FILE* p = ::popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buffer[4096];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) r.output.append(buffer, n);
-  int status = ::pclose(p);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
 }
 
 bool runFramesUntil(const std::function<bool()>& done, int timeoutMs) {

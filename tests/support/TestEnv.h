@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace testenv {
 
@@ -15,23 +16,17 @@ std::string packageDir();
 std::string sourceDir();
 // A new, empty sub-directory of tempDir() with a unique name.
 std::string makeTempSubdir(const std::string& prefix);
-// "LSAN_OPTIONS='...'" for a child process that opens a window: the
-// sanitizer options this process has plus the window suppressions
-// (support/lsan-window.supp).
-std::string windowLeakOptions();
+// The LSAN_OPTIONS variable (name, value) for a child process that opens a
+// window: the sanitizer options this process has plus the window
+// suppressions (support/lsan-window.supp).
+std::pair<std::string, std::string> windowLeakEnv();
 
 // Whole contents of a file, bytes as they are; empty when it cannot be read.
 std::string readFile(const std::string& path);
 // Writes `bytes` to `path` (replacing it), creating missing folders.
 void writeFile(const std::string& path, const std::string& bytes);
 
-// A program of this build run through the shell, its standard output and
-// error together.
-struct CommandResult {
-  int exitCode = -1;  // -1 when it did not exit normally
-  std::string output;
-};
-CommandResult runCommand(const std::string& commandLine);
+// Programs of this build are run by testenv::runProgram (support/ChildProcess.h).
 
 // Runs director frames (about 1/60 s apart, so worker threads get to post)
 // until `done` holds or `timeoutMs` passes; returns whether `done` held.

@@ -3,11 +3,12 @@
 // battle durations in game seconds, damage and healing per unit and the seed
 // of every loss (replay one with --seed and --log). The team is given hero
 // by hero (--hero) or read from an account of the reference game server
-// (--account with --server-data). A battle still running after
-// --max-seconds of game time is an error: its seed is printed (stderr, and
-// the report's "unfinished" line or field). Exit status 0 when every battle
-// ended, 1 when the battle cannot be set up, 2 on bad arguments, 3 when any
-// battle did not end.
+// (--account with --server-data, opened read-only). A battle still running
+// after --max-seconds of game time is an error: its seed is printed (stderr,
+// and the report's "unfinished" line or field). Exit status 0 when every
+// battle ended, 1 when the battle cannot be set up, 2 on bad arguments
+// (including heroes outside the configuration's tables and folders that do
+// not exist), 3 when any battle did not end.
 #include <json/value.h>
 #include <json/writer.h>
 #include <rapidjson/document.h>
@@ -16,10 +17,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "App/CommandLine.h"
 #include "Data/DB/DBUtils.h"
 #include "Data/DB/HeroDB.h"
 #include "Data/DB/LevelDB.h"
@@ -61,7 +64,54 @@ bool parseHero(const std::string& text, HeroSpec* out) {
   if (parts.size() > 2) out->star = parts[2];
   if (parts.size() > 3) out->color = parts[3];
   out->skillLevel = parts.size() > 4 ? parts[4] : out->level;
-  return out->level >= 1 && out->star >= 0 && out->color >= 0 && out->skillLevel >= 0;
+  return true;
+}
+
+// The smallest and largest value of a column of the configuration, over the
+// rows `sql` selects ("select min(..) lo, max(..) hi ..."); lo > hi when
+// there are none.
+struct Range {
+  int lo = 1, hi = 0;
+};
+
+Range tableRange(const std::string& sql, std::initializer_list<Utils::SqlArg> args) {
+  Range r;
+  Utils::DBUtils* db = Utils::DBUtils::getInstance();
+  if (!db) return r;
+  Json::Value row = db->queryRow(sql, args);
+  if (row.isObject() && row["lo"].isInt() && row["hi"].isInt()) {
+    r.lo = row["lo"].asInt();
+    r.hi = row["hi"].asInt();
+  }
+  return r;
+}
+
+// Empty when every value of `h` lies in the configuration's tables, else the
+// first one that does not, with the allowed range.
+std::string heroOutOfRange(const HeroSpec& h) {
+  struct Check {
+    const char* what;
+    int value;
+    Range range;
+  };
+  const Check checks[] = {
+      {"level", h.level,
+       tableRange("select min(hero_level) lo, max(hero_level) hi from hero_experience", {})},
+      {"star", h.star,
+       tableRange("select min(star) lo, max(star) hi from hero_star where hero_id = ?", {h.id})},
+      {"colour", h.color,
+       tableRange("select min(hero_color) lo, max(hero_color) hi from hero_color where hero_id = ?", {h.id})},
+      {"skill level", h.skillLevel,
+       tableRange("select min(skill_level) lo, max(skill_level) hi from skill_level", {})},
+  };
+  for (const Check& c : checks) {
+    if (c.range.lo > c.range.hi) return std::string("the configuration has no ") + c.what + " table for it";
+    if (c.value < c.range.lo || c.value > c.range.hi) {
+      return std::string(c.what) + " " + std::to_string(c.value) + " is out of range (" +
+             std::to_string(c.range.lo) + " to " + std::to_string(c.range.hi) + ")";
+    }
+  }
+  return std::string();
 }
 
 struct EquipSpec {
@@ -80,8 +130,9 @@ bool parseEquip(const std::string& text, EquipSpec* out) {
 // ids in `team` (or the first five by fight order when empty) are returned.
 bool loadAccount(const std::string& dataDir, const std::string& name, std::vector<int>* team) {
   vserver::PlayerStore store;
-  if (!store.open(dataDir)) {
-    std::fprintf(stderr, "battle-sim: cannot open the server data in %s\n", dataDir.c_str());
+  if (!store.openReadOnly(dataDir)) {
+    std::fprintf(stderr, "battle-sim: %s holds no data of the reference server (%s)\n", dataDir.c_str(),
+                 vserver::PlayerStore::kFileName);
     return false;
   }
   vserver::Account account;
@@ -132,10 +183,11 @@ struct UnitTotals {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Plays campaign battles headless on auto and reports how they went."};
+  CLI::App app{"Plays campaign battles headless on auto and reports how they went.", "battle-sim"};
   int checkPoint = 0;
   std::vector<std::string> heroTexts, equipTexts;
-  std::string account, serverData, package, database;
+  std::string account, serverData, database;
+  std::string package = cmdline::defaultPackageDir();
   std::vector<int> accountTeam;
   int seeds = 100;
   long firstSeed = 1;
@@ -148,26 +200,43 @@ int main(int argc, char** argv) {
   app.add_option("--equip", equipTexts, "worn equipment: HERO:SLOT:EQUIP_ID[:STAR] (repeat)");
   app.add_option("--account", account, "take the team from this account of the reference server");
   app.add_option("--server-data", serverData, "the reference server's data directory (with --account)");
-  app.add_option("--team", accountTeam, "hero ids of the account to field (default: its first five)");
-  app.add_option("-n,--seeds", seeds, "number of battles, seeds first-seed, first-seed + 1, ...")
-      ->check(CLI::Range(1, 1000000));
-  app.add_option("--first-seed", firstSeed, "seed of the first battle");
-  app.add_option("--seed", oneSeed, "replay exactly this one seed");
-  app.add_option("--package", package, "package directory holding velto/ (default $VELTO_PACKAGE_DIR)");
+  app.add_option("--team", accountTeam,
+                 "hero ids of the account to field, as 1,3,43 (default: its first five)")
+      ->delimiter(',');
+  CLI::Option* seedsOption =
+      app.add_option("-n,--seeds", seeds, "number of battles, seeds first-seed, first-seed + 1, ...")
+          ->check(CLI::Range(1, 1000000));
+  CLI::Option* firstSeedOption = app.add_option("--first-seed", firstSeed, "seed of the first battle");
+  CLI::Option* seedOption = app.add_option(
+      "--seed", oneSeed, "replay exactly this one seed (one battle: not with -n or --first-seed)");
+  app.add_option("--package", package,
+                 "package folder holding velto/ (default $VELTO_PACKAGE_DIR, else this build's package)")
+      ->capture_default_str();
   app.add_option("--database", database, "configuration database (default the package's common/velto)");
   app.add_option("--max-seconds", maxSeconds, "game seconds after which a battle counts as unfinished")
       ->check(CLI::Range(1, 36000));
   app.add_flag("--log", showLog, "print the game's log (with --seed, the replayed battle's)");
   app.add_flag("--json", json, "print the report as JSON");
-  app.callback([&] {
-    if (account.empty() == heroTexts.empty()) throw CLI::ValidationError("give either --hero or --account");
-    if (!account.empty() && serverData.empty()) throw CLI::ValidationError("--account needs --server-data");
-  });
-  CLI11_PARSE(app, argc, argv);
+  if (int status = cmdline::parse(app, argc, argv); status != cmdline::kContinue) return status;
+  if (seedOption->count() && (seedsOption->count() || firstSeedOption->count())) {
+    return cmdline::usageError(app, "--seed replays one battle; for several, give -n with --first-seed");
+  }
+  if (account.empty() == heroTexts.empty())
+    return cmdline::usageError(app, "give either --hero or --account");
+  if (!account.empty() && serverData.empty())
+    return cmdline::usageError(app, "--account needs --server-data");
+  if (account.empty() && (!serverData.empty() || !accountTeam.empty())) {
+    return cmdline::usageError(app, "--server-data and --team go with --account");
+  }
+  std::error_code ec;
+  if (!serverData.empty() && !std::filesystem::is_directory(serverData, ec)) {
+    return cmdline::usageError(app, "the server data folder " + serverData + " does not exist");
+  }
+  if (std::string why = cmdline::checkPackageDir(package); !why.empty()) return cmdline::usageError(app, why);
 
   engine::setSystemLogMuted(!showLog);
   engine::FileUtils* files = engine::FileUtils::getInstance();
-  if (!package.empty()) files->setDefaultResourceRootPath(package);
+  files->setDefaultResourceRootPath(package);
   files->addSearchPath("velto/");
   if (database.empty()) database = files->getDefaultResourceRootPath() + "velto/common/velto";
   if (!Utils::DBUtils::openDatabase(database)) {
@@ -188,12 +257,13 @@ int main(int argc, char** argv) {
   for (const std::string& text : heroTexts) {
     HeroSpec h;
     if (!parseHero(text, &h)) {
-      std::fprintf(stderr, "battle-sim: bad --hero %s\n", text.c_str());
-      return 2;
+      return cmdline::usageError(app, "bad --hero " + text + " (ID[:LEVEL[:STAR[:COLOR[:SKILL_LEVEL]]]])");
     }
     if (HeroDB(h.id).isEmpty() || std::count(team.begin(), team.end(), h.id)) {
-      std::fprintf(stderr, "battle-sim: unknown or repeated hero %d\n", h.id);
-      return 2;
+      return cmdline::usageError(app, "unknown or repeated hero " + std::to_string(h.id));
+    }
+    if (std::string why = heroOutOfRange(h); !why.empty()) {
+      return cmdline::usageError(app, "--hero " + text + ": hero " + std::to_string(h.id) + ": " + why);
     }
     pool->insertHero(h.id, h.level, 0, h.star, h.color);
     const SkillDB skills(h.id, 0);
@@ -201,22 +271,18 @@ int main(int argc, char** argv) {
       pool->insertHeroSkill(h.id, skills.getSkillID(i), h.skillLevel);
     team.push_back(h.id);
   }
-  if (team.size() > 5) {
-    std::fprintf(stderr, "battle-sim: a team has at most five heroes\n");
-    return 2;
-  }
+  if (team.size() > 5) return cmdline::usageError(app, "a team has at most five heroes");
   for (const std::string& text : equipTexts) {
     EquipSpec e;
     if (!parseEquip(text, &e) || !pool->insertHeroEquip(e.heroId, e.slot, e.equipId, e.star, 0)) {
-      std::fprintf(stderr, "battle-sim: bad --equip %s (hero in the team, slot 1-6)\n", text.c_str());
-      return 2;
+      return cmdline::usageError(app, "bad --equip " + text + " (hero in the team, slot 1-6)");
     }
   }
 
   BattleSimulator::Options options;
   options.maxFrames = maxSeconds * 60;
   std::vector<long> seedList;
-  if (oneSeed != 0 || app.count("--seed")) {
+  if (seedOption->count()) {
     seedList.push_back(oneSeed);
   } else {
     for (int i = 0; i < seeds; ++i) seedList.push_back(firstSeed + i);

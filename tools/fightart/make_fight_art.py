@@ -19,12 +19,18 @@ committed; run this script again after changing a description):
   armature/mainCity/<name>/<name>.ExportJson     city buildings: "dj" (idle
                                                  loop) and "jh" (tap, once)
 
-Usage: tools/fightart/make_fight_art.py [output root, default content/velto]
+Usage: tools/fightart/make_fight_art.py [--check] [ROOT]
+  ROOT     the content folder written into (default content/velto)
+  --check  write nothing; exit 1 when a file under ROOT differs from what
+           the descriptions give (or is missing)
 """
+import argparse
+import filecmp
 import json
 import os
 import struct
 import sys
+import tempfile
 import zlib
 
 # --- descriptions -----------------------------------------------------------
@@ -205,45 +211,89 @@ def png(width, height, rgba):
             chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
-def write_png(root, rel, width, height, rgba):
+def write_png(root, rel, width, height, rgba, written):
     path = os.path.join(root, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as f:
         f.write(png(width, height, rgba))
+    written.append(path)
 
 
-def write_json(root, rel, doc):
+def write_json(root, rel, doc, written):
     path = os.path.join(root, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
         json.dump(doc, f, ensure_ascii=False, indent=1)
         f.write("\n")
+    written.append(path)
 
 
-def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-        os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "velto")
+def generate(root):
+    """Writes every file of the descriptions under root; returns their paths below it."""
     arm = os.path.join(root, "armature")
-    write_png(root, GLOW, 60, 60, (255, 230, 120, 140))
+    written = []
+    write_png(root, GLOW, 60, 60, (255, 230, 120, 140), written)
     for bone, d in HEROES.items():
-        write_json(arm, f"fight/{bone}/{bone}.ExportJson", unit_file(bone, d))
+        write_json(arm, f"fight/{bone}/{bone}.ExportJson", unit_file(bone, d), written)
         for part, colour in part_colours(bone).items():
-            write_png(arm, f"fight/{bone}/{part}.png", *PARTS[part], colour)
+            write_png(arm, f"fight/{bone}/{part}.png", *PARTS[part], colour, written)
         tx = f"{bone}_tx"
-        write_json(arm, f"fight/{tx}/{tx}.ExportJson", effect_file(tx, [("skill_tx", 50, False, [24])], GLOW))
+        write_json(arm, f"fight/{tx}/{tx}.ExportJson", effect_file(tx, [("skill_tx", 50, False, [24])], GLOW),
+                   written)
         for suffix in d.get("hit_fx", []):
             name = bone + suffix
-            write_json(arm, f"fight/{name}/{name}.ExportJson", effect_file(name, [(name, 24, False, [])], GLOW))
+            write_json(arm, f"fight/{name}/{name}.ExportJson", effect_file(name, [(name, 24, False, [])], GLOW),
+                       written)
         for action in d.get("bullet", []):
-            with open(os.path.join(arm, "fight", f"{bone}_{action}_zd.png"), "wb") as f:
-                f.write(png(24, 8, (255, 220, 80, 255)))
+            write_png(arm, f"fight/{bone}_{action}_zd.png", 24, 8, (255, 220, 80, 255), written)
     for rel, movements in EFFECTS.items():
         name = rel.split("/")[-1]
         write_json(arm, f"{rel}/{name}.ExportJson",
-                   effect_file(name, movements, GLOW if rel.startswith("fight/") else None))
+                   effect_file(name, movements, GLOW if rel.startswith("fight/") else None), written)
     for name in BUILDINGS:
-        write_json(arm, f"mainCity/{name}/{name}.ExportJson", building_file(name))
+        write_json(arm, f"mainCity/{name}/{name}.ExportJson", building_file(name), written)
+    return [os.path.relpath(path, root) for path in written]
+
+
+def check(root):
+    """The files under root that differ from what generate() writes."""
+    with tempfile.TemporaryDirectory() as fresh:
+        stale = []
+        for rel in generate(fresh):
+            theirs = os.path.join(root, rel)
+            if not os.path.isfile(theirs) or not filecmp.cmp(os.path.join(fresh, rel), theirs, shallow=False):
+                stale.append(rel)
+        return stale
+
+
+def main(argv=None):
+    default_root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                                 "content", "velto"))
+    parser = argparse.ArgumentParser(
+        prog="make_fight_art.py",
+        description="Writes the battle animations, bullet images and city buildings of the sample "
+                    "content into ROOT/armature from the descriptions in this script.")
+    parser.add_argument("root", nargs="?", default=default_root, metavar="ROOT",
+                        help="content folder to write into (default: %(default)s)")
+    parser.add_argument("--check", action="store_true",
+                        help="write nothing; exit 1 when a file under ROOT differs from the descriptions")
+    args = parser.parse_args(argv)
+    if args.check:
+        if not os.path.isdir(args.root):
+            parser.error(f"no content folder {args.root}")
+        stale = check(args.root)
+        for rel in stale:
+            print(f"make_fight_art.py: {os.path.join(args.root, rel)} differs from its description")
+        if stale:
+            print(f"make_fight_art.py: {len(stale)} file(s) out of date; run tools/fightart/make_fight_art.py")
+            return 1
+        return 0
+    if os.path.exists(args.root) and not os.path.isdir(args.root):
+        parser.error(f"{args.root} is not a folder")
+    written = generate(args.root)
+    print(f"make_fight_art.py: {len(written)} files written under {args.root}")
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

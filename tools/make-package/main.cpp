@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <string>
 
+#include "App/CommandLine.h"
 #include "PackageWriter.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"velto-make-package: builds a resource package from a folder of content"};
+  CLI::App app{"velto-make-package: builds a resource package from a folder of content",
+               "velto-make-package"};
   std::string folder;
   std::string out;
   std::string publishRoot;
@@ -23,10 +25,9 @@ int main(int argc, char** argv) {
   auto* versionOption = app.add_option("--version", version, "the version text, exactly (with --publish)");
   outOption->excludes(publishOption);
   publishOption->needs(versionOption);
-  CLI11_PARSE(app, argc, argv);
+  if (int status = cmdline::parse(app, argc, argv); status != cmdline::kContinue) return status;
   if (out.empty() && publishRoot.empty()) {
-    std::fprintf(stderr, "velto-make-package: give --out FILE or --publish ROOT --version V\n");
-    return 2;
+    return cmdline::usageError(app, "give --out FILE or --publish ROOT --version V");
   }
 
   std::string error;

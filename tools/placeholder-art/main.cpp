@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include "App/CommandLine.h"
+
 namespace {
 
 void put32(std::string& out, uint32_t v) {
@@ -223,7 +225,7 @@ bool picturesFromDatabase(const std::string& file, std::vector<Picture>* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Writes the placeholder pictures listed in a manifest"};
+  CLI::App app{"Writes the placeholder pictures listed in a manifest", "velto-placeholder-art"};
   std::string manifest, outDir, database, keepDir;
   app.add_option("manifest", manifest, "manifest file")->required()->check(CLI::ExistingFile);
   app.add_option("out", outDir, "package folder the paths are relative to")->required();
@@ -231,7 +233,7 @@ int main(int argc, char** argv) {
   app.add_option("--keep", keepDir, "folder of real art: pictures found there are not generated");
   std::string soundList;
   app.add_option("--sounds", soundList, "list of sound files to write as silence")->check(CLI::ExistingFile);
-  CLI11_PARSE(app, argc, argv);
+  if (int status = cmdline::parse(app, argc, argv); status != cmdline::kContinue) return status;
 
   std::vector<Picture> pictures;
   int failures = 0;

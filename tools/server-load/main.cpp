@@ -18,10 +18,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "App/CommandLine.h"
 #include "App/Log.h"
 #include "Net/NetSocket/Frame.h"
 #include "core/GameServer.h"
@@ -147,7 +149,7 @@ Figures drive(int port, const std::vector<std::string>& sessions, double seconds
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Drives a reference game server on loopback with simulated players."};
+  CLI::App app{"Drives a reference game server on loopback with simulated players.", "velto-server-load"};
   int players = 16, threads = 4, flood = 16, rankingPlayers = 10000;
   double seconds = 5;
   std::string configDb = std::string(VELTO_LOAD_PACKAGE_DIR) + "/velto/common/velto";
@@ -161,10 +163,11 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0, 1000000));
   app.add_option("--config-db", configDb, "the game's configuration database")->capture_default_str();
   app.add_option("--data-dir", dataDir, "scratch directory (emptied first)")->capture_default_str();
-  CLI11_PARSE(app, argc, argv);
+  if (int status = cmdline::parse(app, argc, argv); status != cmdline::kContinue) return status;
 
-  std::system(("rm -rf '" + dataDir + "'").c_str());
-  engine::LogCapture quiet;  // the server's log stays out of the figures
+  std::error_code removed;
+  std::filesystem::remove_all(dataDir, removed);  // no shell: the path is data
+  engine::LogCapture quiet;                       // the server's log stays out of the figures
   vserver::ServerConfig config;
   config.port = 0;
   config.dataDir = dataDir;

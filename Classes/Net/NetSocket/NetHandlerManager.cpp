@@ -109,8 +109,10 @@ bool stringsAreUtf8(const rapidjson::Value& root) {
 
 bool NetHandlerManager::parseReplyText(const char* text, rapidjson::Document* doc) {
   // Iterative parsing: nesting depth cannot exhaust the worker's stack;
-  // strings must be valid UTF-8 (a reply is shown and stored as text).
-  doc->Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(text);
+  // strings must be valid UTF-8 (a reply is shown and stored as text). The
+  // length bounds the read: validating a character cut short by the end of
+  // the text would otherwise read past its terminating NUL.
+  doc->Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(text, std::strlen(text));
   if (doc->HasParseError()) {
     Log::autoLog("NetHandlerManager: the reply is not valid JSON (%s at offset %zu)",
                  rapidjson::GetParseError_En(doc->GetParseError()), doc->GetErrorOffset());

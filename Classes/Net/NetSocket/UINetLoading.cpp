@@ -45,15 +45,7 @@ std::unique_ptr<NetLoadingOverlay> NetUi::addDefaultLoadingOverlay(std::function
   return std::make_unique<SceneLoadingOverlay>(node);
 }
 
-UINetLoading* UINetLoading::create() {
-  auto* node = new UINetLoading();
-  if (!node->init()) {
-    delete node;
-    return nullptr;
-  }
-  node->autorelease();
-  return node;
-}
+UINetLoading* UINetLoading::create() { return engine::finishCreate(new UINetLoading(), &UINetLoading::init); }
 
 bool UINetLoading::init() {
   if (!Node::init()) return false;

@@ -19,23 +19,11 @@ constexpr const char* kHandFile = "armature/dh_yd/dh_yd.ExportJson";
 }  // namespace
 
 UIAuthorGuide* UIAuthorGuide::create(int textId, engine::Node* target) {
-  auto* bubble = new UIAuthorGuide();
-  if (!bubble->initByTalkstring(textId, target)) {
-    delete bubble;
-    return nullptr;
-  }
-  bubble->autorelease();
-  return bubble;
+  return engine::finishCreate(new UIAuthorGuide(), &UIAuthorGuide::initByTalkstring, textId, target);
 }
 
 UIAuthorGuide* UIAuthorGuide::createBybtn(engine::Node* target) {
-  auto* bubble = new UIAuthorGuide();
-  if (!bubble->InitBybtn(target)) {
-    delete bubble;
-    return nullptr;
-  }
-  bubble->autorelease();
-  return bubble;
+  return engine::finishCreate(new UIAuthorGuide(), &UIAuthorGuide::InitBybtn, target);
 }
 
 bool UIAuthorGuide::InitBybtn(engine::Node* target) {

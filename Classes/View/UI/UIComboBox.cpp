@@ -18,15 +18,7 @@ constexpr const char* kLayout = "city_right.json";
 constexpr int kMenuActionTag = 20;
 }  // namespace
 
-UIComboBox* UIComboBox::create() {
-  auto* box = new UIComboBox();
-  if (!box->init()) {
-    delete box;
-    return nullptr;
-  }
-  box->autorelease();
-  return box;
-}
+UIComboBox* UIComboBox::create() { return engine::finishCreate(new UIComboBox(), &UIComboBox::init); }
 
 bool UIComboBox::init() {
   if (!engine::ui::Widget::init()) return false;

@@ -17,12 +17,7 @@ constexpr const char* kTick = "UIEnergyTime::clock";
 UIEnergyTime* UIEnergyTime::create(std::function<int()> countdown) {
   auto* popup = new UIEnergyTime();
   popup->countdown_ = std::move(countdown);
-  if (!popup->init()) {
-    delete popup;
-    return nullptr;
-  }
-  popup->autorelease();
-  return popup;
+  return engine::finishCreate(popup, &UIEnergyTime::init);
 }
 
 bool UIEnergyTime::init() {

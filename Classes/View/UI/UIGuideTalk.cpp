@@ -15,13 +15,7 @@ constexpr const char* kOwner = "UIGuideTalk";
 }  // namespace
 
 UIGuideTalk* UIGuideTalk::create(int talkId) {
-  auto* talk = new UIGuideTalk();
-  if (!talk->init(talkId)) {
-    delete talk;
-    return nullptr;
-  }
-  talk->autorelease();
-  return talk;
+  return engine::finishCreate(new UIGuideTalk(), [talkId](UIGuideTalk* talk) { return talk->init(talkId); });
 }
 
 bool UIGuideTalk::init(int talkId) {

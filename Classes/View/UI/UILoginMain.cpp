@@ -1,12 +1,7 @@
 #include "View/UI/UILoginMain.h"
 
 UILoginMain* UILoginMain::create() {
-  auto* window = new UILoginMain();
-  if (!window->init()) {
-    delete window;
-    return nullptr;
-  }
-  window->setName("UILoginMain");
-  window->autorelease();
+  UILoginMain* window = engine::finishCreate(new UILoginMain(), &UILoginMain::init);
+  if (window) window->setName("UILoginMain");
   return window;
 }

@@ -39,13 +39,8 @@ constexpr int kChatActionTag = 30;
 // --- creation and entering -------------------------------------------------
 
 UIMain* UIMain::create() {
-  auto* city = new UIMain();
-  if (!city->init()) {
-    delete city;
-    return nullptr;
-  }
-  city->setName("UIMain");
-  city->autorelease();
+  UIMain* city = engine::finishCreate(new UIMain(), &UIMain::init);
+  if (city) city->setName("UIMain");
   return city;
 }
 

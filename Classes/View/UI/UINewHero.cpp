@@ -12,13 +12,7 @@ constexpr const char* kOwner = "UINewHero";
 }  // namespace
 
 UINewHero* UINewHero::create(int heroId) {
-  auto* window = new UINewHero();
-  if (!window->initWithHero(heroId)) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UINewHero(), &UINewHero::initWithHero, heroId);
 }
 
 bool UINewHero::initWithHero(int heroId) {

@@ -6,13 +6,7 @@
 #include "View/Widget/WidgetKit.h"
 
 UINoEnergyPrompt* UINoEnergyPrompt::create() {
-  auto* window = new UINoEnergyPrompt();
-  if (!window->init()) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UINoEnergyPrompt(), &UINoEnergyPrompt::init);
 }
 
 bool UINoEnergyPrompt::init() {

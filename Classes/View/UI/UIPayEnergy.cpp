@@ -20,15 +20,7 @@ namespace {
 constexpr const char* kLayout = "diamond_energy.json";
 }
 
-UIPayEnergy* UIPayEnergy::create() {
-  auto* window = new UIPayEnergy();
-  if (!window->init()) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
-}
+UIPayEnergy* UIPayEnergy::create() { return engine::finishCreate(new UIPayEnergy(), &UIPayEnergy::init); }
 
 bool UIPayEnergy::init() {
   if (!engine::ui::Widget::init()) return false;

@@ -21,12 +21,7 @@ constexpr int kHeroHeadColour = 5;
 UISelectHeadImg* UISelectHeadImg::create(std::function<void()> onChanged) {
   auto* chooser = new UISelectHeadImg();
   chooser->onChanged_ = std::move(onChanged);
-  if (!chooser->init()) {
-    delete chooser;
-    return nullptr;
-  }
-  chooser->autorelease();
-  return chooser;
+  return engine::finishCreate(chooser, &UISelectHeadImg::init);
 }
 
 const std::vector<int>& UISelectHeadImg::standardHeads() {

@@ -22,13 +22,7 @@ constexpr int kHeadTag = 10;
 }  // namespace
 
 UISetUserInfo* UISetUserInfo::create() {
-  auto* window = new UISetUserInfo();
-  if (!window->init()) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UISetUserInfo(), &UISetUserInfo::init);
 }
 
 bool UISetUserInfo::init() {

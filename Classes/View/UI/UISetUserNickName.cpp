@@ -17,12 +17,7 @@ constexpr const char* kLayout = "change_name.json";
 UISetUserNickName* UISetUserNickName::create(std::function<void()> onChanged) {
   auto* dialog = new UISetUserNickName();
   dialog->onChanged_ = std::move(onChanged);
-  if (!dialog->init()) {
-    delete dialog;
-    return nullptr;
-  }
-  dialog->autorelease();
-  return dialog;
+  return engine::finishCreate(dialog, &UISetUserNickName::init);
 }
 
 bool UISetUserNickName::init() {

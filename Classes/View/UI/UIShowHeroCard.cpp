@@ -11,13 +11,7 @@ constexpr float kNameFontSize = 24;
 }  // namespace
 
 UIShowHeroCard* UIShowHeroCard::create(int heroId) {
-  auto* card = new UIShowHeroCard();
-  if (!card->initWithHero(heroId)) {
-    delete card;
-    return nullptr;
-  }
-  card->autorelease();
-  return card;
+  return engine::finishCreate(new UIShowHeroCard(), &UIShowHeroCard::initWithHero, heroId);
 }
 
 bool UIShowHeroCard::initWithHero(int heroId) {

@@ -38,15 +38,7 @@ int64_t nowMicros() { return engine::DeviceClock::get()->microsecondsSinceEpoch(
 
 }  // namespace
 
-UITop* UITop::create() {
-  auto* top = new UITop();
-  if (!top->init()) {
-    delete top;
-    return nullptr;
-  }
-  top->autorelease();
-  return top;
-}
+UITop* UITop::create() { return engine::finishCreate(new UITop(), &UITop::init); }
 
 bool UITop::init() {
   if (!engine::ui::Widget::init()) return false;

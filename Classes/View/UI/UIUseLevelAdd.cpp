@@ -16,12 +16,7 @@ UIUseLevelAdd* UIUseLevelAdd::create(int oldLevel, int newLevel) {
   auto* window = new UIUseLevelAdd();
   window->oldLevel_ = oldLevel;
   window->newLevel_ = newLevel;
-  if (!window->init()) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(window, &UIUseLevelAdd::init);
 }
 
 int UIUseLevelAdd::energyBefore(int energyNow, int oldLevel, int newLevel) {

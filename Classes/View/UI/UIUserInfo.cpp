@@ -19,15 +19,7 @@ constexpr const char* kLayout = "user_head.json";
 constexpr int kHeadTag = 10;
 }  // namespace
 
-UIUserInfo* UIUserInfo::create() {
-  auto* info = new UIUserInfo();
-  if (!info->init()) {
-    delete info;
-    return nullptr;
-  }
-  info->autorelease();
-  return info;
-}
+UIUserInfo* UIUserInfo::create() { return engine::finishCreate(new UIUserInfo(), &UIUserInfo::init); }
 
 bool UIUserInfo::init() {
   if (!engine::ui::Widget::init()) return false;

@@ -6,15 +6,7 @@
 #include "View/Widget/WidgetKit.h"
 #include "engine/ui/Button.h"
 
-Dialog* Dialog::create() {
-  auto* dialog = new Dialog();
-  if (!dialog->init()) {
-    delete dialog;
-    return nullptr;
-  }
-  dialog->autorelease();
-  return dialog;
-}
+Dialog* Dialog::create() { return engine::finishCreate(new Dialog(), &Dialog::init); }
 
 bool Dialog::init() {
   if (!engine::ui::Widget::init()) return false;

@@ -47,12 +47,8 @@ engine::ui::Widget* InfoFrame::getPart(const std::string& name) const {
 }
 
 InfoFrame* InfoFrame::createHero(int heroId, int level, int star, int colour, bool isBoss) {
-  auto* frame = new InfoFrame();
-  if (!frame->initLayout()) {
-    delete frame;
-    return nullptr;
-  }
-  frame->autorelease();
+  InfoFrame* frame = engine::finishCreate(new InfoFrame(), &InfoFrame::initLayout);
+  if (!frame) return nullptr;
   frame->id_ = heroId;
   frame->level_ = level;
   frame->star_ = star;
@@ -76,12 +72,8 @@ InfoFrame* InfoFrame::createHero(int heroId, int level, int star, int colour, bo
 }
 
 InfoFrame* InfoFrame::createItemOrEquip(int id, int, bool isEquip) {
-  auto* frame = new InfoFrame();
-  if (!frame->initLayout()) {
-    delete frame;
-    return nullptr;
-  }
-  frame->autorelease();
+  InfoFrame* frame = engine::finishCreate(new InfoFrame(), &InfoFrame::initLayout);
+  if (!frame) return nullptr;
   frame->id_ = id;
 
   engine::ui::Widget* panel = frame->getPart("touxiang_panel");

@@ -7,13 +7,7 @@
 #include "View/Widget/WidgetKit.h"
 
 ItemIconUI* ItemIconUI::create(int id, bool isEquip, int ownedCount) {
-  auto* cell = new ItemIconUI();
-  if (!cell->initWith(id, isEquip, ownedCount)) {
-    delete cell;
-    return nullptr;
-  }
-  cell->autorelease();
-  return cell;
+  return engine::finishCreate(new ItemIconUI(), &ItemIconUI::initWith, id, isEquip, ownedCount);
 }
 
 engine::ui::Widget* ItemIconUI::getPart(const std::string& name) const {

@@ -10,13 +10,7 @@
   engine::log("Classes/View/Widget/ParallaxWidget %s %d: %s", __func__, __LINE__, message)
 
 ParallaxWidget* ParallaxWidget::create() {
-  auto* widget = new ParallaxWidget();
-  if (!widget->init()) {
-    delete widget;
-    return nullptr;
-  }
-  widget->autorelease();
-  return widget;
+  return engine::finishCreate(new ParallaxWidget(), &ParallaxWidget::init);
 }
 
 engine::Vec2 ParallaxWidget::absolutePosition() const {

@@ -5,23 +5,11 @@
 #include "View/Widget/WidgetKit.h"
 
 TouchHead* TouchHead::createHead(int heroId) {
-  auto* head = new TouchHead();
-  if (!head->initWith(heroId, true)) {
-    delete head;
-    return nullptr;
-  }
-  head->autorelease();
-  return head;
+  return engine::finishCreate(new TouchHead(), &TouchHead::initWith, heroId, true);
 }
 
 TouchHead* TouchHead::createHead(int heroId, bool) {
-  auto* head = new TouchHead();
-  if (!head->initWith(heroId, false)) {
-    delete head;
-    return nullptr;
-  }
-  head->autorelease();
-  return head;
+  return engine::finishCreate(new TouchHead(), &TouchHead::initWith, heroId, false);
 }
 
 bool TouchHead::initWith(int heroId, bool withFrame) {

@@ -8,13 +8,7 @@
 #include "engine/core/Action.h"
 
 TouchHero* TouchHero::create(int heroId, int level, int star, int colour) {
-  auto* hero = new TouchHero();
-  if (!hero->initWith(heroId, level, star, colour, false)) {
-    delete hero;
-    return nullptr;
-  }
-  hero->autorelease();
-  return hero;
+  return engine::finishCreate(new TouchHero(), &TouchHero::initWith, heroId, level, star, colour, false);
 }
 
 TouchHero* TouchHero::create(int heroId) {
@@ -24,13 +18,7 @@ TouchHero* TouchHero::create(int heroId) {
     star = owned->star;
     colour = owned->color;
   }
-  auto* hero = new TouchHero();
-  if (!hero->initWith(heroId, level, star, colour, true)) {
-    delete hero;
-    return nullptr;
-  }
-  hero->autorelease();
-  return hero;
+  return engine::finishCreate(new TouchHero(), &TouchHero::initWith, heroId, level, star, colour, true);
 }
 
 bool TouchHero::initWith(int heroId, int level, int star, int colour, bool poolBound) {

@@ -21,13 +21,9 @@ TouchIcon* TouchIcon::createEquip(int id) {
   icon->id_ = id;
   icon->equip_ = true;
   icon->colour_ = row.getQuality();
-  if (!icon->initParts(GlobalFunc::getFormatIconPath_String("item/%s", row.getIcon()),
-                       GlobalFunc::getFormatIconPath_Int("common/item_color_%d.png", icon->colour_), "")) {
-    delete icon;
-    return nullptr;
-  }
-  icon->autorelease();
-  return icon;
+  return engine::finishCreate(
+      icon, &TouchIcon::initParts, GlobalFunc::getFormatIconPath_String("item/%s", row.getIcon()),
+      GlobalFunc::getFormatIconPath_Int("common/item_color_%d.png", icon->colour_), "");
 }
 
 TouchIcon* TouchIcon::createItem(int id) {
@@ -48,13 +44,9 @@ TouchIcon* TouchIcon::createItem(int id) {
   if (type == ItemDB::PAGE_BROKEN || type == ItemDB::PAGE) {
     badge = GlobalFunc::getAutoIconPath("common/page_icon.png");
   }
-  if (!icon->initParts(GlobalFunc::getFormatIconPath_String(iconFormat, row.getIcon()),
-                       GlobalFunc::getFormatIconPath_Int(frameFormat, icon->colour_), badge)) {
-    delete icon;
-    return nullptr;
-  }
-  icon->autorelease();
-  return icon;
+  return engine::finishCreate(icon, &TouchIcon::initParts,
+                              GlobalFunc::getFormatIconPath_String(iconFormat, row.getIcon()),
+                              GlobalFunc::getFormatIconPath_Int(frameFormat, icon->colour_), badge);
 }
 
 bool TouchIcon::initParts(const std::string& iconPath, const std::string& framePath,

@@ -17,23 +17,11 @@ bool Circle::containsPoint(const engine::Vec2& p) const {
 UIMask* UIMask::create() { return createWithColor(engine::Color4B(0, 0, 0, 150), 0); }
 
 UIMask* UIMask::createWithColor(const engine::Color4B& color, int priority) {
-  auto* mask = new UIMask();
-  if (!mask->init(color, priority)) {
-    delete mask;
-    return nullptr;
-  }
-  mask->autorelease();
-  return mask;
+  return engine::finishCreate(new UIMask(), [&](UIMask* mask) { return mask->init(color, priority); });
 }
 
 UIMask* UIMask::createBlank() {
-  auto* mask = new UIMask();
-  if (!mask->init(0)) {
-    delete mask;
-    return nullptr;
-  }
-  mask->autorelease();
-  return mask;
+  return engine::finishCreate(new UIMask(), [](UIMask* mask) { return mask->init(0); });
 }
 
 bool UIMask::init(int priority) { return initWithContent(engine::Layer::create(), priority); }

@@ -57,6 +57,8 @@ const Doc kDocs[] = {
     {"invalid UTF-8 byte", "[\"\xFF\"]", false},
     {"overlong UTF-8", "[\"\xC0\xAF\"]", false},
     {"truncated UTF-8", "[\"\xE8\x8B\"]", false},
+    // Long enough to live on the heap, where reading past the end is caught.
+    {"text ending inside a character", "[\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\xE7", false},
     {"UTF-8 surrogate", "[\"\xED\xA0\x80\"]", false},
     {"unclosed string", "[\"abc]", false},
     {"unclosed array", "[1,2", false},

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -168,25 +169,93 @@ TEST_F(DialogTest, AToastShowsInTheMiddleThenFadesAndGoes) {
   EXPECT_FALSE(MsgTips::getInstance()->isShowing());
 }
 
-TEST_F(DialogTest, ASecondToastWhileOneShowsIsLoggedNotShown) {
-  engine::LogCapture capture;
-  MsgTips::getInstance()->showMsgTips("第一条", 1.0f);
+namespace {
+
+// The toast texts on the running scene.
+std::vector<std::string> toastTexts() {
+  std::vector<std::string> out;
+  for (engine::Node* n : engine::Director::getInstance()->getRunningScene()->getChildren()) {
+    if (auto* t = dynamic_cast<engine::ui::Text*>(n)) out.push_back(t->getString());
+  }
+  return out;
+}
+
+// Runs frames until the toast texts on screen change (at most `limit`);
+// returns the new texts.
+std::vector<std::string> nextToast(int limit = 200) {
+  const std::vector<std::string> before = toastTexts();
+  for (int i = 0; i < limit && toastTexts() == before; ++i) engine::Director::getInstance()->runFrames(1);
+  return toastTexts();
+}
+
+using Texts = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(DialogTest, ToastsAskedForWhileOneShowsFollowInTheOrderAsked) {
+  MsgTips* tips = MsgTips::getInstance();
+  tips->showMsgTips("第一条", 1.0f);
   frames(30);
-  MsgTips::getInstance()->showMsgTips("第二条", 1.0f);
-  auto texts = [&] {
-    std::vector<std::string> out;
-    for (engine::Node* n : scene->getChildren()) {
-      if (auto* t = dynamic_cast<engine::ui::Text*>(n)) out.push_back(t->getString());
-    }
-    return out;
-  };
-  EXPECT_EQ(texts(), (std::vector<std::string>{"第一条"}));
-  EXPECT_TRUE(capture.contains("MsgTips: a tip is showing, not shown: 第二条"));
-  frames(50);
-  EXPECT_TRUE(texts().empty());
-  EXPECT_FALSE(MsgTips::getInstance()->isShowing());
-  MsgTips::getInstance()->showMsgTips("第三条", 1.0f);
-  EXPECT_EQ(texts(), (std::vector<std::string>{"第三条"})) << "the next toast shows once the first has gone";
+  tips->showMsgTips("第二条", 1.0f);
+  tips->showMsgTips("第三条", 0.5f);
+  EXPECT_EQ(toastTexts(), Texts{"第一条"}) << "one toast at a time";
+  EXPECT_EQ(tips->waiting(), (std::deque<std::string>{"第二条", "第三条"}));
+
+  EXPECT_EQ(nextToast(), Texts{}) << "the first fades and goes";
+  EXPECT_EQ(nextToast(2), Texts{"第二条"}) << "the next one takes its turn at once";
+  EXPECT_EQ(tips->waiting(), std::deque<std::string>{"第三条"});
+  EXPECT_EQ(nextToast(), Texts{});
+  EXPECT_EQ(nextToast(2), Texts{"第三条"});
+  frames(60 / 2 + 18 + 2);  // its own half second and the fade
+  EXPECT_EQ(toastTexts(), Texts{});
+  EXPECT_FALSE(tips->isShowing());
+  EXPECT_TRUE(tips->waiting().empty());
+}
+
+TEST_F(DialogTest, ATextAlreadyShowingOrWaitingIsNotQueuedAgain) {
+  engine::LogCapture capture;
+  MsgTips* tips = MsgTips::getInstance();
+  tips->showMsgTips("金币不足");
+  tips->showMsgTips("金币不足");
+  tips->showMsgTips("体力不足");
+  tips->showMsgTips("体力不足");
+  tips->showMsgTips("金币不足");
+  EXPECT_EQ(toastTexts(), Texts{"金币不足"});
+  EXPECT_EQ(tips->waiting(), std::deque<std::string>{"体力不足"});
+  EXPECT_TRUE(capture.contains("MsgTips: already showing: 金币不足"));
+  EXPECT_TRUE(capture.contains("MsgTips: already waiting: 体力不足"));
+
+  EXPECT_EQ(nextToast(), Texts{});
+  EXPECT_EQ(nextToast(2), Texts{"体力不足"});
+  tips->showMsgTips("金币不足");  // no longer showing: it may come again
+  EXPECT_EQ(tips->waiting(), std::deque<std::string>{"金币不足"});
+}
+
+TEST_F(DialogTest, TheWaitingLineIsBoundedAndDropsItsOldestFirst) {
+  engine::LogCapture capture;
+  MsgTips* tips = MsgTips::getInstance();
+  tips->showMsgTips("现在");
+  std::deque<std::string> asked;
+  for (size_t i = 0; i < MsgTips::kMaxWaiting + 2; ++i) {
+    asked.push_back("第" + std::to_string(i) + "条");
+    tips->showMsgTips(asked.back());
+  }
+  EXPECT_EQ(tips->waiting(), std::deque<std::string>(asked.begin() + 2, asked.end()));
+  EXPECT_TRUE(capture.contains("MsgTips: too many tips waiting, dropped: " + asked[0]));
+  EXPECT_TRUE(capture.contains("MsgTips: too many tips waiting, dropped: " + asked[1]));
+  EXPECT_EQ(toastTexts(), Texts{"现在"});
+}
+
+TEST_F(DialogTest, AWaitingToastShowsOnTheSceneThatRunsWhenItsTurnComes) {
+  MsgTips* tips = MsgTips::getInstance();
+  tips->showMsgTips("切换之前", 5.0f);
+  tips->showMsgTips("切换之后", 1.0f);
+  engine::Scene* next = engine::Scene::create();
+  director()->replaceScene(next);
+  frames(3);
+  EXPECT_EQ(director()->getRunningScene(), next);
+  EXPECT_EQ(toastTexts(), Texts{"切换之后"});
+  EXPECT_TRUE(tips->isShowing());
 }
 
 TEST_F(DialogTest, AToastThatOutlivesItsSceneStopsCountingAsShowing) {

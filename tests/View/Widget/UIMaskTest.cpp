@@ -56,10 +56,8 @@ class ClosingWindow : public BaseUI {
  public:
   static ClosingWindow* create(int* closes) {
     auto* w = new ClosingWindow();
-    w->init();
     w->closes_ = closes;
-    w->autorelease();
-    return w;
+    return engine::finishCreate(w, &ClosingWindow::init);
   }
   void onClose() override { ++*closes_; }
 

@@ -83,9 +83,10 @@ TEST(ArmatureData, RejectsMalformedFilesNamingTheElement) {
        "bones[0] (\"b\")/colliders[0]: a contour needs at least three vertices"},
       {"{" + bones + ", \"animation\": {\"frameRate\": 0}}", "\"frameRate\" must be above 0"},
       // Rates and scales so large that a frame's step would overflow.
-      {"{" + bones + ", \"animation\": {\"frameRate\": 1e308}}", "\"frameRate\" must be above 0 and at most"},
+      {"{" + bones + ", \"animation\": {\"frameRate\": 1e30}}", "\"frameRate\" must be above 0 and at most"},
+      {"{" + bones + ", \"animation\": {\"frameRate\": 1e308}}", "\"frameRate\" must be a finite number"},
       {"{" + bones +
-           ", \"animation\": {\"movements\": [{\"name\": \"m\", \"duration\": 4, \"scale\": 1e300}]}}",
+           ", \"animation\": {\"movements\": [{\"name\": \"m\", \"duration\": 4, \"scale\": 1e30}]}}",
        "\"scale\" must be above 0 and at most 100"},
       {"{" + bones + ", \"animation\": {\"movements\": [{\"name\": \"m\"}]}}",
        "(\"m\"): missing \"duration\""},

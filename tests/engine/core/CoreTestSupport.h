@@ -28,8 +28,7 @@ class Probe : public engine::Node {
     auto* p = new Probe();
     p->destroyed_ = destroyed;
     p->order_ = order;
-    p->autorelease();
-    return p;
+    return engine::finishCreate(p);
   }
   ~Probe() override {
     if (destroyed_) *destroyed_ = true;

@@ -21,12 +21,10 @@ class TraceScene : public Scene {
   static TraceScene* create(std::vector<std::string>* trace, const std::string& name,
                             bool* destroyed = nullptr) {
     auto* s = new TraceScene();
-    s->init();
     s->trace_ = trace;
     s->setName(name);
     s->destroyed_ = destroyed;
-    s->autorelease();
-    return s;
+    return engine::finishCreate(s, &TraceScene::init);
   }
   ~TraceScene() override {
     if (destroyed_) *destroyed_ = true;

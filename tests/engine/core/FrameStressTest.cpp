@@ -31,9 +31,7 @@ std::unordered_set<Node*>& liveNodes() {
 class Tracked : public Node {
  public:
   static Tracked* create() {
-    auto* t = new Tracked();
-    t->init();
-    t->autorelease();
+    Tracked* t = engine::finishCreate(new Tracked(), &Tracked::init);
     liveNodes().insert(t);
     ++g_created;
     return t;

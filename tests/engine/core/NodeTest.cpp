@@ -271,8 +271,7 @@ class SelfRemover : public engine::Node {
   static SelfRemover* create(bool* destroyed) {
     auto* n = new SelfRemover();
     n->destroyed_ = destroyed;
-    n->autorelease();
-    return n;
+    return engine::finishCreate(n);
   }
   ~SelfRemover() override { *destroyed_ = true; }
   void draw() override { removeFromParent(); }

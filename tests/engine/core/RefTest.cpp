@@ -62,4 +62,65 @@ TEST(RefPtr, HoldsOneReferenceThroughCopiesMovesAndResets) {
   EXPECT_TRUE(destroyed);
 }
 
+// A node whose set-up succeeds or fails as told, and may retain itself
+// elsewhere before failing.
+class Fallible : public engine::Node {
+ public:
+  static Fallible* create(bool ok, bool* destroyed, engine::RefPtr<engine::Node>* keep = nullptr) {
+    auto* f = new Fallible();
+    f->destroyed_ = destroyed;
+    return engine::finishCreate(f, &Fallible::setUp, ok, keep);
+  }
+  ~Fallible() override { *destroyed_ = true; }
+
+ private:
+  bool setUp(bool ok, engine::RefPtr<engine::Node>* keep) {
+    if (keep) *keep = this;
+    return ok;
+  }
+  bool* destroyed_ = nullptr;
+};
+
+TEST(FinishCreate, HandsASetUpObjectToThePoolAndFreesAFailedOne) {
+  bool okDestroyed = false;
+  bool failedDestroyed = false;
+  Fallible* ok = Fallible::create(true, &okDestroyed);
+  ASSERT_NE(ok, nullptr);
+  EXPECT_TRUE(engine::PoolManager::getInstance()->getCurrentPool()->contains(ok));
+  EXPECT_EQ(ok->getReferenceCount(), 1u);
+
+  EXPECT_EQ(Fallible::create(false, &failedDestroyed), nullptr);
+  EXPECT_TRUE(failedDestroyed) << "a failed set-up frees the object at once";
+
+  engine::PoolManager::getInstance()->getCurrentPool()->clear();
+  EXPECT_TRUE(okDestroyed);
+}
+
+TEST(FinishCreate, AFailedSetUpThatRetainedTheObjectLeavesItToItsHolder) {
+  bool destroyed = false;
+  engine::RefPtr<engine::Node> holder;
+  EXPECT_EQ(Fallible::create(false, &destroyed, &holder), nullptr);
+  EXPECT_FALSE(destroyed) << "freed under the holder that retained it";
+  ASSERT_TRUE(holder);
+  EXPECT_EQ(holder->getReferenceCount(), 1u);
+  holder.reset();
+  EXPECT_TRUE(destroyed);
+}
+
+class Plain : public engine::Node {};
+
+TEST(FinishCreate, TakesAnyCallableAsTheSetUp) {
+  int calls = 0;
+  auto* p = engine::finishCreate(new Plain(), [&](Plain* probe) {
+    ++calls;
+    probe->setName("named");
+    return true;
+  });
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(p->getName(), "named");
+  EXPECT_TRUE(engine::PoolManager::getInstance()->getCurrentPool()->contains(p));
+  engine::PoolManager::getInstance()->getCurrentPool()->clear();
+}
+
 }  // namespace

@@ -33,10 +33,8 @@ class Mask : public Node {
  public:
   static Mask* create(engine::Rect hole = engine::Rect()) {
     auto* m = new Mask();
-    m->init();
     m->hole_ = hole;
-    m->autorelease();
-    return m;
+    return engine::finishCreate(m, &Mask::init);
   }
   void onEnter() override {
     Node::onEnter();

@@ -89,7 +89,7 @@ TEST_F(LayoutReaderTest, MissingOrMalformedFilesGiveNullAndALogLine) {
       << "{\"root\": {\"type\": \"Layout\", \"children\": [{\"type\": \"Button\", \"name\": \"ok\", "
          "\"size\": \"big\"}]}}";
   EXPECT_EQ(LayoutReader::getInstance()->widgetFromJsonFile(path), nullptr);
-  EXPECT_TRUE(capture.contains("root/children[0] (\"ok\"): \"size\" must be an array of two numbers"));
+  EXPECT_TRUE(capture.contains("root/children[0] (\"ok\"): \"size\" must be an array of two finite numbers"));
 
   std::ofstream(path + ".2") << "\xff\xfe garbage";
   EXPECT_EQ(LayoutReader::getInstance()->widgetFromJsonFile(path + ".2"), nullptr);

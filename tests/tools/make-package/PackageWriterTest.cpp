@@ -12,6 +12,7 @@
 #include "Update/PackageFormat.h"
 #include "Update/PackageUnpacker.h"
 #include "engine/base/Console.h"
+#include "support/ChildProcess.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -83,14 +84,14 @@ TEST(PackageWriter, PublishesThePackageThenAnnouncesItsVersionByteForByte) {
 }
 
 TEST(PackageWriter, TheCommandWantsAnOutputOrAPublication) {
-  const std::string tool = std::string(VELTO_BINARY_DIR) + "/tools/make-package/velto-make-package ";
+  const std::string tool = testenv::builtProgram("tools/make-package/velto-make-package");
   const std::string folder = contentFolder();
-  EXPECT_EQ(testenv::runCommand(tool + folder).exitCode, 2);
-  EXPECT_NE(testenv::runCommand(tool + folder + " --publish /tmp").exitCode, 0)
+  EXPECT_EQ(testenv::runProgram(tool, {folder}).exitCode, 2);
+  EXPECT_NE(testenv::runProgram(tool, {folder, "--publish", "/tmp"}).exitCode, 0)
       << "--publish needs --version";
-  EXPECT_NE(testenv::runCommand(tool + "/no/such/folder --out x.zip").exitCode, 0);
+  EXPECT_NE(testenv::runProgram(tool, {"/no/such/folder", "--out", "x.zip"}).exitCode, 0);
   const std::string out = testenv::makeTempSubdir("cli") + "p.zip";
-  auto r = testenv::runCommand(tool + folder + " --out " + out);
+  auto r = testenv::runProgram(tool, {folder, "--out", out});
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_TRUE(fs::exists(out));
 }

@@ -21,6 +21,7 @@
 #include "engine/renderer/sdl/SdlRenderDevice.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
+#include "support/ChildProcess.h"
 #include "support/PngFile.h"
 #include "support/TestEnv.h"
 #include "support/render/OffscreenFrame.h"
@@ -166,12 +167,14 @@ TEST(DesktopWindowPixel, UnderAVirtualDisplayTheWindowShowsTheSceneAndTakesInput
     return;
   }
   if (!haveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs xvfb)";
-  std::string cmd =
-      std::string(kInsideXvfb) + "=1 " + testenv::windowLeakOptions() +
-      " xvfb-run -a -s '-screen 0 1280x720x24' /proc/" + std::to_string(::getpid()) +
-      "/exe --gtest_filter=DesktopWindowPixel.UnderAVirtualDisplayTheWindowShowsTheSceneAndTakesInput";
+  testenv::ProgramOptions options;
+  options.setEnv = {{kInsideXvfb, "1"}, testenv::windowLeakEnv()};
   // /proc/<pid>/exe of this process stays valid while it waits.
-  testenv::CommandResult r = testenv::runCommand(cmd);
+  testenv::ProgramResult r = testenv::runProgram(
+      "xvfb-run",
+      {"-a", "-s", "-screen 0 1280x720x24", "/proc/" + std::to_string(::getpid()) + "/exe",
+       "--gtest_filter=DesktopWindowPixel.UnderAVirtualDisplayTheWindowShowsTheSceneAndTakesInput"},
+      options);
   const std::string& output = r.output;
   EXPECT_EQ(r.exitCode, 0) << output;
   EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;

@@ -1,12 +1,14 @@
-#include "Data/DB/DBChecker.h"
+#include "checkdb/DBChecker.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Data/DB/FixtureDB.h"
+#include "support/ChildProcess.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -168,4 +170,67 @@ TEST(DBChecker, ReportsLiteralUsesTheDatabaseCannotAnswer) {
   EXPECT_EQ(text.find("prompt 57"), std::string::npos) << text;
   EXPECT_EQ(text.find("refresh_energy"), std::string::npos) << text;
   EXPECT_EQ(text.find("998"), std::string::npos) << text;
+}
+
+TEST(DBChecker, SkipsTestsHiddenFoldersAndBuildTreesOfTheSources) {
+  const std::string dir = testenv::makeTempSubdir("skipped");
+  const std::string missing = "void f() { tip(LogicHelper::getInstance()->getSystemPromp(999)); }\n";
+  for (const char* folder : {"tests", ".git", "build", "Fight"})
+    std::filesystem::create_directories(dir + folder);
+  fixture::writeBytes(dir + "build/CMakeCache.txt", "");
+  for (const char* file : {"tests/ScreenTest.cpp", ".git/Old.cpp", "build/Generated.cpp", "Fight/Screen.cpp"})
+    fixture::writeBytes(dir + file, missing);
+  std::string text = joined(Utils::DBChecker::checkSources(fixture::packagedAsset(), dir));
+  EXPECT_NE(text.find("Fight/Screen.cpp:1: prompt 999"), std::string::npos) << text;
+  EXPECT_EQ(text.find("ScreenTest.cpp"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Old.cpp"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Generated.cpp"), std::string::npos) << text;
+}
+
+// The checkdb command: what it prints and its exit status (0 sound, 1
+// problems, 2 bad arguments).
+TEST(Checkdb, ExitStatusTellsSoundFromFaultyFromBadArguments) {
+  const std::string dir = testenv::makeTempSubdir("checkdb");
+  fixture::writeBytes(dir + "text", "plain text, not SQLite at all, long enough to have a header.......");
+  const std::string broken = fixture::packagedCopyWith("UPDATE monster SET hero_id = 999 WHERE rowid = 1");
+  const std::string sample = fixture::packagedAsset();
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string output;  // a line the output holds ("" for none at all)
+  } cases[] = {
+      {{sample}, 0, sample + ": ok"},
+      {{"-q", sample}, 0, ""},
+      {{broken}, 1, broken + ": 1 problem(s)"},
+      {{dir + "text"}, 1, "not a sound SQLite database"},
+      {{dir + "missing"}, 2, "checkdb: no database file " + dir + "missing"},
+      {{dir}, 2, "checkdb: " + dir + " is a folder; give the database file"},
+      {{"--bogus"}, 2, "checkdb: unknown argument: --bogus"},  // named before the missing database
+      {{sample, "--bogus"}, 2, "unknown argument: --bogus"},
+      {{}, 2, "database is required"},
+      {{"--sources", dir + "nowhere", sample}, 2, "--sources: no source folder"},
+  };
+  const std::string checkdb = testenv::builtProgram("tools/checkdb/checkdb");
+  for (const auto& c : cases) {
+    const std::string shown = c.args.empty() ? std::string("(no arguments)") : c.args.back();
+    auto r = testenv::runProgram(checkdb, c.args);
+    EXPECT_EQ(r.exitCode, c.status) << shown << "\n" << r.output;
+    if (c.output.empty()) {
+      EXPECT_EQ(r.output, "") << shown;
+    } else {
+      EXPECT_NE(r.output.find(c.output), std::string::npos) << shown << "\n" << r.output;
+    }
+  }
+}
+
+// The README's example, as written, from the repository root.
+TEST(Checkdb, TheReadmeExamplesRun) {
+  const auto examples = testenv::readmeExamples("checkdb");
+  ASSERT_FALSE(examples.empty());
+  testenv::ProgramOptions options;
+  options.workingDir = testenv::readmeRoot();
+  for (const auto& args : examples) {
+    auto r = testenv::runProgram(testenv::builtProgram("tools/checkdb/checkdb"), args, options);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+  }
 }

@@ -1,4 +1,4 @@
-#include "Data/DB/DBChecker.h"
+#include "checkdb/DBChecker.h"
 
 #include <sqlite3.h>
 
@@ -874,6 +874,15 @@ class Checker {
   std::vector<std::string> problems_;
 };
 
+// Folders whose sources are not the game's: tests (which name missing rows
+// on purpose), hidden folders, and build trees.
+bool isSkippedFolder(const std::filesystem::path& dir) {
+  const std::string name = dir.filename().string();
+  std::error_code ec;
+  return name == "tests" || (!name.empty() && name[0] == '.') ||
+         std::filesystem::exists(dir / "CMakeCache.txt", ec);
+}
+
 }  // namespace
 
 std::vector<std::string> DBChecker::checkFile(const std::string& path) {
@@ -927,6 +936,10 @@ std::vector<std::string> DBChecker::checkSources(const std::string& path, const 
   std::vector<std::filesystem::path> files;
   for (auto it = std::filesystem::recursive_directory_iterator(sourceDir, ec);
        !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (it->is_directory(ec)) {
+      if (isSkippedFolder(it->path())) it.disable_recursion_pending();
+      continue;
+    }
     const auto ext = it->path().extension();
     if (it->is_regular_file(ec) && (ext == ".cpp" || ext == ".h")) files.push_back(it->path());
   }

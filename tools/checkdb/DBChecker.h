@@ -22,7 +22,8 @@ class DBChecker {
   // configuration (prompt numbers passed to getSystemPromp, function numbers
   // passed to isFunctionOpen, keys passed to GameConfigDB and its
   // getIntValue) and reports each one the database at `path` cannot answer,
-  // as "file:line: ...".
+  // as "file:line: ...". Folders named tests, hidden folders and build trees
+  // are skipped.
   static std::vector<std::string> checkSources(const std::string& path, const std::string& sourceDir);
 };
 
