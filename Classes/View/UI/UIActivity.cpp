@@ -127,13 +127,7 @@ std::string getActivityPathByRewardID(int itemId, int type) {
 // ---------------------------------------------------------------------------
 
 UIActivityCell* UIActivityCell::create(int number) {
-  auto* cell = new UIActivityCell();
-  if (!cell->initWith(number)) {
-    delete cell;
-    return nullptr;
-  }
-  cell->autorelease();
-  return cell;
+  return engine::finishCreate(new UIActivityCell(), &UIActivityCell::initWith, number);
 }
 
 bool UIActivityCell::isFunctionOpen(int number) {
@@ -376,15 +370,7 @@ void UIActivityCell::onTouchGo() {
 // UIActivity
 // ---------------------------------------------------------------------------
 
-UIActivity* UIActivity::create() {
-  auto* window = new UIActivity();
-  if (!window->initWindow()) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
-}
+UIActivity* UIActivity::create() { return engine::finishCreate(new UIActivity(), &UIActivity::initWindow); }
 
 bool UIActivity::initWindow() {
   if (!engine::ui::Widget::init()) return false;

@@ -73,13 +73,8 @@ void clearField(engine::ui::TextField* field) {
 UIChatWinChild* UIChatWinChild::create(int kind, int messageId, const std::string& addDate,
                                        const std::string& avatar, int level, const std::string& message,
                                        const std::string& nickname, const std::string&) {
-  auto* row = new UIChatWinChild();
-  if (!row->initWith(kind, messageId, addDate, avatar, level, message, nickname)) {
-    delete row;
-    return nullptr;
-  }
-  row->autorelease();
-  return row;
+  return engine::finishCreate(new UIChatWinChild(), &UIChatWinChild::initWith, kind, messageId, addDate,
+                              avatar, level, message, nickname);
 }
 
 bool UIChatWinChild::initWith(int kind, int messageId, const std::string& addDate, const std::string& avatar,
@@ -139,15 +134,7 @@ void UIChatWinChild::setUseHead(const std::string& avatar) {
 // UIChatWin
 // ---------------------------------------------------------------------------
 
-UIChatWin* UIChatWin::create() {
-  auto* window = new UIChatWin();
-  if (!window->initWindow()) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
-}
+UIChatWin* UIChatWin::create() { return engine::finishCreate(new UIChatWin(), &UIChatWin::initWindow); }
 
 bool UIChatWin::initWindow() {
   if (!engine::ui::Widget::init()) return false;

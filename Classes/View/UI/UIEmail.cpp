@@ -49,13 +49,7 @@ void onEnded(engine::ui::Widget* widget, std::function<void()> action) {
 // ---------------------------------------------------------------------------
 
 UIEmailListEvery* UIEmailListEvery::create(int id, bool read, int kind) {
-  auto* row = new UIEmailListEvery();
-  if (!row->initWith(id, read, kind)) {
-    delete row;
-    return nullptr;
-  }
-  row->autorelease();
-  return row;
+  return engine::finishCreate(new UIEmailListEvery(), &UIEmailListEvery::initWith, id, read, kind);
 }
 
 bool UIEmailListEvery::initWith(int id, bool read, int kind) {
@@ -133,13 +127,7 @@ void UIEmailListEvery::onTouchRow(engine::Ref* sender, TouchEventType type) {
 // ---------------------------------------------------------------------------
 
 UIEveryMailInfo* UIEveryMailInfo::create(int id, bool read, int kind) {
-  auto* info = new UIEveryMailInfo();
-  if (!info->initWith(id, read, kind)) {
-    delete info;
-    return nullptr;
-  }
-  info->autorelease();
-  return info;
+  return engine::finishCreate(new UIEveryMailInfo(), &UIEveryMailInfo::initWith, id, read, kind);
 }
 
 bool UIEveryMailInfo::initWith(int id, bool read, int kind) {
@@ -269,15 +257,7 @@ void UIEveryMailInfo::closeThisUi() {
 // UIEmail
 // ---------------------------------------------------------------------------
 
-UIEmail* UIEmail::create() {
-  auto* window = new UIEmail();
-  if (!window->initWindow()) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
-}
+UIEmail* UIEmail::create() { return engine::finishCreate(new UIEmail(), &UIEmail::initWindow); }
 
 bool UIEmail::initWindow() {
   if (!engine::ui::Widget::init()) return false;

@@ -50,30 +50,24 @@ void UIRewardPanels::showSelf() { UIManager::getInstance()->showUIWithMask(this,
 void UIRewardPanels::closeSelf() { UIManager::getInstance()->closeUIWithMask(this, true); }
 
 UIFinishTask* UIFinishTask::create(const std::string& name, int count, const std::string& icon) {
-  auto* window = new UIFinishTask();
-  if (!window->initPanels(name)) {
-    delete window;
-    return nullptr;
-  }
-  window->setReward(1, icon, count);
-  window->showOneReward();
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UIFinishTask(), [&](UIFinishTask* window) {
+    if (!window->initPanels(name)) return false;
+    window->setReward(1, icon, count);
+    window->showOneReward();
+    return true;
+  });
 }
 
 UIFinishActivity* UIFinishActivity::create(int activityNumber) {
-  const ActivityDB row(activityNumber);
-  auto* window = new UIFinishActivity();
-  if (!window->initPanels(row.getName())) {
-    delete window;
-    return nullptr;
-  }
-  for (int n : {1, 2}) {
-    window->setReward(
-        n, GlobalFunc::getAutoIconPath(getActivityPathByRewardID(row.getItemID(n), row.getItemType(n))),
-        row.getItemCount(n));
-  }
-  if (row.getItemCount(2) < 1) window->showOneReward();
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UIFinishActivity(), [activityNumber](UIFinishActivity* window) {
+    const ActivityDB row(activityNumber);
+    if (!window->initPanels(row.getName())) return false;
+    for (int n : {1, 2}) {
+      window->setReward(
+          n, GlobalFunc::getAutoIconPath(getActivityPathByRewardID(row.getItemID(n), row.getItemType(n))),
+          row.getItemCount(n));
+    }
+    if (row.getItemCount(2) < 1) window->showOneReward();
+    return true;
+  });
 }

@@ -75,13 +75,7 @@ int signInDayCount(int day) {
 // ---------------------------------------------------------------------------
 
 UISignInEveryDay* UISignInEveryDay::create(int index, bool isSigned) {
-  auto* cell = new UISignInEveryDay();
-  if (!cell->initWith(index, isSigned)) {
-    delete cell;
-    return nullptr;
-  }
-  cell->autorelease();
-  return cell;
+  return engine::finishCreate(new UISignInEveryDay(), &UISignInEveryDay::initWith, index, isSigned);
 }
 
 bool UISignInEveryDay::initWith(int index, bool isSigned) {
@@ -125,15 +119,7 @@ void UISignInEveryDay::addTouchImgEventCallFunc(TouchCallback callback) {
 // UISignIn
 // ---------------------------------------------------------------------------
 
-UISignIn* UISignIn::create() {
-  auto* window = new UISignIn();
-  if (!window->initWindow()) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
-}
+UISignIn* UISignIn::create() { return engine::finishCreate(new UISignIn(), &UISignIn::initWindow); }
 
 bool UISignIn::initWindow() {
   if (!engine::ui::Widget::init()) return false;
@@ -255,13 +241,7 @@ void UISignIn::showRewardExplain() { showOnMask(UIRewardExplain::create()); }
 // ---------------------------------------------------------------------------
 
 UISignInSuccess* UISignInSuccess::create(int day) {
-  auto* window = new UISignInSuccess();
-  if (!window->initWith(day)) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UISignInSuccess(), &UISignInSuccess::initWith, day);
 }
 
 bool UISignInSuccess::initWith(int day) {
@@ -313,13 +293,7 @@ void UISignInSuccess::setVipPanelInfo() {
 // ---------------------------------------------------------------------------
 
 UIeveryRewardInfo* UIeveryRewardInfo::create(int day) {
-  auto* window = new UIeveryRewardInfo();
-  if (!window->initWith(day)) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UIeveryRewardInfo(), &UIeveryRewardInfo::initWith, day);
 }
 
 bool UIeveryRewardInfo::initWith(int day) {
@@ -366,13 +340,7 @@ void UIeveryRewardInfo::seteveryRewardInfo() {
 // ---------------------------------------------------------------------------
 
 UIRewardExplain* UIRewardExplain::create() {
-  auto* window = new UIRewardExplain();
-  if (!window->initWindow()) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
+  return engine::finishCreate(new UIRewardExplain(), &UIRewardExplain::initWindow);
 }
 
 bool UIRewardExplain::initWindow() {

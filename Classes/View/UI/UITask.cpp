@@ -116,13 +116,7 @@ int firstTaskId(enum_Task_Type kind) {
 // ---------------------------------------------------------------------------
 
 UITaskCell* UITaskCell::create(int taskId, enum_Task_Type kind, bool next) {
-  auto* cell = new UITaskCell();
-  if (!cell->initWith(taskId, kind, next)) {
-    delete cell;
-    return nullptr;
-  }
-  cell->autorelease();
-  return cell;
+  return engine::finishCreate(new UITaskCell(), &UITaskCell::initWith, taskId, kind, next);
 }
 
 int UITaskCell::getNextTaskID(int taskId, enum_Task_Type kind) {
@@ -247,15 +241,7 @@ void UITaskCell::onFinishTaskSuccess() {
 // UITask
 // ---------------------------------------------------------------------------
 
-UITask* UITask::create() {
-  auto* window = new UITask();
-  if (!window->initWindow()) {
-    delete window;
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
-}
+UITask* UITask::create() { return engine::finishCreate(new UITask(), &UITask::initWindow); }
 
 bool UITask::initWindow() {
   if (!engine::ui::Widget::init()) return false;
