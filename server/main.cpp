@@ -63,6 +63,9 @@ int main(int argc, char** argv) {
   app.add_option("--chat-history", config.chatHistory, "messages kept per chat channel")
       ->capture_default_str()
       ->check(CLI::Range(1, 10000000));
+  app.add_option("--draw-seed", config.drawSeed,
+                 "seed of the draws: the same seed repeats every player's draws (0: random)")
+      ->capture_default_str();
   if (int status = cmdline::parse(app, argc, argv); status != cmdline::kContinue) return status;
   for (const auto& [value, name] :
        {std::make_pair(&config.dataDir, "--data-dir"), std::make_pair(&config.configDb, "--config-db")}) {

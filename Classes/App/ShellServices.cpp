@@ -3,8 +3,11 @@
 #include "App/GameLayer.h"
 #include "App/SceneManager.h"
 #include "App/ShellHooks.h"
+#include "Data/Pool/JsonHelper.h"
 #include "Platform/KQSDK.h"
+#include "View/UI/ShopScreens.h"
 #include "View/UI/UINewBee.h"
+#include "View/UI/UIStoreTools.h"
 #include "View/Widget/MsgTips.h"
 
 ShellServices* ShellServices::getInstance() {
@@ -19,6 +22,9 @@ void ShellServices::install() {
   shellHooks().reportRole = [](const std::string& event) { KQSDK::getInstance()->setKQSeverUserInfo(event); };
   // The guide hears of first clears from the rules.
   UINewBee::getInstance();
+  // The login snapshot saves the stores' next free restocks.
+  JsonHelper::getInstance()->setStoreRefTimeFunc([] { UIStoreTools::setStoreRefTime(); });
+  installShopScreens();
 }
 
 std::unique_ptr<NetLoadingOverlay> ShellServices::addLoadingOverlay(std::function<void()>) { return nullptr; }

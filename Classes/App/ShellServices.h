@@ -2,8 +2,8 @@
 // network layer's error tips, loading overlay and way back to the login
 // scene; the rules' refusal tips; the player pool's level-up and its role
 // report to the channel SDK (KQSDK); the guide controller's link to the
-// rules. Installed at start-up (`install`); process-wide singleton. Main
-// thread only.
+// rules; the stores' restock times that the login snapshot saves. Installed at start-up (`install`);
+// process-wide singleton. Main thread only.
 #pragma once
 
 #include "Data/Pool/UserPool.h"

@@ -66,58 +66,79 @@ CREATE TABLE luck_draw (
   item_type INTEGER,
   item_id INTEGER,
   item_count INTEGER,
+  draw_type TEXT,  -- the draws that can give the row: 'normal' (gold) or 'diamond'
+  weight INTEGER,  -- its chance against the other rows of those draws
   PRIMARY KEY (id)
 );
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (1, 4, 7001, 5);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (2, 4, 7002, 5);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (3, 4, 7003, 5);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (4, 4, 7006, 5);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (5, 4, 7009, 5);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (6, 4, 7011, 5);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (7, 4, 7014, 5);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (8, 4, 7018, 5);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (9, 4, 7021, 5);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (10, 4, 7027, 5);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (11, 4, 7030, 5);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (12, 4, 7035, 5);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (13, 4, 7043, 5);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (14, 4, 7047, 5);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (15, 4, 7052, 5);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (16, 1, 9001, 2);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (17, 1, 9002, 2);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (18, 1, 9003, 2);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (19, 1, 6015, 3);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (20, 1, 6022, 3);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (21, 1, 6029, 3);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (22, 0, 5019, 1);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (23, 0, 5020, 1);
-INSERT INTO luck_draw (id, item_type, item_id, item_count) VALUES (24, 0, 5021, 1);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (1, 4, 7001, 2, 'normal', 2);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (2, 4, 7002, 2, 'normal', 2);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (3, 4, 7003, 2, 'normal', 2);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (4, 4, 7006, 2, 'normal', 2);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (5, 4, 7009, 2, 'normal', 2);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (6, 4, 7011, 2, 'normal', 2);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (7, 4, 7014, 2, 'normal', 2);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (8, 4, 7018, 2, 'normal', 2);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (9, 4, 7021, 2, 'normal', 2);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (10, 4, 7027, 2, 'normal', 2);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (11, 4, 7030, 2, 'normal', 2);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (12, 4, 7035, 2, 'normal', 2);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (13, 4, 7043, 2, 'normal', 2);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (14, 4, 7047, 2, 'normal', 2);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (15, 4, 7052, 2, 'normal', 2);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (16, 1, 9001, 2, 'normal', 6);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (17, 1, 9002, 1, 'normal', 6);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (18, 1, 6015, 3, 'normal', 6);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (19, 1, 6022, 3, 'normal', 6);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (20, 1, 6029, 2, 'normal', 6);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (21, 0, 5019, 1, 'normal', 3);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (22, 0, 5020, 1, 'normal', 3);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (23, 0, 5021, 1, 'normal', 3);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (24, 4, 7001, 5, 'diamond', 4);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (25, 4, 7002, 5, 'diamond', 4);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (26, 4, 7003, 5, 'diamond', 4);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (27, 4, 7006, 5, 'diamond', 4);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (28, 4, 7009, 5, 'diamond', 4);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (29, 4, 7011, 5, 'diamond', 4);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (30, 4, 7014, 5, 'diamond', 4);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (31, 4, 7018, 5, 'diamond', 4);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (32, 4, 7021, 5, 'diamond', 4);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (33, 4, 7027, 5, 'diamond', 4);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (34, 4, 7030, 5, 'diamond', 4);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (35, 4, 7035, 5, 'diamond', 4);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (36, 4, 7043, 5, 'diamond', 4);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (37, 4, 7047, 5, 'diamond', 4);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (38, 4, 7052, 5, 'diamond', 4);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (39, 4, 7011, 10, 'diamond', 1);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (40, 4, 7018, 10, 'diamond', 1);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (41, 4, 7027, 10, 'diamond', 1);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (42, 4, 7035, 10, 'diamond', 1);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (43, 4, 7052, 10, 'diamond', 1);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (44, 1, 9002, 3, 'diamond', 5);
+INSERT INTO luck_draw (id, item_type, item_id, item_count, draw_type, weight) VALUES (45, 1, 9003, 1, 'diamond', 5);
 
 CREATE TABLE vip_luck_draw (
-  id INTEGER,
+  id INTEGER,  -- weekday x 3 - 2 to weekday x 3 (Monday 1 ... Sunday 7): the day's three hot heroes
   hero_broken INTEGER,
   PRIMARY KEY (id)
 );
-INSERT INTO vip_luck_draw (id, hero_broken) VALUES (-2, 7001);
-INSERT INTO vip_luck_draw (id, hero_broken) VALUES (-1, 7002);
-INSERT INTO vip_luck_draw (id, hero_broken) VALUES (0, 7003);
-INSERT INTO vip_luck_draw (id, hero_broken) VALUES (1, 7006);
-INSERT INTO vip_luck_draw (id, hero_broken) VALUES (2, 7009);
-INSERT INTO vip_luck_draw (id, hero_broken) VALUES (3, 7011);
-INSERT INTO vip_luck_draw (id, hero_broken) VALUES (4, 7014);
-INSERT INTO vip_luck_draw (id, hero_broken) VALUES (5, 7018);
-INSERT INTO vip_luck_draw (id, hero_broken) VALUES (6, 7021);
-INSERT INTO vip_luck_draw (id, hero_broken) VALUES (7, 7027);
-INSERT INTO vip_luck_draw (id, hero_broken) VALUES (8, 7030);
-INSERT INTO vip_luck_draw (id, hero_broken) VALUES (9, 7035);
-INSERT INTO vip_luck_draw (id, hero_broken) VALUES (10, 7043);
-INSERT INTO vip_luck_draw (id, hero_broken) VALUES (11, 7047);
-INSERT INTO vip_luck_draw (id, hero_broken) VALUES (12, 7052);
-INSERT INTO vip_luck_draw (id, hero_broken) VALUES (13, 7001);
-INSERT INTO vip_luck_draw (id, hero_broken) VALUES (14, 7002);
-INSERT INTO vip_luck_draw (id, hero_broken) VALUES (15, 7003);
-INSERT INTO vip_luck_draw (id, hero_broken) VALUES (16, 7006);
-INSERT INTO vip_luck_draw (id, hero_broken) VALUES (17, 7009);
-INSERT INTO vip_luck_draw (id, hero_broken) VALUES (18, 7011);
-INSERT INTO vip_luck_draw (id, hero_broken) VALUES (19, 7014);
-INSERT INTO vip_luck_draw (id, hero_broken) VALUES (20, 7018);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (1, 7001);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (2, 7002);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (3, 7003);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (4, 7006);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (5, 7009);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (6, 7011);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (7, 7014);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (8, 7018);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (9, 7021);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (10, 7027);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (11, 7030);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (12, 7035);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (13, 7043);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (14, 7047);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (15, 7052);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (16, 7001);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (17, 7002);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (18, 7003);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (19, 7006);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (20, 7009);
+INSERT INTO vip_luck_draw (id, hero_broken) VALUES (21, 7011);

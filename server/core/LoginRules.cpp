@@ -68,9 +68,9 @@ Json::Value startingHero(const rules::ConfigTables& cfg, int heroId) {
   return hero;
 }
 
-// Opens a session for the account (its state loaded, or the starting state
-// for a new one) and answers the login snapshot. Inside the writer's
-// transaction.
+// Opens a session for the account (its state loaded and brought up to now,
+// or the starting state for a new one) and answers the login snapshot.
+// Inside the writer's transaction.
 bool openSession(ActionContext& c, int64_t accountId, bool isNew) {
   if (isNew) {
     c.me = c.service.newPlayerState();
@@ -86,6 +86,18 @@ bool openSession(ActionContext& c, int64_t accountId, bool isNew) {
   // action stores it)
   rules::upgradeTasks(c.cfg, c.me);
   c.userId = accountId;
+  // A player who has played before sees the state as of now: the day's
+  // counters and free draws, regenerated energy, the stores restocked on
+  // their schedule. A new player's state is fresh already; its first day
+  // starts with its first action.
+  if (c.me.get("private", Json::Value()).isMember("day")) {
+    rules::normalize(c);
+    rules::restockDueStores(c);
+    if (!c.store.saveState(accountId, c.me)) {
+      c.refuse(ReplyStatus::kRefused, "player state unavailable");
+      return false;
+    }
+  }
   const std::string session = c.store.createSession(accountId, c.now, GameService::kSessionIdleSeconds);
   if (session.empty()) {
     c.refuse(ReplyStatus::kRefused, "cannot open a session");

@@ -8,6 +8,7 @@
 
 #include "App/Log.h"
 #include "Data/DB/ItemDB.h"
+#include "Data/DB/ShopDB.h"
 
 namespace rules {
 
@@ -146,10 +147,7 @@ int skillPointRemainSeconds(const Ctx& c) {
                        c.now);
 }
 
-const char* storeName(int storeType) {
-  static const char* const names[] = {"normal", "pvp", "pve", "vip"};  // by store type
-  return storeType >= 0 && storeType < 4 ? names[storeType] : "";
-}
+const char* storeName(int storeType) { return ShopDB::storeName(storeType); }
 
 Json::Value storeSection(const ConfigTables& cfg, int storeType) {
   Json::Value s(Json::objectValue);
@@ -167,9 +165,84 @@ Json::Value storeSection(const ConfigTables& cfg, int storeType) {
 }
 
 void ensureStores(Ctx& c) {
+  Json::Value& stamps = priv(c.me)["stores"];
   for (int type = 0; type < 4; ++type) {
     Json::Value& s = c.me["buy_items"][storeName(type)];
     if (!s.isObject()) s = storeSection(c.cfg, type);
+    // a store first seen now restocks at its next scheduled time
+    if (!stamps[storeName(type)].isInt64()) stamps[storeName(type)] = static_cast<Json::Int64>(c.now);
+  }
+}
+
+namespace {
+
+int storeTypeOf(const std::string& store) {
+  for (int type = ShopDB::kNormal; type <= ShopDB::kVip; ++type) {
+    if (store == ShopDB::storeName(type)) return type;
+  }
+  return -1;
+}
+
+// The first scheduled restock of the store strictly after `since`; 0 when
+// the store has no schedule.
+std::time_t nextRestockAfter(const Ctx& c, int type, std::time_t since) {
+  const std::vector<int> times = ShopDB::restockTimes(type, c.cfg.config("refresh_store_time"));
+  std::tm tm = localTime(since);
+  bool tomorrow = false;
+  const int second = ShopDB::nextRestock(times, tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec, &tomorrow);
+  if (second < 0) return 0;
+  tm.tm_mday += tomorrow ? 1 : 0;
+  tm.tm_hour = second / 3600;
+  tm.tm_min = second % 3600 / 60;
+  tm.tm_sec = second % 60;
+  tm.tm_isdst = -1;
+  return std::mktime(&tm);
+}
+
+}  // namespace
+
+bool restockDue(Ctx& c, const std::string& store) {
+  const int type = storeTypeOf(store);
+  if (type < 0) return false;
+  ensureStores(c);
+  const std::time_t last = static_cast<std::time_t>(priv(c.me)["stores"][store].asInt64());
+  const std::time_t next = nextRestockAfter(c, type, last);
+  return next > 0 && next <= c.now + kRestockGraceSeconds;
+}
+
+int nextStoreGroup(const Ctx& c, int storeType, int current) {
+  const Json::Value highest =
+      c.cfg.row("SELECT MAX(refresh_group) AS g FROM normal_store WHERE store_type = ?", {storeType});
+  return ShopDB::nextRefreshGroup(current, intOf(highest, "g", 0));
+}
+
+void stockStore(Ctx& c, Json::Value& store, int storeType, int group) {
+  Json::Value ids(Json::arrayValue);
+  for (const Json::Value& r :
+       c.cfg.rows("SELECT id FROM normal_store WHERE store_type = ? AND refresh_group = ? ORDER BY id",
+                  {storeType, group})) {
+    ids.append(intOf(r, "id"));
+  }
+  store["refresh_group"] = group;
+  store["store_ids"] = ids;
+  store["buy_ids"] = Json::Value(Json::arrayValue);
+}
+
+void restock(Ctx& c, const std::string& store) {
+  const int type = storeTypeOf(store);
+  if (type < 0) return;
+  ensureStores(c);
+  Json::Value& stamp = priv(c.me)["stores"][store];
+  // a restock a little ahead of its time covers that time
+  const std::time_t due = nextRestockAfter(c, type, static_cast<std::time_t>(stamp.asInt64()));
+  Json::Value& section = c.me["buy_items"][store];
+  stockStore(c, section, type, nextStoreGroup(c, type, intOf(section, "refresh_group")));
+  stamp = static_cast<Json::Int64>(std::max(c.now, due));
+}
+
+void restockDueStores(Ctx& c) {
+  for (int type = ShopDB::kNormal; type <= ShopDB::kVip; ++type) {
+    if (restockDue(c, storeName(type))) restock(c, storeName(type));
   }
 }
 

@@ -11,8 +11,9 @@
 // "star"}), "task_rewards", "daily_action_reward", "buy_items", "draw".
 // The rules' own bookkeeping lives under "private" and never leaves the
 // server: "energy_time", "skill_point_time", "day", "battle" (the started
-// campaign battle), "stores" (refresh times), "draw_time", "pvp", "pve",
-// "mail", "last_sign_day", "monthly", "diamond_total".
+// campaign battle), "stores" (the last scheduled restock of each store),
+// "draw_time", "draw_count" (draws made, for a seeded server), "guide_draws",
+// "pvp", "pve", "mail", "last_sign_day", "monthly", "diamond_total".
 #pragma once
 
 #include <json/value.h>
@@ -63,6 +64,23 @@ void ensureStores(Ctx& c);
 const char* storeName(int storeType);
 // A store at its lowest refresh group, nothing bought.
 Json::Value storeSection(const ConfigTables& cfg, int storeType);
+// --- store restocks: free at the scheduled times (ShopDB::restockTimes),
+// each covering every scheduled time since the store's last one; the time
+// of the last one is kept in "private"."stores" ---
+// A client this much ahead of the server's clock still gets the free
+// restock it asks for at the scheduled time.
+constexpr int kRestockGraceSeconds = 60;
+// A scheduled restock of the store has come since its last one.
+bool restockDue(Ctx& c, const std::string& store);
+// The store moves to its next refresh group with nothing bought, stamped as
+// restocked now (or at the scheduled time it came a little ahead of).
+void restock(Ctx& c, const std::string& store);
+// Every store whose restock is due (the login's snapshot shows them new).
+void restockDueStores(Ctx& c);
+// The refresh group after `current` (ShopDB::nextRefreshGroup).
+int nextStoreGroup(const Ctx& c, int storeType, int current);
+// The store section at `group`, nothing bought.
+void stockStore(Ctx& c, Json::Value& store, int storeType, int group);
 int energyCap(const Ctx& c);
 int energyRemainSeconds(const Ctx& c);
 int skillPointRemainSeconds(const Ctx& c);

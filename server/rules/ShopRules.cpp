@@ -5,6 +5,11 @@
 #include <set>
 #include <sstream>
 
+#include "App/Log.h"
+#include "Data/DB/LuckDrawDb.h"
+#include "Data/DB/ShopDB.h"
+#include "Data/DB/UserGuideDB.h"
+#include "core/GameService.h"
 #include "rules/RuleContext.h"
 
 namespace rules {
@@ -15,26 +20,21 @@ std::string key(int id) { return std::to_string(id); }
 
 // Store type by store name; -1 for an unknown name.
 int storeType(const std::string& name) {
-  const char* names[] = {"normal", "pvp", "pve", "vip"};
-  for (int i = 0; i < 4; ++i) {
-    if (name == names[i]) return i;
+  for (int type = ShopDB::kNormal; type <= ShopDB::kVip; ++type) {
+    if (name == ShopDB::storeName(type)) return type;
   }
   return -1;
 }
 
-// The store named by the request, at the refresh group the client shows.
+// The store the request names; null (refused) for an unknown one.
 Json::Value* requestedStore(Ctx& c, std::string* name) {
   *name = textOf(c.req, "store_name");
   if (storeType(*name) < 0) {
     c.refuse(ReplyStatus::kRefused, "unknown store " + *name);
     return nullptr;
   }
-  Json::Value& store = c.me["buy_items"][*name];
-  if (intOf(c.req, "refresh_group", -1) != intOf(store, "refresh_group")) {
-    c.refuse(ReplyStatus::kRefused, "the store was refreshed meanwhile");
-    return nullptr;
-  }
-  return &store;
+  ensureStores(c);
+  return &c.me["buy_items"][*name];
 }
 
 bool contains(const Json::Value& ids, int id) {
@@ -47,13 +47,15 @@ bool contains(const Json::Value& ids, int id) {
 
 void replyWallet(Ctx& c) { replyAccount(c, {"golds", "diamond", "energy", "pvp_coins", "pve_coins"}); }
 
-// "shop.buy_items": goods of the store's current group not bought yet,
-// paid in gold or diamonds (currency_type 0 / 1), or in arena or expedition
-// coins in those stores.
+// "shop.buy_items": goods of the store's current group (the group the
+// client shows) not bought yet, paid in gold or diamonds (currency_type 0 /
+// 1), or in arena or expedition coins in those stores.
 void buyItems(Ctx& c) {
   std::string name;
   Json::Value* store = requestedStore(c, &name);
   if (!store) return;
+  if (intOf(c.req, "refresh_group", -1) != intOf(*store, "refresh_group"))
+    return c.refuse(ReplyStatus::kRefused, "the store was refreshed meanwhile");
   std::vector<int> ids;
   if (!readIdList(c.req["store_ids"], &ids, false) || ids.empty())
     return c.refuse(ReplyStatus::kRefused, "bad store_ids");
@@ -79,59 +81,31 @@ void buyItems(Ctx& c) {
   c.result["buy_items"] = c.me["buy_items"];
 }
 
-// The latest scheduled refresh of the normal store at or before `now`
-// ("refresh_store_time": times of day); 0 when none is configured.
-std::time_t lastScheduledRefresh(const Ctx& c) {
-  std::vector<int> seconds;
-  std::stringstream in(c.cfg.config("refresh_store_time"));
-  std::string part;
-  while (std::getline(in, part, ',')) {
-    int h = 0, m = 0, s = 0;
-    if (std::sscanf(part.c_str(), "%d:%d:%d", &h, &m, &s) == 3) seconds.push_back(h * 3600 + m * 60 + s);
-  }
-  if (seconds.empty()) return 0;
-  std::tm tm{};
-  localtime_r(&c.now, &tm);
-  const int nowOfDay = tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec;
-  const std::time_t midnight = c.now - nowOfDay;
-  std::time_t best = midnight - 86400 + *std::max_element(seconds.begin(), seconds.end());
-  for (int s : seconds) {
-    if (s <= nowOfDay) best = std::max(best, midnight + s);
-  }
-  return best;
-}
-
-// "shop.refresh_store": the store's next refresh group (cycling) with
-// nothing bought. Free for the normal store once a scheduled refresh time
-// has passed since its last refresh; otherwise refresh_store_diamond.
+// "shop.refresh_store". The client asks with the group it shows for a
+// restock it believes due (the scheduled one, free) and with the group after
+// it for one it pays for:
+// - the shown group: restocked free when a scheduled time has come (see
+//   restockDue); otherwise answered as it is, with nothing spent;
+// - the next group: refresh_store_diamond diamonds, then the next group;
+// - any other group (the store changed meanwhile): answered as it is.
+// A store of a single group is paid for unless its restock is due.
 void refreshStore(Ctx& c) {
   std::string name;
   Json::Value* store = requestedStore(c, &name);
   if (!store) return;
   const int type = storeType(name);
-  Json::Value& last = priv(c.me)["stores"][name];
-  const bool free = name == "normal" && (!last.isInt64() || last.asInt64() < lastScheduledRefresh(c));
-  if (!free && !spend(c, "diamond", c.cfg.configInt("refresh_store_diamond", 20))) return;
-  std::vector<int> groups;
-  for (const Json::Value& r : c.cfg.rows(
-           "SELECT DISTINCT refresh_group FROM normal_store WHERE store_type = ? ORDER BY refresh_group",
-           {type})) {
-    groups.push_back(intOf(r, "refresh_group"));
-  }
-  if (groups.empty()) return c.refuse(ReplyStatus::kRefused, "the store has no goods");
+  const int asked = intOf(c.req, "refresh_group", -1);
   const int current = intOf(*store, "refresh_group");
-  auto next = std::upper_bound(groups.begin(), groups.end(), current);
-  const int group = next == groups.end() ? groups.front() : *next;
-  Json::Value ids(Json::arrayValue);
-  for (const Json::Value& r :
-       c.cfg.rows("SELECT id FROM normal_store WHERE store_type = ? AND refresh_group = ? ORDER BY id",
-                  {type, group})) {
-    ids.append(intOf(r, "id"));
+  const int next = nextStoreGroup(c, type, current);
+  if (asked == current && restockDue(c, name)) {
+    restock(c, name);
+  } else if (asked == next) {
+    if (!spend(c, "diamond", c.cfg.configInt("refresh_store_diamond", 20))) return;
+    stockStore(c, *store, type, next);
+  } else {
+    Log::autoLog("rules: %s store refresh with group %d answered as it stands (group %d)", name.c_str(),
+                 asked, current);
   }
-  (*store)["refresh_group"] = group;
-  (*store)["store_ids"] = ids;
-  (*store)["buy_ids"] = Json::Value(Json::arrayValue);
-  last = static_cast<Json::Int64>(c.now);
   replyAccount(c, {"golds", "energy", "diamond"});
   c.result["buy_items"] = c.me["buy_items"];
 }
@@ -156,20 +130,34 @@ void sellItem(Ctx& c) {
   addCurrency(c, "golds", static_cast<int>(std::min<long long>(gold, 2000000000)));
 }
 
-// "shop.buy_golds": the buy_gold row buy_id, within the VIP level and the
-// row's daily limit.
+// "shop.buy_golds": today's purchases from the next one (the count made so
+// far + 1) up to `buy_id`, each at its buy_gold row. The purchases stay
+// within the day's limit (the `limit` of the VIP level's rows) and within
+// the group of the first of them, and the diamonds must cover them all.
 void buyGolds(Ctx& c) {
-  Json::Value row = c.cfg.row("SELECT * FROM buy_gold WHERE id = ?", {intOf(c.req, "buy_id", -1)});
-  if (row.isNull()) return c.refuse(ReplyStatus::kRefused, "unknown gold purchase");
-  if (intOf(row, "vip_level") > intOf(c.me, "vip_level"))
-    return c.refuse(ReplyStatus::kRefused, "VIP level too low");
-  if (intOf(c.me, "buy_golds_count") >= intOf(row, "limit"))
-    return c.refuse(ReplyStatus::kRefused, "no gold purchases left today");
-  if (!spend(c, "diamond", intOf(row, "need_diamond"))) return;
-  addCurrency(c, "golds", intOf(row, "count"));
-  c.me["buy_golds_count"] = intOf(c.me, "buy_golds_count") + 1;
+  const int made = intOf(c.me, "buy_golds_count");
+  const int last = intOf(c.req, "buy_id", -1);
+  const int limit = intOf(c.cfg.row("SELECT \"limit\" FROM buy_gold WHERE vip_level = ? ORDER BY id LIMIT 1",
+                                    {intOf(c.me, "vip_level")}),
+                          "limit");
+  if (last <= made) return c.refuse(ReplyStatus::kRefused, "gold purchase " + key(last) + " made already");
+  if (last > limit) return c.refuse(ReplyStatus::kRefused, "no gold purchases left today");
+  Json::Value rows =
+      c.cfg.rows("SELECT * FROM buy_gold WHERE id BETWEEN ? AND ? ORDER BY id", {made + 1, last});
+  if (static_cast<int>(rows.size()) != last - made)
+    return c.refuse(ReplyStatus::kRefused, "unknown gold purchase");
+  long long cost = 0, gold = 0;
+  for (const Json::Value& row : rows) {
+    if (intOf(row, "group") != intOf(rows[0], "group"))
+      return c.refuse(ReplyStatus::kRefused, "gold purchases of two groups at once");
+    cost += intOf(row, "need_diamond");
+    gold += intOf(row, "count");
+  }
+  if (!spend(c, "diamond", static_cast<int>(std::min<long long>(cost, 2000000000)))) return;
+  addCurrency(c, "golds", static_cast<int>(std::min<long long>(gold, 2000000000)));
+  c.me["buy_golds_count"] = last;
   replyAccount(c, {"buy_golds_count"});
-  bumpActivity(c, "buy_golds");
+  bumpActivity(c, "buy_golds", last - made);
   replyActivities(c);
 }
 
@@ -217,12 +205,57 @@ int drawPrice(const Ctx& c, const std::string& type) {
 
 const char* drawCurrency(const std::string& type) { return type == "diamond" ? "diamond" : "golds"; }
 
-// One luck_draw row chosen uniformly; null when the table is empty.
-Json::Value drawRow(Ctx& c) {
-  Json::Value rows = c.cfg.rows("SELECT id, item_type, item_id, item_count FROM luck_draw ORDER BY id");
-  if (rows.empty()) return Json::Value();
-  std::uniform_int_distribution<Json::ArrayIndex> pick(0, rows.size() - 1);
-  return rows[pick(c.rng)];
+// The generator of one draw action: the service's own when no draw seed is
+// set; otherwise one seeded by the seed, the player and the player's count
+// of draw actions, so that a seeded server repeats each player's draws
+// whatever other requests come between them.
+class DrawGenerator {
+ public:
+  explicit DrawGenerator(Ctx& c) : shared_(c.rng) {
+    const uint64_t seed = c.service.config().drawSeed;
+    if (seed == 0) return;
+    Json::Value& count = priv(c.me)["draw_count"];
+    const uint64_t n = count.isUInt64() ? count.asUInt64() : 0;
+    count = static_cast<Json::UInt64>(n + 1);
+    const uint64_t user = static_cast<uint64_t>(c.userId);
+    std::seed_seq seq{static_cast<uint32_t>(seed), static_cast<uint32_t>(seed >> 32),
+                      static_cast<uint32_t>(user), static_cast<uint32_t>(user >> 32),
+                      static_cast<uint32_t>(n),    static_cast<uint32_t>(n >> 32)};
+    own_.seed(seq);
+    seeded_ = true;
+  }
+  std::mt19937& get() { return seeded_ ? own_ : shared_; }
+
+ private:
+  std::mt19937& shared_;
+  std::mt19937 own_;
+  bool seeded_ = false;
+};
+
+// The draw type's pool: the luck_draw rows whose draw_type is the type (a
+// row without one belongs to every draw), each with its weight (1 when
+// absent; rows of weight 0 or less never come).
+struct DrawPool {
+  Json::Value rows{Json::arrayValue};
+  std::vector<int> weights;
+};
+DrawPool drawPool(Ctx& c, const std::string& type) {
+  DrawPool pool;
+  for (const Json::Value& r : c.cfg.rows("SELECT * FROM luck_draw ORDER BY id")) {
+    if (r.isMember("draw_type") && textOf(r, "draw_type") != type) continue;
+    const int weight = intOf(r, "weight", 1);
+    if (weight <= 0) continue;
+    pool.rows.append(r);
+    pool.weights.push_back(weight);
+  }
+  return pool;
+}
+
+// One row of the pool by weight; null when the pool is empty.
+Json::Value drawRow(const DrawPool& pool, std::mt19937& generator) {
+  if (pool.weights.empty()) return Json::Value();
+  std::discrete_distribution<Json::ArrayIndex> pick(pool.weights.begin(), pool.weights.end());
+  return pool.rows[pick(generator)];
 }
 
 bool grantDraw(Ctx& c, const Json::Value& row) {
@@ -240,27 +273,50 @@ void replyDraw(Ctx& c) {
   replyActivities(c);
 }
 
-// "draw.one_draw": a free draw when one is left today and the cool-down
-// (luck_draw_gold_seconds / luck_draw_diamond_seconds) has passed, else the
-// price. The guide's draws "newbee1" and "newbee2" are free, once each,
-// while the guide runs.
+// The guide's draws of stage 2: "newbee1" gives guide hero 1 and "newbee2"
+// guide hero 2 (user_guide row 1), free, until the stage is saved. Each is
+// taken once; asked again (a guide resumed after a restart), it answers the
+// same hero and changes nothing.
+void guideDraw(Ctx& c, const std::string& type) {
+  if (intOf(c.me, "guide_complete_stage") >= 2)
+    return c.refuse(ReplyStatus::kRefused, "the guide's draws are over");
+  const std::vector<int> heroes = UserGuideDB::guideHeroIds(
+      textOf(c.cfg.row("SELECT heros FROM user_guide WHERE id = ?", {UserGuideDB::kGuideHeroRow}), "heros"));
+  const size_t k = type == "newbee1" ? 1 : 2;
+  if (heroes.size() <= k || c.cfg.row("SELECT id FROM hero WHERE id = ?", {heroes[k]}).isNull())
+    return c.refuse(ReplyStatus::kRefused, "no guide hero " + std::to_string(k));
+  const int heroId = heroes[k];
+  Json::Value& taken = priv(c.me)["guide_draws"][type];
+  if (!findHero(c.me, heroId)) c.me["heros"][key(heroId)] = newHero(c.cfg, heroId);
+  if (!taken.asBool()) {
+    taken = true;
+    bumpActivity(c, "draw");
+  }
+  replyHero(c, heroId);
+  c.result["free_draw_count"] = intOf(c.me["draw"]["normal"], "free_draw_count");
+  c.result["reward"] = 0;
+  c.result["draw"] = c.me["draw"];
+  replyAccount(c, {"golds", "diamond"});
+  replyActivities(c);
+}
+
+// "draw.one_draw": "normal" (gold) or "diamond". A free draw needs a free
+// draw left today and its cool-down (luck_draw_gold_seconds /
+// luck_draw_diamond_seconds) passed, counted as LuckDrawDb does; only a
+// free draw restarts the cool-down. Otherwise the draw's price. One row of
+// the type's pool ("reward" is its id).
 void oneDraw(Ctx& c) {
   const std::string type = textOf(c.req, "draw_type");
-  const bool guide = type == "newbee1" || type == "newbee2";
-  if (type != "normal" && type != "diamond" && !guide)
+  if (type == "newbee1" || type == "newbee2") return guideDraw(c, type);
+  if (type != "normal" && type != "diamond")
     return c.refuse(ReplyStatus::kRefused, "unknown draw type " + type);
-  if (guide) {
-    Json::Value& done = priv(c.me)["guide_draws"][type];
-    if (intOf(c.me, "complete_user_guide") != 0 || done.asBool())
-      return c.refuse(ReplyStatus::kRefused, "guide draw taken");
-    done = true;
-  } else if (intOf(c.req, "free_draw") == 1) {
+  if (intOf(c.req, "free_draw") == 1) {
     Json::Value& d = c.me["draw"][type];
     const int cooldown =
         c.cfg.configInt(type == "diamond" ? "luck_draw_diamond_seconds" : "luck_draw_gold_seconds", 0);
     const Json::Value& last = priv(c.me)["draw_time"][type];
     if (intOf(d, "free_draw_count") < 1) return c.refuse(ReplyStatus::kRefused, "no free draw left today");
-    if (last.isInt64() && c.now - last.asInt64() < cooldown)
+    if (last.isInt64() && LuckDrawDb::freeDrawRemaining(cooldown, c.now - last.asInt64()) > 0)
       return c.refuse(ReplyStatus::kRefused, "free draw cooling down");
     d["free_draw_count"] = intOf(d, "free_draw_count") - 1;
     d["last_draw_datetime"] = dateTimeText(c.now);
@@ -268,26 +324,28 @@ void oneDraw(Ctx& c) {
   } else if (!spend(c, drawCurrency(type), drawPrice(c, type))) {
     return;
   }
-  Json::Value row = drawRow(c);
+  DrawGenerator generator(c);
+  Json::Value row = drawRow(drawPool(c, type), generator.get());
   if (!grantDraw(c, row)) return;
-  const std::string kind = guide ? "normal" : type;
-  c.result["free_draw_count"] = intOf(c.me["draw"][kind], "free_draw_count");
+  c.result["free_draw_count"] = intOf(c.me["draw"][type], "free_draw_count");
   c.result["reward"] = intOf(row, "id");
   c.result["draw"] = c.me["draw"];
   replyDraw(c);
 }
 
-// "draw.ten_draw": ten rows for the price of int(ten_draw_discount x 10)
-// single draws.
+// "draw.ten_draw": ten rows of the type's pool for LuckDrawDb's ten-draw
+// multiplier of single prices.
 void tenDraw(Ctx& c) {
   const std::string type = textOf(c.req, "draw_type");
   if (type != "normal" && type != "diamond")
     return c.refuse(ReplyStatus::kRefused, "unknown draw type " + type);
-  const int times = static_cast<int>(c.cfg.configReal("ten_draw_discount", 1.0) * 10 + 1e-9);
+  const int times = LuckDrawDb::tenDrawMultiplier(c.cfg.configReal("ten_draw_discount", 1.0));
   if (!spend(c, drawCurrency(type), drawPrice(c, type) * times)) return;
+  DrawGenerator generator(c);
+  const DrawPool pool = drawPool(c, type);
   Json::Value rewards(Json::arrayValue);
   for (int i = 0; i < 10; ++i) {
-    Json::Value row = drawRow(c);
+    Json::Value row = drawRow(pool, generator.get());
     if (!grantDraw(c, row)) return;
     rewards.append(intOf(row, "id"));
   }
@@ -295,19 +353,31 @@ void tenDraw(Ctx& c) {
   replyDraw(c);
 }
 
-// "draw.hot_draw": one fragment of a featured hero (the week's hot hero or
-// a vip_luck_draw row) for hot_hero_broken_diamond diamonds.
+// The day of the week on the server's clock, Monday 1 ... Sunday 7.
+int weekday(std::time_t t) {
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  return tm.tm_wday == 0 ? 7 : tm.tm_wday;
+}
+
+// "draw.hot_draw": one fragment of the heroes the hot-draw panel shows
+// today, for hot_hero_broken_diamond diamonds: the week's hot hero and the
+// vip_luck_draw rows weekday x 3 - 2 to weekday x 3.
 void hotDraw(Ctx& c) {
   if (!spend(c, "diamond", c.cfg.configInt("hot_hero_broken_diamond", 0))) return;
   std::vector<int> fragments;
   const int weekly = c.cfg.configInt("week_hot_hero_broken", 0);
   if (weekly > 0) fragments.push_back(weekly);
-  for (const Json::Value& r : c.cfg.rows("SELECT hero_broken FROM vip_luck_draw ORDER BY id")) {
+  const int day = weekday(c.now);
+  for (const Json::Value& r :
+       c.cfg.rows("SELECT hero_broken FROM vip_luck_draw WHERE id BETWEEN ? AND ? ORDER BY id",
+                  {day * 3 - 2, day * 3})) {
     if (intOf(r, "hero_broken") > 0) fragments.push_back(intOf(r, "hero_broken"));
   }
   if (fragments.empty()) return c.refuse(ReplyStatus::kRefused, "no featured hero");
+  DrawGenerator generator(c);
   std::uniform_int_distribution<size_t> pick(0, fragments.size() - 1);
-  const int fragment = fragments[pick(c.rng)];
+  const int fragment = fragments[pick(generator.get())];
   if (catalogOf(c.cfg, fragment).empty()) return c.refuse(ReplyStatus::kRefused, "featured fragment unknown");
   addToBag(c, fragment, 1);
   Json::Value reward(Json::objectValue);

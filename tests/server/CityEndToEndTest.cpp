@@ -362,8 +362,8 @@ TEST_F(CityTest, TheSideMenuOpensClosesAndPushesItsWindows) {
   frames(40);
   EXPECT_TRUE(menu->isOpen());
   EXPECT_FLOAT_EQ(menu->getMenuPanel()->getScaleY(), 1);
-  ASSERT_TRUE(engine::input::tapWidget("city_right_2_button"));
-  EXPECT_TRUE(log.contains("the bag has not landed yet"));
+  ASSERT_TRUE(engine::input::tapWidget("city_right_3_button"));
+  EXPECT_TRUE(log.contains("crafting has not landed yet"));
   ASSERT_TRUE(engine::input::tapWidget("city_right_1_button"));
   EXPECT_EQ(heroes, 1);
   EXPECT_FALSE(menu->isOpen()) << "closed at once";

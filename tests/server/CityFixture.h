@@ -1,12 +1,14 @@
 // The main city as the player meets it: the real shell launched on the
 // headless engine, the reference game server started here on loopback with
-// the packaged content, both on one manual clock (2015-03-07 09:05:00 at the
-// start) so that time passes only when a test lets it. "alice" is
-// registered; a test shapes her stored state, logs in and enters the city,
-// then plays through the input API. Header-only.
+// the packaged content (or a changed copy both sides read, useConfig), both
+// on one manual clock (2015-03-07 09:05:00 at the start, a Saturday) so that
+// time passes only when a test lets it. "alice" is registered; a test
+// shapes her stored state, logs in and enters the city, then plays through
+// the input API. Header-only.
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <functional>
@@ -19,6 +21,7 @@
 #include "App/GameLayer.h"
 #include "App/SceneManager.h"
 #include "App/ShellServices.h"
+#include "Data/DB/DBUtils.h"
 #include "Data/Pool/UserPool.h"
 #include "Net/NetSocket/LoginActions.h"
 #include "Net/NetSocket/NetHandlerManager.h"
@@ -73,17 +76,35 @@ class PassThroughUi : public NetUiDelegate {
   void goLoginScene() override { ShellServices::getInstance()->goLoginScene(); }
 };
 
+// The text of a named label inside `root`.
+inline std::string textIn(engine::Node* root, const std::string& name) {
+  auto* t =
+      root ? dynamic_cast<engine::ui::Text*>(engine::ui::Helper::seekWidgetByName(root, name)) : nullptr;
+  return t ? t->getString() : "<no text " + name + ">";
+}
+
+// Taps a named widget inside `root` (for names two open windows share).
+inline bool tapIn(engine::Node* root, const std::string& name) {
+  engine::ui::Widget* w = root ? engine::ui::Helper::seekWidgetByName(root, name) : nullptr;
+  return w && engine::input::tap(w->getWorldCenter());
+}
+
+// Requests of `action` the client has sent, by its log.
+inline size_t sent(const engine::LogCapture& log, const std::string& action) {
+  size_t n = 0;
+  for (const std::string& line : log.lines()) {
+    if (line.find("send value:") != std::string::npos && line.find("\"" + action + "\"") != std::string::npos)
+      ++n;
+  }
+  return n;
+}
+
 class CityTest : public ::testing::Test {
  protected:
   void SetUp() override {
     clock = static_cast<engine::ManualClock*>(
         engine::DeviceClock::install(std::make_unique<engine::ManualClock>(2015, 3, 7, 9, 5, 0)));
-    service = std::make_unique<vserver::GameService>(testServerConfig());
-    ASSERT_TRUE(service->start());
-    engine::ManualClock* c = clock;
-    service->setClock([c] { return static_cast<std::time_t>(c->microsecondsSinceEpoch() / 1000000); });
-    server = std::make_unique<vserver::GameServer>(*service);
-    ASSERT_TRUE(server->start());
+    startServer(testServerConfig());
     engine::Director::getInstance()->setFrameSize(1024, 615);
     ASSERT_TRUE(app.applicationDidFinishLaunching());
     NetUi::setDelegate(&ui);
@@ -93,12 +114,44 @@ class CityTest : public ::testing::Test {
     engine::UserDefault::getInstance()->setStringForKey(
         UpdateSettings::kNoticeUrlKey,
         "http://127.0.0.1:" + std::to_string(ScriptedPeer::unusedPort()) + "/veltoNotice/Notice.txt");
+    registerAlice();
+  }
+  void startServer(const vserver::ServerConfig& config) {
+    server.reset();
+    service = std::make_unique<vserver::GameService>(config);
+    ASSERT_TRUE(service->start());
+    engine::ManualClock* c = clock;
+    service->setClock([c] { return static_cast<std::time_t>(c->microsecondsSinceEpoch() / 1000000); });
+    server = std::make_unique<vserver::GameServer>(*service);
+    ASSERT_TRUE(server->start());
+    NetManager::getInstance()->setServerPort(server->port());
+  }
+  void registerAlice() {
     ASSERT_EQ(call(*service, "user.register", credentials("alice", "secret1"))["status"].asInt(), 0);
     // past the staged guide, with a name: the tests that need otherwise say so
     edit([](Json::Value& s) {
       s["guide_complete_stage"] = 9;
       s["nickname"] = "阿丽丝";
     });
+  }
+  // Both sides read the packaged configuration with `sql` applied to a copy
+  // of it in the test's folder: the client loads the copy, the server starts
+  // again on it with alice registered anew. Before logging in.
+  void useConfig(const std::string& sql) {
+    const std::string copy = testenv::makeTempSubdir("config") + "/velto";
+    testenv::writeFile(copy, testenv::readFile(testenv::packageDir() + "/velto/common/velto"));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(copy.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    const int applied = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    sqlite3_close(db);
+    ASSERT_EQ(applied, SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    ASSERT_TRUE(Utils::DBUtils::openDatabase(copy));
+    vserver::ServerConfig config = testServerConfig();
+    config.configDb = copy;
+    startServer(config);
+    registerAlice();
   }
   void TearDown() override {
     EXPECT_TRUE(NetManager::getInstance()->waitForWorkers(15000));

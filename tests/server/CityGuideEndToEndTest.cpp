@@ -71,7 +71,7 @@ TEST_F(CityTest, TheGoldTourEndsOnTheGoldButton) {
   ASSERT_NE(guide()->getGuideMask(), nullptr);
   ASSERT_TRUE(engine::input::tapWidget("gold_Button"));
   EXPECT_EQ(guide()->getGuideMask(), nullptr);
-  EXPECT_TRUE(log.contains("the gold exchange has not landed yet"));
+  EXPECT_NE(shown("UIPayGold"), nullptr) << "the gold exchange opens";
 }
 
 TEST_F(CityTest, AtStageEightThePullButtonLeadsToTheHeroButton) {

@@ -23,28 +23,9 @@
 namespace {
 
 using cityfx::CityTest;
-
-// The text of a named label inside `root`.
-std::string textIn(engine::Node* root, const std::string& name) {
-  auto* t =
-      root ? dynamic_cast<engine::ui::Text*>(engine::ui::Helper::seekWidgetByName(root, name)) : nullptr;
-  return t ? t->getString() : "<no text " + name + ">";
-}
-
-// Taps a named widget inside `root` (for names two open windows share).
-bool tapIn(engine::Node* root, const std::string& name) {
-  engine::ui::Widget* w = root ? engine::ui::Helper::seekWidgetByName(root, name) : nullptr;
-  return w && engine::input::tap(w->getWorldCenter());
-}
-
-size_t sent(const engine::LogCapture& log, const std::string& action) {
-  size_t n = 0;
-  for (const std::string& line : log.lines()) {
-    if (line.find("send value:") != std::string::npos && line.find("\"" + action + "\"") != std::string::npos)
-      ++n;
-  }
-  return n;
-}
+using cityfx::sent;
+using cityfx::tapIn;
+using cityfx::textIn;
 
 class PlayerWindow : public CityTest {
  protected:

@@ -331,7 +331,14 @@ const std::vector<Table>& expectedSchema() {
         {"item_type_5", kInt},
         {"item_id_5", kInt},
         {"item_count_5", kInt}}},
-      {"luck_draw", {{"id", kInt}, {"item_type", kInt}, {"item_id", kInt}, {"item_count", kInt}}},
+      // draw_type and weight: the game server's draw pools
+      {"luck_draw",
+       {{"id", kInt},
+        {"item_type", kInt},
+        {"item_id", kInt},
+        {"item_count", kInt},
+        {"draw_type", kText},
+        {"weight", kInt}}},
       {"vip_luck_draw", {{"id", kInt}, {"hero_broken", kInt}}},
       {"user_level",
        {{"id", kInt},
@@ -501,6 +508,9 @@ const RangeRule kRanges[] = {
     {"monster", "wave < 1 or level < 1", "monster.wave/level: below 1"},
     {"normal_store", "store_type not between 0 and 3", "normal_store.store_type: outside 0-3"},
     {"normal_store", "price < 0", "normal_store.price: negative"},
+    {"luck_draw", "draw_type not in ('normal', 'diamond')",
+     "luck_draw.draw_type: neither normal nor diamond"},
+    {"luck_draw", "weight < 0", "luck_draw.weight: negative"},
     {"first_battle", "friends not in (0, 1)", "first_battle.friends: neither 0 nor 1"},
 };
 

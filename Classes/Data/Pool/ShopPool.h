@@ -24,6 +24,9 @@ class ShopPool {
   const Store& getPveShop() const { return pve_; }
   const Store& getPvpShop() const { return pvp_; }
   const Store& getVipShop() const { return vip_; }
+  // By store type (0 normal, 1 arena, 2 expedition, 3 VIP); an empty store
+  // for any other type.
+  const Store& getShop(int storeType) const;
 
  private:
   ShopPool() = default;

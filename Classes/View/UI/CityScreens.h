@@ -37,7 +37,8 @@ struct CityScreens {
   Factory battleMap;
   // FIXME: UICavernsOfTime::create once the check point screens exist.
   Factory cavernsOfTime;
-  // FIXME: UICityStore::create(guide) once the stores exist.
+  // The draws, the stores, the bag and the gold exchange: installShopScreens
+  // (ShopScreens.h).
   std::function<engine::Node*(bool guide)> cityStore;
   // FIXME: UIHeroTrial::create once the check point screens exist.
   Factory heroTrial;
@@ -47,18 +48,16 @@ struct CityScreens {
   Factory eqLevelUp;
   // FIXME: UIRank::create once the rankings exist.
   Factory rank;
-  // FIXME: UIVipStore::create once the stores exist.
   Factory vipStore;
   // UIEmail::create.
   Factory email;
-  // FIXME: UILuckDraw::create once the draws exist.
   Factory luckDraw;
   // FIXME: UIPve::create once the expedition exists.
   Factory pve;
 
   // Side menu.
-  // FIXME: UIHero::create, UIBag::create and UICombine::create once the
-  // hero, bag and crafting screens exist.
+  // FIXME: UIHero::create and UICombine::create once the hero and crafting
+  // screens exist.
   Factory hero;
   Factory bag;
   Factory combine;
@@ -70,7 +69,6 @@ struct CityScreens {
   // Head info and top bar.
   // UISignIn::create.
   Factory signIn;
-  // FIXME: UIPayGold::create + showSelf once the gold exchange exists.
   Opener openPayGold;
 
   // The chat window (implements CityChatWindow): UIChatWin::create.

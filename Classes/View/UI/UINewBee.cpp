@@ -16,13 +16,10 @@
 #include "View/Widget/TouchHero.h"
 #include "View/Widget/UIManager.h"
 #include "View/Widget/UIMask.h"
-#include "engine/armature/Armature.h"
-#include "engine/armature/ArmatureData.h"
 #include "engine/base/ProcessReset.h"
 #include "engine/core/Action.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
-#include "engine/core/Sprite.h"
 #include "engine/ui/Widget.h"
 
 #include <memory>
@@ -35,10 +32,6 @@ using engine::ui::Widget;
 UINewBee* g_instance = nullptr;
 
 constexpr const char* kLevelIdKey = "guide_first_clear";
-constexpr const char* kCardArmature = "dh_ck";
-constexpr float kCardSeconds = 0.2f;
-constexpr float kCardStartScale = 0.1f;
-constexpr float kCardTurns = 720.0f;
 
 float screenWidth() { return engine::Director::getInstance()->getWinSize().width; }
 
@@ -767,57 +760,7 @@ int UINewBee::getNewbeeHeroData(int k) const {
 
 void UINewBee::ShowCard(int heroId) {
   SoundManager::getInstance()->playOnHeroLvUpMusic();
-  removeAllByTag(rootLayer(), kCardLayerTag);
-  engine::Layer* layer = engine::Layer::create();
-  layer->setTag(kCardLayerTag);
-  UIManager::getInstance()->showUI(layer, kCardLayerZOrder);
-  engine::Sprite* background =
-      engine::Sprite::create(GlobalFunc::getFormatIconPath_String("common/%s", "luck_card_bg.pvr.ccz"));
-  if (background != nullptr) {
-    background->setAnchorPoint(Vec2(0, 0));
-    layer->addChild(background);
-  }
-  // The card itself: shown once, when the opening animation first reports
-  // (or at once without the animation).
-  auto presented = std::make_shared<bool>(false);
-  auto presentCard = [this, heroId, layer, presented](engine::Node* animation) {
-    if (*presented) return;
-    *presented = true;
-    if (animation != nullptr) animation->stopAllActions();
-    UIShowHeroCard* card = UIShowHeroCard::create(heroId);
-    UIMask* mask = UIMask::createBlank();
-    if (card != nullptr) {
-      card->setAnchorPoint(Vec2(0.5f, 0.5f));
-      const engine::Size win = engine::Director::getInstance()->getWinSize();
-      card->setPosition(win.width * 0.5f, win.height * 0.5f);
-      card->setScale(kCardStartScale);
-      card->runAction(engine::Spawn::create(engine::ScaleTo::create(kCardSeconds, 1.0f),
-                                            engine::RotateTo::create(kCardSeconds, kCardTurns)));
-      mask->addChild(card);
-    }
-    mask->setTouchCallFunc([this, heroId, layer](UIMask* m, engine::Touch*, engine::Event*) {
-      ShowGetNewHero(heroId, layer);
-      m->removeFromParent();
-    });
-    layer->addChild(mask, 1);
-  };
-  auto* cache = engine::armature::ArmatureDataManager::getInstance();
-  engine::armature::Armature* animation = nullptr;
-  if (cache->hasArmatureData(kCardArmature) ||
-      cache->addArmatureFileInfo("armature/dh_ck/dh_ck.ExportJson")) {
-    animation = engine::armature::Armature::create(kCardArmature);
-  }
-  if (animation == nullptr) {
-    Log::autoLog("UINewBee::ShowCard: no card animation, the card shows at once");
-    presentCard(nullptr);
-    return;
-  }
-  animation->setAnchorPoint(Vec2(0, 0));
-  layer->addChild(animation);
-  animation->getAnimation()->setMovementEventCallFunc([presentCard](engine::armature::Armature* a,
-                                                                    engine::armature::MovementEventType,
-                                                                    const std::string&) { presentCard(a); });
-  animation->getAnimation()->play(kCardArmature);
+  UIShowHeroCard::present(heroId, [this, heroId](engine::Layer* layer) { ShowGetNewHero(heroId, layer); });
 }
 
 void UINewBee::ShowGetNewHero(int heroId, engine::Layer* layer) {

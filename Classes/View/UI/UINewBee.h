@@ -42,9 +42,9 @@ class UINewBee : public LogicGuideDelegate {
   static constexpr int kBubbleTag = 999;
   static constexpr int kHandTag = 999;
   static constexpr int kOverlayZOrder = 999;
-  static constexpr int kCardLayerTag = 9999;
-  static constexpr int kCardLayerZOrder = 1000;
-  static constexpr int kStepCount = 1000;  // step codes 0..999
+  static constexpr int kCardLayerTag = 9999;     // UIShowHeroCard::kLayerTag
+  static constexpr int kCardLayerZOrder = 1000;  // UIShowHeroCard::kLayerZOrder
+  static constexpr int kStepCount = 1000;        // step codes 0..999
   // Level-tour marker once the city has scrolled for the tour.
   static constexpr int kLevelTourScrolled = -1;
 

@@ -7,11 +7,10 @@
 #include "App/Log.h"
 #include "Data/DB/VipBuyEnergyDB.h"
 #include "Data/Pool/UserPool.h"
-#include "Logic/LogicHelper.h"
 #include "Net/NetSocket/Actions/ShopActions.h"
 #include "Sound/SoundManager.h"
+#include "View/UI/UIPayPrompt.h"
 #include "View/UI/UITop.h"
-#include "View/Widget/Dialog.h"
 #include "View/Widget/UIHelper.h"
 #include "View/Widget/UIManager.h"
 #include "View/Widget/WidgetKit.h"
@@ -61,13 +60,7 @@ void UIPayEnergy::onTouchYes(engine::Ref*, TouchEventType type) {
     return;
   }
   if (UserPool::getInstance()->diamond < cost_) {
-    // FIXME: UIPayPrompt::create(1) (the diamond shortage prompt) once the
-    // stores exist; this dialog shows the same prompt and closes the same way.
-    Dialog* prompt = Dialog::create();
-    if (prompt) {
-      prompt->setContentText(LogicHelper::getInstance()->getSystemPromp(1).c_str());
-      UIManager::getInstance()->showUI(prompt, 999);
-    }
+    UIPayPrompt::show(UIPayPrompt::kDiamondShort);
     close();
     return;
   }

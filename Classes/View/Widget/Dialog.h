@@ -42,8 +42,10 @@ class Dialog : public engine::ui::Widget {
 
   engine::ui::Widget* getLayout() const { return layout_; }
 
- private:
+ protected:
   Dialog() = default;
+
+ private:
   void onNegative();
   void onPositive();
 

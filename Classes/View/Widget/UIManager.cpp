@@ -4,10 +4,12 @@
 #include "App/GlobalFunc.h"
 #include "App/Log.h"
 #include "App/TimeDefault.h"
+#include "View/Widget/BaseUI.h"
 #include "View/Widget/UIHelper.h"
 #include "View/Widget/UIMask.h"
 #include "View/Widget/WidgetKit.h"
 #include "engine/base/ProcessReset.h"
+#include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 
 namespace {
@@ -106,6 +108,18 @@ void UIManager::showUIWithMask(engine::Node* window, int z, bool animated) {
     mask->addChild(holder);
   }
   GameLayer::getInstance()->addChild(mask, z);
+}
+
+void UIManager::showBaseUIWithMask(BaseUI* window, int z) {
+  if (window == nullptr) return;
+  const engine::Size win = engine::Director::getInstance()->getWinSize();
+  window->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+  window->setPosition(win.width * 0.5f, win.height * 0.5f);
+  GameLayer::getInstance()->addChild(UIHelper::addBaseUIToMask(window), z);
+}
+
+void UIManager::closeBaseUIWithMask(BaseUI* window) {
+  if (window != nullptr) UIHelper::removeBaseUIFromMask(window);
 }
 
 void UIManager::closeUIWithMask(engine::Node* window, bool animated) {

@@ -13,6 +13,7 @@
 namespace engine {
 class Node;
 }
+class BaseUI;
 
 // One stack entry: the container `pushUI` made, and whether the next
 // replacing push may remove it.
@@ -52,6 +53,11 @@ class UIManager {
   void closeUI(engine::Node* window);
   void showUIWithMask(engine::Node* window, int z, bool animated);
   void closeUIWithMask(engine::Node* window, bool animated);
+  // A pop-up window centred on the screen, on an animated mask at `z`: a
+  // tap beside it calls its onClose() and closes it. Closing it from the
+  // window (closeBaseUIWithMask) calls onClose() too.
+  void showBaseUIWithMask(BaseUI* window, int z);
+  void closeBaseUIWithMask(BaseUI* window);
 
   UIManager(const UIManager&) = delete;
   UIManager& operator=(const UIManager&) = delete;

@@ -74,4 +74,12 @@ engine::ui::ImageView* pictureIn(engine::ui::Widget* area, const std::string& pa
   return picture;
 }
 
+void onTouchEnded(engine::ui::Widget* button, std::function<void()> action) {
+  if (button == nullptr) return;
+  button->addTouchEventListener(
+      [action = std::move(action)](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+        if (type == engine::ui::Widget::TouchEventType::ENDED && action) action();
+      });
+}
+
 }  // namespace widgetkit

@@ -4,6 +4,7 @@
 // only.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/ui/ImageView.h"
@@ -34,5 +35,8 @@ void setText(engine::ui::Widget* label, const std::string& content);
 // taking no touches: the area itself when it is an image, else a new image
 // child replacing the one put there before. Null for a null area.
 engine::ui::ImageView* pictureIn(engine::ui::Widget* area, const std::string& path);
+// `action` runs when a touch on `button` is released on it (the game's
+// buttons act on release); nothing for a null button.
+void onTouchEnded(engine::ui::Widget* button, std::function<void()> action);
 
 }  // namespace widgetkit

@@ -196,7 +196,8 @@ TEST_F(WorldTables, ArenaRewardsAndDraws) {
   EXPECT_GT(PvpUpDB(1).getItemCount(1), 0);
   EXPECT_EQ(LuckDrawDb(1).getItemType(), 4);
   EXPECT_EQ(LuckDrawDb(1).getItemID(), 7001);
-  for (int weekday = 0; weekday < 7; ++weekday) {
+  // the hot draw's three heroes of every day, Monday 1 ... Sunday 7
+  for (int weekday = 1; weekday <= 7; ++weekday) {
     for (int k = 2; k <= 4; ++k) EXPECT_GT(HotDrawDb(weekday * 3 + k - 4).getHeroBroken(), 0) << weekday << k;
   }
 }

@@ -292,8 +292,9 @@ TEST_F(ActionsRoundTrip, StoresExchangesAndDrawsAgreeOnBothSides) {
   ASSERT_EQ(send(buy, [](NetBuyItems& r) { r.doNetBuyItems(1, 1, "normal"); }), 0);
   expectAgreement("store buy");
   EXPECT_TRUE(ShopPool::getInstance()->getNormalShop().goods.at(1));
+  // a paid refresh asks for the group after the one shown
   NetRefreshStore refresh;
-  ASSERT_EQ(send(refresh, [](NetRefreshStore& r) { r.doNetRefreshStore(1, "normal"); }), 0);
+  ASSERT_EQ(send(refresh, [](NetRefreshStore& r) { r.doNetRefreshStore(2, "normal"); }), 0);
   expectAgreement("store refresh");
   EXPECT_EQ(ShopPool::getInstance()->getNormalShop().group, 2);
   NetBuyItems stale;

@@ -115,14 +115,19 @@ class RulesWorld {
     Json::Value result;
   };
 
-  // `tune` may change the server's settings before it starts.
-  explicit RulesWorld(const std::function<void(vserver::ServerConfig&)>& tune = {}) {
+  // `tune` may change the server's settings before it starts, `configSql`
+  // the configuration after the rows above.
+  explicit RulesWorld(const std::function<void(vserver::ServerConfig&)>& tune = {},
+                      const std::string& configSql = std::string()) {
     const std::string dir = testenv::makeTempSubdir("rules");
     const std::string configPath = dir + "/velto";
     sqlite3* db = nullptr;
     EXPECT_EQ(sqlite3_open(configPath.c_str(), &db), SQLITE_OK);
     char* err = nullptr;
     EXPECT_EQ(sqlite3_exec(db, kConfigSql, nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
+    sqlite3_free(err);
+    err = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, configSql.c_str(), nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
     sqlite3_free(err);
     sqlite3_close(db);
     vserver::ServerConfig config = testServerConfig(dir);
@@ -140,6 +145,12 @@ class RulesWorld {
     Json::Value login = call(*service, "user.login", credentials(name, "secret1"));
     EXPECT_EQ(login["status"].asInt(), 0);
     return login["result"]["sessionid"].asString();
+  }
+  // Logs alice in again at `now` (a session idles out after a day).
+  void relogin() {
+    Json::Value login = call(*service, "user.login", credentials("alice", "secret1"));
+    EXPECT_EQ(login["status"].asInt(), 0);
+    alice = login["result"]["sessionid"].asString();
   }
   int64_t accountOf(const std::string& name) {
     vserver::Account account;
@@ -168,6 +179,19 @@ class RulesWorld {
     Json::StreamWriterBuilder b;
     b["indentation"] = "";
     return Json::writeString(b, v);
+  }
+
+  // Seconds of a local date and time.
+  static std::time_t at(int year, int month, int day, int hour, int minute, int second) {
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_sec = second;
+    tm.tm_isdst = -1;
+    return std::mktime(&tm);
   }
 
   std::time_t now = 1767261600;  // a fixed local day

@@ -1,5 +1,7 @@
 #include "Net/NetSocket/Actions/ActionMembers.h"
 
+#include "Data/DB/ShopDB.h"
+
 namespace ActionMembers {
 
 namespace {
@@ -11,20 +13,7 @@ std::string lookup(const std::map<int, std::string>& names, int key) {
 
 }  // namespace
 
-std::string storeName(int storeType) {
-  switch (storeType) {
-    case 0:
-      return "normal";
-    case 1:
-      return "pvp";
-    case 2:
-      return "pve";
-    case 3:
-      return "vip";
-    default:
-      return "";
-  }
-}
+std::string storeName(int storeType) { return ShopDB::storeName(storeType); }
 
 std::string emailTypeName(int emailType) {
   switch (emailType) {

@@ -116,6 +116,8 @@ void NetOneDraw::doOneDraw(const std::string& drawType, int freeDraw) {
 
 bool HandlerOneDraw::execute(const std::string&, int, const rapidjson::Value& result, const std::string&) {
   json()->parsePackage(result);
+  // the guide's draws give their hero
+  json()->parseHeros(result);
   copyInt(result, "golds", user()->golds);
   copyInt(result, "diamond", user()->diamond);
   json()->setFreeDraw(result);

@@ -107,7 +107,8 @@ class NetOneDraw : public NetBase {
   // freeDraw 1 uses the free draw, 0 pays
   void doOneDraw(const std::string& drawType, int freeDraw);
 };
-// Bag, gold, diamonds, free draws, the draw result, activities.
+// Bag, the heroes of the guide's draws, gold, diamonds, free draws, the draw
+// result, activities.
 class HandlerOneDraw : public NetHandler {
  public:
   std::string getName() const override { return "draw.one_draw"; }
