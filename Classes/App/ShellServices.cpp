@@ -5,6 +5,7 @@
 #include "App/ShellHooks.h"
 #include "Data/Pool/JsonHelper.h"
 #include "Platform/KQSDK.h"
+#include "View/UI/RewardScreens.h"
 #include "View/UI/ShopScreens.h"
 #include "View/UI/UINewBee.h"
 #include "View/UI/UIStoreTools.h"
@@ -25,6 +26,7 @@ void ShellServices::install() {
   // The login snapshot saves the stores' next free restocks.
   JsonHelper::getInstance()->setStoreRefTimeFunc([] { UIStoreTools::setStoreRefTime(); });
   installShopScreens();
+  installRewardScreens();
 }
 
 std::unique_ptr<NetLoadingOverlay> ShellServices::addLoadingOverlay(std::function<void()>) { return nullptr; }

@@ -29,9 +29,6 @@ struct CityScreens {
   using Factory = std::function<engine::Node*()>;
   using Opener = std::function<void()>;
 
-  // The screens that have landed (tests may replace any entry).
-  CityScreens();
-
   // Buildings (each returns a new autoreleased window, or null).
   // FIXME: UIBattleMap::createNormalUI once the campaign map exists.
   Factory battleMap;
@@ -49,7 +46,8 @@ struct CityScreens {
   // FIXME: UIRank::create once the rankings exist.
   Factory rank;
   Factory vipStore;
-  // UIEmail::create.
+  // The mail, task, activity, sign-in and chat windows: installRewardScreens
+  // (RewardScreens.h).
   Factory email;
   Factory luckDraw;
   // FIXME: UIPve::create once the expedition exists.
@@ -61,17 +59,15 @@ struct CityScreens {
   Factory hero;
   Factory bag;
   Factory combine;
-  // Windows that show themselves: UITask::create + showSelf, and
-  // UIActivity::create + showSelf (both link themselves in GameLayer).
+  // Windows that show themselves.
   Opener openTask;
   Opener openActivity;
 
   // Head info and top bar.
-  // UISignIn::create.
   Factory signIn;
   Opener openPayGold;
 
-  // The chat window (implements CityChatWindow): UIChatWin::create.
+  // The chat window (implements CityChatWindow).
   Factory chatWindow;
 };
 

@@ -17,6 +17,7 @@
 #include "Net/NetSocket/LoginActions.h"
 #include "Sound/SoundManager.h"
 #include "View/UI/CityScreens.h"
+#include "View/UI/RewardList.h"
 #include "View/UI/UIFinishTask.h"
 #include "View/Widget/MsgTips.h"
 #include "View/Widget/UIHelper.h"
@@ -25,7 +26,6 @@
 #include "View/Widget/WidgetKit.h"
 #include "engine/core/Action.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 
 namespace {
@@ -183,11 +183,7 @@ bool UIActivityCell::initWith(int number) {
   goButton_ = widgetkit::find(root_, "Button_10", kOwner);
   touchArea_ = widgetkit::find(root_, "image_daily_alone", kOwner);
   if (okImage_) okImage_->setVisible(false);
-  if (goButton_) {
-    goButton_->addTouchEventListener([this](engine::Ref*, TouchEventType type) {
-      if (type == TouchEventType::ENDED) onTouchGo();
-    });
-  }
+  widgetkit::onTouchEnded(goButton_, [this] { onTouchGo(); });
   if (touchArea_) {
     touchArea_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     touchArea_->setTouchEnabled(true);
@@ -378,13 +374,10 @@ bool UIActivity::initWindow() {
   if (root_ == nullptr) return false;
   listView_ = dynamic_cast<engine::ui::ListView*>(widgetkit::find(root_, "daily_ListView", kOwner));
   if (listView_ == nullptr) return false;
-  if (engine::ui::Widget* close = widgetkit::find(root_, "close_button", kOwner)) {
-    close->addTouchEventListener([this](engine::Ref*, TouchEventType type) {
-      if (type != TouchEventType::ENDED) return;
-      SoundManager::getInstance()->playCancleMusic();
-      closeSelf();
-    });
-  }
+  widgetkit::onTouchEnded(widgetkit::find(root_, "close_button", kOwner), [this] {
+    SoundManager::getInstance()->playCancleMusic();
+    closeSelf();
+  });
   showActivityList();
   return true;
 }
@@ -428,19 +421,9 @@ void UIActivity::showActivityList() {
 void UIActivity::insertCell(int number) {
   UIActivityCell* cell = UIActivityCell::create(number);
   if (cell == nullptr) return;
-  cell->setTag(UIActivityCell::kTag);
   cell->setDelegate(this);
   addActivityCell(cell);
-  auto* item = engine::ui::Layout::create();
-  widgetkit::resize(item, cell->getContentSize());
-  cell->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-  cell->setPosition(cell->getContentSize().width * 0.5f, cell->getContentSize().height * 0.5f);
-  item->addChild(cell);
-  if (cell->isReady()) {
-    listView_->insertCustomItem(item, 0);
-  } else {
-    listView_->pushBackCustomItem(item);
-  }
+  rewardlist::insert(listView_, cell, UIActivityCell::kTag, cell->isReady());
 }
 
 void UIActivity::notifyCells() {
@@ -458,12 +441,7 @@ void UIActivity::onFinishActivitySuccess(int activityNumber) {
 }
 
 std::vector<UIActivityCell*> UIActivity::getCellsInListOrder() const {
-  std::vector<UIActivityCell*> out;
-  for (engine::ui::Widget* item : listView_->getItems()) {
-    if (auto* cell = dynamic_cast<UIActivityCell*>(item->getChildByTag(UIActivityCell::kTag)))
-      out.push_back(cell);
-  }
-  return out;
+  return rewardlist::cells<UIActivityCell>(listView_, UIActivityCell::kTag);
 }
 
 void UIActivity::onExit() {

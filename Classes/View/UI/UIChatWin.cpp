@@ -157,21 +157,15 @@ bool UIChatWin::initWindow() {
       dynamic_cast<engine::ui::ScrollView*>(widgetkit::find(root_, "ScrollView_talk_private", kOwner));
   if (worldScroll_ == nullptr || privateScroll_ == nullptr) return false;
   ownAccount_ = UserPool::getInstance()->user_name;
-  if (sendButton_) {
-    sendButton_->addTouchEventListener([this](engine::Ref*, TouchEventType type) {
-      if (type == TouchEventType::ENDED) onTouchSend();
-    });
-  }
-  auto tab = [this](engine::ui::Widget* button, int channel) {
-    if (button == nullptr) return;
-    button->addTouchEventListener([this, channel](engine::Ref*, TouchEventType type) {
-      if (type != TouchEventType::ENDED) return;
+  widgetkit::onTouchEnded(sendButton_, [this] { onTouchSend(); });
+  for (const auto& [button, channel] :
+       {std::pair<engine::ui::Widget*, int>{worldButton_, kWorldChannel},
+        std::pair<engine::ui::Widget*, int>{privateButton_, kPrivateChannel}}) {
+    widgetkit::onTouchEnded(button, [this, channel = channel] {
       SoundManager::getInstance()->playClickMusic();
       switchTo(channel);
     });
-  };
-  tab(worldButton_, kWorldChannel);
-  tab(privateButton_, kPrivateChannel);
+  }
   return true;
 }
 
@@ -346,55 +340,45 @@ void UIChatWin::NetPrivateTalkSuccess(const std::string&, int, const rapidjson::
   RefreshPrivateTalk();
 }
 
-void UIChatWin::RefreshWordTalk() {
-  if (worldMessages_.empty() || !world_.stale) return;
-  world_.stale = false;
-  worldScroll_->removeAllChildren();
-  const float width = worldScroll_->getContentSize().width;
-  const size_t rows = std::min(worldMessages_.size(), kWorldRows);
-  const float content = static_cast<float>(rows) * kRowHeight;
-  worldScroll_->setInnerContainerSize(engine::Size(width, content));
+template <typename Record, typename KindOf>
+void UIChatWin::fillRows(engine::ui::ScrollView* view, const std::map<int, Record>& records, size_t limit,
+                         KindOf kindOf) {
+  view->removeAllChildren();
+  const size_t count = std::min(records.size(), limit);
+  const float content = static_cast<float>(count) * kRowHeight;
+  view->setInnerContainerSize(engine::Size(view->getContentSize().width, content));
   // from the top of the view, also when the rows do not fill it
-  const float top = std::max(content, worldScroll_->getContentSize().height);
+  const float top = std::max(content, view->getContentSize().height);
   size_t n = 0;
-  for (auto it = worldMessages_.rbegin(); it != worldMessages_.rend() && n < kWorldRows; ++it) {
-    const StructWoldTalkMessage& m = it->second;
-    UIChatWinChild* row = UIChatWinChild::create(UIChatWinChild::kWorld, m.messageId, m.adddate, m.avatar,
-                                                 m.level, m.message, m.nickname, m.sender);
+  for (auto it = records.rbegin(); it != records.rend() && n < limit; ++it) {
+    const Record& m = it->second;
+    UIChatWinChild* row = UIChatWinChild::create(kindOf(m), m.messageId, m.adddate, m.avatar, m.level,
+                                                 m.message, m.nickname, m.sender);
     if (row == nullptr) continue;
     ++n;
     row->setPosition(0, top - static_cast<float>(n) * kRowHeight);
     auto tap = [this](UIChatWinChild* c, engine::Ref* s, TouchEventType t) { TabPrivatePanel(c, s, t); };
     row->addTouchUseHeadCallFunc(tap);
     row->addTouchUseNameCallFunc(tap);
-    worldScroll_->addChild(row);
+    view->addChild(row);
   }
+}
+
+void UIChatWin::RefreshWordTalk() {
+  if (worldMessages_.empty() || !world_.stale) return;
+  world_.stale = false;
+  fillRows(worldScroll_, worldMessages_, kWorldRows,
+           [](const StructWoldTalkMessage&) { return UIChatWinChild::kWorld; });
   Log::autoLog("vesSize = %d", static_cast<int>(worldMessages_.size()));
 }
 
 void UIChatWin::RefreshPrivateTalk() {
   if (!private_.stale) return;
   private_.stale = false;
-  privateScroll_->removeAllChildren();
-  const float width = privateScroll_->getContentSize().width;
-  const float content = static_cast<float>(privateMessages_.size()) * kRowHeight;
-  privateScroll_->setInnerContainerSize(engine::Size(width, content));
-  const float top = std::max(content, privateScroll_->getContentSize().height);
-  size_t n = 0;
-  for (auto it = privateMessages_.rbegin(); it != privateMessages_.rend(); ++it) {
-    const StructPrivateTalkMessage& m = it->second;
-    const int kind =
-        m.receiver == ownAccount_ ? UIChatWinChild::kPrivateReceived : UIChatWinChild::kPrivateSent;
-    UIChatWinChild* row = UIChatWinChild::create(kind, m.messageId, m.adddate, m.avatar, m.level, m.message,
-                                                 m.nickname, m.sender);
-    if (row == nullptr) continue;
-    ++n;
-    row->setPosition(0, top - static_cast<float>(n) * kRowHeight);
-    auto tap = [this](UIChatWinChild* c, engine::Ref* s, TouchEventType t) { TabPrivatePanel(c, s, t); };
-    row->addTouchUseHeadCallFunc(tap);
-    row->addTouchUseNameCallFunc(tap);
-    privateScroll_->addChild(row);
-  }
+  fillRows(
+      privateScroll_, privateMessages_, privateMessages_.size(), [this](const StructPrivateTalkMessage& m) {
+        return m.receiver == ownAccount_ ? UIChatWinChild::kPrivateReceived : UIChatWinChild::kPrivateSent;
+      });
 }
 
 void UIChatWin::TabPrivatePanel(UIChatWinChild* child, engine::Ref*, TouchEventType type) {

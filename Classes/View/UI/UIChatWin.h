@@ -135,6 +135,10 @@ class UIChatWin : public engine::ui::Widget, public CityChatWindow {
   void switchTo(int channel);
   // The reply's messages, made fit to keep; the number kept. Raises the
   // channel's latest id to the highest id seen.
+  // Rows of `records`, highest id first, at most `limit`.
+  template <typename Record, typename KindOf>
+  void fillRows(engine::ui::ScrollView* view, const std::map<int, Record>& records, size_t limit,
+                KindOf kindOf);
   template <typename Record>
   int readMessages(const rapidjson::Value& result, bool withReceiver, std::map<int, Record>& into,
                    ChannelState* channel);

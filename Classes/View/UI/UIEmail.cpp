@@ -35,13 +35,6 @@ constexpr int kPressActionTag = 72;
 
 std::string config(const char* key) { return GameConfigDB(key).getConfigValue(); }
 
-void onEnded(engine::ui::Widget* widget, std::function<void()> action) {
-  if (widget == nullptr) return;
-  widget->addTouchEventListener([action](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-    if (type == engine::ui::Widget::TouchEventType::ENDED) action();
-  });
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -142,7 +135,7 @@ bool UIEveryMailInfo::initWith(int id, bool read, int kind) {
   yesButton_ = widgetkit::find(root_, "yes_button", kOwner);
   // an unread mail is closed by its confirm button (or a tap beside it)
   if (read_) {
-    onEnded(closeButton_, [this] {
+    widgetkit::onTouchEnded(closeButton_, [this] {
       SoundManager::getInstance()->playCancleMusic();
       UIHelper::removeMaskFromUI(this);
     });
@@ -265,7 +258,7 @@ bool UIEmail::initWindow() {
   if (root_ == nullptr) return false;
   scroll_ = dynamic_cast<engine::ui::ScrollView*>(widgetkit::find(root_, "mail_ScrollView", kOwner));
   if (scroll_ == nullptr) return false;
-  onEnded(widgetkit::find(root_, "close_button", kOwner), [this] {
+  widgetkit::onTouchEnded(widgetkit::find(root_, "close_button", kOwner), [this] {
     SoundManager::getInstance()->playCancleMusic();
     UIHelper::removeMaskFromUINotAnimate(this);
   });

@@ -20,13 +20,10 @@ bool UIRewardPanels::initPanels(const std::string& name) {
   widgetkit::setText(widgetkit::find(root_, "task_name_label", kOwner), name);
   panels_[0] = widgetkit::find(root_, "1_panel", kOwner);
   panels_[1] = widgetkit::find(root_, "2_panel", kOwner);
-  if (engine::ui::Widget* ok = widgetkit::find(root_, "ok_button", kOwner)) {
-    ok->addTouchEventListener([this](engine::Ref*, TouchEventType type) {
-      if (type != TouchEventType::ENDED) return;
-      SoundManager::getInstance()->playClickMusic();
-      closeSelf();
-    });
-  }
+  widgetkit::onTouchEnded(widgetkit::find(root_, "ok_button", kOwner), [this] {
+    SoundManager::getInstance()->playClickMusic();
+    closeSelf();
+  });
   return true;
 }
 

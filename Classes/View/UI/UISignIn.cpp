@@ -40,13 +40,6 @@ void showOnMask(engine::Node* window) {
   if (window != nullptr) UIManager::getInstance()->showUI(UIHelper::addUIToMask(window), 999);
 }
 
-void onEnded(engine::ui::Widget* widget, std::function<void()> action) {
-  if (widget == nullptr) return;
-  widget->addTouchEventListener([action](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-    if (type == engine::ui::Widget::TouchEventType::ENDED) action();
-  });
-}
-
 // The window takes the screen; its layout stands in the middle of it.
 void centreOnScreen(engine::ui::Widget* window, engine::ui::Widget* root) {
   const engine::Size screen = engine::Director::getInstance()->getVisibleSize();
@@ -137,11 +130,11 @@ bool UISignIn::initWindow() {
   placeholder_ = widgetkit::find(root_, "ScrollView", kOwner);
   countLabel_ = widgetkit::find(root_, "login_count_label", kOwner);
   if (placeholder_ == nullptr) return false;
-  onEnded(widgetkit::find(root_, "closeBtn", kOwner), [this] {
+  widgetkit::onTouchEnded(widgetkit::find(root_, "closeBtn", kOwner), [this] {
     SoundManager::getInstance()->playCancleMusic();
     UIHelper::removeMaskFromUI(this);
   });
-  onEnded(widgetkit::find(root_, "info_button", kOwner), [this] {
+  widgetkit::onTouchEnded(widgetkit::find(root_, "info_button", kOwner), [this] {
     SoundManager::getInstance()->playClickMusic();
     showRewardExplain();
   });
@@ -251,7 +244,7 @@ bool UISignInSuccess::initWith(int day) {
   if (root_ == nullptr) return false;
   panels_[0] = widgetkit::find(root_, "panel_1", kOwner);
   panels_[1] = widgetkit::find(root_, "panel_2", kOwner);
-  onEnded(widgetkit::find(root_, "Button_52", kOwner), [this] {
+  widgetkit::onTouchEnded(widgetkit::find(root_, "Button_52", kOwner), [this] {
     SoundManager::getInstance()->playClickMusic();
     UIHelper::removeMaskFromUI(this);
   });

@@ -13,6 +13,7 @@
 #include "Logic/LogicHelper.h"
 #include "Net/NetSocket/Actions/AccountActions.h"
 #include "Sound/SoundManager.h"
+#include "View/UI/RewardList.h"
 #include "View/UI/UIFinishTask.h"
 #include "View/Widget/MsgTips.h"
 #include "View/Widget/UIHelper.h"
@@ -21,7 +22,6 @@
 #include "View/Widget/WidgetKit.h"
 #include "engine/core/Action.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 
 namespace {
@@ -249,13 +249,10 @@ bool UITask::initWindow() {
   if (root_ == nullptr) return false;
   listView_ = dynamic_cast<engine::ui::ListView*>(widgetkit::find(root_, "task_ListView", kOwner));
   if (listView_ == nullptr) return false;
-  if (engine::ui::Widget* close = widgetkit::find(root_, "close_button", kOwner)) {
-    close->addTouchEventListener([this](engine::Ref*, TouchEventType type) {
-      if (type != TouchEventType::ENDED) return;
-      SoundManager::getInstance()->playCancleMusic();
-      closeSelf();
-    });
-  }
+  widgetkit::onTouchEnded(widgetkit::find(root_, "close_button", kOwner), [this] {
+    SoundManager::getInstance()->playCancleMusic();
+    closeSelf();
+  });
   showTaskList();
   return true;
 }
@@ -284,20 +281,9 @@ void UITask::showTaskList() {
 void UITask::insertCell(int taskId, enum_Task_Type kind, bool next) {
   UITaskCell* cell = UITaskCell::create(taskId, kind, next);
   if (cell == nullptr) return;
-  cell->setTag(UITaskCell::kTag);
   cell->setDelegate(this);
   addTaskCell(cell);
-  auto* item = engine::ui::Layout::create();
-  widgetkit::resize(item, cell->getContentSize());
-  cell->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-  cell->setPosition(cell->getContentSize().width * 0.5f, cell->getContentSize().height * 0.5f);
-  item->addChild(cell);
-  // finished tasks come first, the later ones above the earlier
-  if (cell->isFinished()) {
-    listView_->insertCustomItem(item, 0);
-  } else {
-    listView_->pushBackCustomItem(item);
-  }
+  rewardlist::insert(listView_, cell, UITaskCell::kTag, cell->isFinished());
 }
 
 void UITask::notifyCells() {
@@ -315,11 +301,7 @@ void UITask::onFinishTaskSuccess(const std::string& name, int rewardCount, const
 }
 
 std::vector<UITaskCell*> UITask::getCellsInListOrder() const {
-  std::vector<UITaskCell*> out;
-  for (engine::ui::Widget* item : listView_->getItems()) {
-    if (auto* cell = dynamic_cast<UITaskCell*>(item->getChildByTag(UITaskCell::kTag))) out.push_back(cell);
-  }
-  return out;
+  return rewardlist::cells<UITaskCell>(listView_, UITaskCell::kTag);
 }
 
 void UITask::onExit() {
