@@ -1,6 +1,7 @@
-// The monthly sign-in against the reference server: which touch claims and
-// which shows a day's reward, the success window showing the day the server
-// signed, the VIP form, and the grid of months of every length.
+// The monthly sign-in against the reference server, opened from the head
+// info's button as the player does: which touch claims and which shows a
+// day's reward, the success window showing the day the server signed, the
+// VIP form, and the grid of months of every length.
 #include <gtest/gtest.h>
 
 #include "Data/Pool/UserPool.h"
@@ -22,10 +23,13 @@ class SignInEndToEnd : public rewardfx::ScreenTest {
       s["private"]["last_sign_day"] = lastDay;
     });
   }
-  engine::RefPtr<UISignIn> open() {
-    engine::RefPtr<UISignIn> window(UISignIn::create());
-    if (window) showOnMask(window);
-    return window;
+  // As the player opens it: the head info's sign-in button, which asks the
+  // server's time first.
+  static engine::RefPtr<UISignIn> open() {
+    if (!engine::input::tapWidget("login_icon_button") || !settle()) return {};
+    frames(30);  // the opening animation
+    engine::ui::Widget* root = find(GameLayer::getInstance(), "login_root");
+    return engine::RefPtr<UISignIn>(root ? dynamic_cast<UISignIn*>(root->getParent()) : nullptr);
   }
   static engine::ui::Widget* successWindow() { return find(GameLayer::getInstance(), "login_reward_root"); }
   static engine::ui::Widget* dayInfo() { return find(GameLayer::getInstance(), "head_info_root"); }
