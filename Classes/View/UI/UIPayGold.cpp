@@ -29,14 +29,6 @@ constexpr float kRowGap = 4;
 
 using TouchEventType = engine::ui::Widget::TouchEventType;
 
-// The first "%d" of a configured text replaced by `number`; the text is
-// never used as a format.
-std::string withNumber(const std::string& text, int number) {
-  const size_t at = text.find("%d");
-  if (at == std::string::npos) return text + std::to_string(number);
-  return text.substr(0, at) + std::to_string(number) + text.substr(at + 2);
-}
-
 }  // namespace
 
 UIPayGold* UIPayGold::create() { return engine::finishCreate(new UIPayGold(), &UIPayGold::init); }
@@ -189,8 +181,8 @@ void UIPayGold::addHistoryRow(int purchase) {
 void UIPayGold::floatGold(int gold) {
   engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
   if (scene == nullptr) return;
-  engine::ui::Text* text = widgetkit::text(
-      withNumber(LogicHelper::getInstance()->getSystemPromp(kGoldPrompt), gold), "Consola", kFloatFontSize);
+  engine::ui::Text* text = widgetkit::text(LogicHelper::getInstance()->getSystemPromp(kGoldPrompt, gold),
+                                           "Consola", kFloatFontSize);
   text->setName("gold_float_label");
   text->setColor(engine::Color3B(255, 220, 80));
   const engine::Size win = engine::Director::getInstance()->getWinSize();
