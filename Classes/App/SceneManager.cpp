@@ -8,6 +8,7 @@
 #include "Fight/FightLayer.h"
 #include "Fight/GuideFightLayer.h"
 #include "Net/NetSocket/SessionManager.h"
+#include "Platform/HostBridge.h"
 #include "Sound/SoundManager.h"
 #include "View/Widget/UIManager.h"
 #include "engine/base/ProcessReset.h"
@@ -78,11 +79,17 @@ void SceneManager::goBattleFightScene(int levelId, const std::vector<int>& heroI
   pushFightScene(layer ? layer : placeholderLayer("FightLayer"));
 }
 
-void SceneManager::goPVEFightScene(int stage, const std::vector<int>& heroIds,
+bool SceneManager::goPVEFightScene(int stage, const std::vector<int>& heroIds,
                                    const std::vector<HeroPoolModel*>& rivalHeroes) {
   auto& hook = shellHooks().createPVEFightLayer;
-  engine::Node* layer = hook ? hook(stage, heroIds, rivalHeroes) : nullptr;
-  pushFightScene(layer ? layer : placeholderLayer("PVEFightLayer"));
+  engine::Node* layer = hook ? hook(stage, heroIds, rivalHeroes) : placeholderLayer("PVEFightLayer");
+  if (layer == nullptr) {
+    Log::autoLog("SceneManager: expedition stage %d cannot be fought; staying in the city", stage);
+    return false;
+  }
+  pushFightScene(layer);
+  HostBridge::onPveStart(stage);
+  return true;
 }
 
 void SceneManager::goPVPFightScene(const std::string& text, const std::vector<HeroPoolModel*>& rivalHeroes) {

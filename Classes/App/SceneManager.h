@@ -23,7 +23,10 @@ class SceneManager {
   void goMainScene();
   // Campaign or dungeon battle with the ordered player hero ids.
   void goBattleFightScene(int levelId, const std::vector<int>& heroIds);
-  void goPVEFightScene(int stage, const std::vector<int>& heroIds,
+  // An expedition stage against the rival's heroes (read at once, not
+  // kept); the host hears of the start. False, and the city stays, when no
+  // battle could be set up (logged).
+  bool goPVEFightScene(int stage, const std::vector<int>& heroIds,
                        const std::vector<HeroPoolModel*>& rivalHeroes);
   // `text` goes to the arena battle layer unchanged.
   void goPVPFightScene(const std::string& text, const std::vector<HeroPoolModel*>& rivalHeroes);

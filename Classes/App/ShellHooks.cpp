@@ -1,10 +1,18 @@
 #include "App/ShellHooks.h"
 
+#include "Fight/PVEFightLayer.h"
 #include "View/UI/UIUseLevelAdd.h"
 #include "engine/base/ProcessReset.h"
 
 engine::Node* ShellHooks::createUseLevelAdd(int oldLevel, int newLevel) {
   return UIUseLevelAdd::create(oldLevel, newLevel);
+}
+
+engine::Node* ShellHooks::createPveFightLayer(int stage, const std::vector<int>& heroIds,
+                                              const std::vector<HeroPoolModel*>& rivalHeroes) {
+  PVEFightLayer* layer = PVEFightLayer::create(heroIds, rivalHeroes);
+  if (layer) layer->setStage(stage);
+  return layer;
 }
 
 ShellHooks& shellHooks() {

@@ -15,12 +15,12 @@ class Node;
 class HeroPoolModel;
 
 struct ShellHooks {
-  // Battle layers (autoreleased nodes) of the expedition and the arena.
-  // FIXME: PVEFightLayer::create + setStage and PVPFightLayer::create plug
-  // in here once those battle modes exist.
+  // Battle layers (autoreleased nodes, null when the battle cannot be set
+  // up) of the expedition (PVEFightLayer) and the arena.
+  // FIXME: PVPFightLayer::create plugs in here once the arena battle exists.
   std::function<engine::Node*(int stage, const std::vector<int>& heroIds,
                               const std::vector<HeroPoolModel*>& rivalHeroes)>
-      createPVEFightLayer;
+      createPVEFightLayer = createPveFightLayer;
   std::function<engine::Node*(const std::vector<int>& ids, const std::string& text,
                               const std::vector<HeroPoolModel*>& rivalHeroes)>
       createPVPFightLayer;
@@ -33,6 +33,8 @@ struct ShellHooks {
   std::function<void(const std::string& event)> reportRole;
 
   static engine::Node* createUseLevelAdd(int oldLevel, int newLevel);
+  static engine::Node* createPveFightLayer(int stage, const std::vector<int>& heroIds,
+                                           const std::vector<HeroPoolModel*>& rivalHeroes);
 };
 
 ShellHooks& shellHooks();

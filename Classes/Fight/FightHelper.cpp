@@ -10,6 +10,7 @@
 #include "Data/DB/EquipDB.h"
 #include "Data/DB/EquipmentUpDB.h"
 #include "Data/DB/HeroDB.h"
+#include "Data/DB/HeroHitPoints.h"
 #include "Data/DB/QualityPlus.h"
 #include "Data/DB/SkillDB.h"
 #include "Data/DB/SkillLvDB.h"
@@ -166,13 +167,12 @@ double enermyEquipSum(const FightHelper::EquipMap& equips, Attr a) {
     EquipDB equip(e->equipId);
     double base =
         isRate(a) ? equip.getDouble(-1, columnOf(a)) : static_cast<double>(equip.getInt(-1, columnOf(a)));
-    sum += base;
-    if (logic()->canEquipUpStar(equip.getInt(-1, "color"))) {
-      EquipmentUpDB up(e->equipId, e->star);
-      double times = up.getDouble(-1, "add_property_times");
-      if (times == 0.0) times = 1.0;
-      sum += base * (times - 1.0);
+    const int quality = equip.getInt(-1, "color");
+    double times = 1.0;
+    if (HeroHitPoints::canEquipGainStars(quality)) {
+      times = EquipmentUpDB(e->equipId, e->star).getDouble(-1, "add_property_times");
     }
+    sum = HeroHitPoints::addEquipValue(sum, base, quality, times);
   }
   return sum;
 }

@@ -597,7 +597,7 @@ void FightLayer::setAutoFight(bool on) {
 
 std::vector<HeroModel*> FightLayer::getAliveOfSide(enum_Hero_Type side) const {
   if (side == kHeroTypeHero) return getAliveHeros();
-  if (side == kHeroTypeMonster) return getAliveMonsters();
+  if (side == kHeroTypeMonster || side == kHeroTypeEnermy) return getAliveMonsters();
   return {};
 }
 
@@ -618,4 +618,15 @@ void FightLayer::adjustHeroPosY(enum_Hero_Type side, HeroModel* unit) {
   unit->walkBy(0, dy < 0 ? -kOverlapStep : kOverlapStep, [](HeroModel* u) { u->continueNextAction(); });
   std::stable_sort(list.begin(), list.end(), sortHeroByPosY);
   for (size_t i = 0; i < list.size(); ++i) list[i]->setLocalZOrder(static_cast<int>(i));
+}
+
+void FightLayer::stepAsideFrom(enum_Hero_Type side, HeroModel* unit, float overlapX) {
+  if (!unit) return;
+  for (HeroModel* other : getAliveOfSide(side)) {
+    if (other == unit || std::fabs(other->getPositionX() - unit->getPositionX()) >= overlapX) continue;
+    const float dy = unit->getPositionY() - other->getPositionY();
+    if (std::fabs(dy) >= kOverlapY) return;
+    unit->walkBy(0, dy < 0 ? -kOverlapStep : kOverlapStep, [](HeroModel* u) { u->continueNextAction(); });
+    return;
+  }
 }

@@ -79,7 +79,8 @@ class FightLayer : public engine::Layer, public FightLayerDelegate {
   HeroModel* getHeroByID(int heroId) const;
   HeroModel* getMonsterByID(int heroId) const;
   HeroModel* getLastPosHero() const;
-  // The living heroes (side 0) or monsters (side 1); empty for another side.
+  // The living heroes (side 0) or the living units of the enemy list
+  // (campaign monsters, side 1, or another player's heroes, side 2).
   std::vector<HeroModel*> getAliveOfSide(enum_Hero_Type side) const;
 
   // --- flow ---
@@ -95,7 +96,8 @@ class FightLayer : public engine::Layer, public FightLayerDelegate {
   void onHeroWin();
   // Every hero has fallen.
   virtual void onMonsterWin();
-  void onTimeEnded();
+  // The wave timer ran out: a defeat.
+  virtual void onTimeEnded();
   void sendFightFailResult();
   void sendFightResult(bool win, int stars);
   void clearUI();
@@ -118,7 +120,8 @@ class FightLayer : public engine::Layer, public FightLayerDelegate {
   void onTouchPauseButtonEvent();
   void onTouchResumeButtonEvent();
   void onTouchNextButtonEvent();
-  void onTouchExitButtonEvent();
+  // Leaves the battle from the pause window without a report.
+  virtual void onTouchExitButtonEvent();
   void setAutoFight(bool on);
   bool isAutoFight() const { return autoFight; }
 
@@ -162,10 +165,15 @@ class FightLayer : public engine::Layer, public FightLayerDelegate {
   void adoptUnit(HeroModel* unit, bool playerSide);
   // Shows the story between two talk ids, then calls done.
   void playStory(int startTalkId, int endTalkId, const std::function<void()>& done);
+  // The overlap correction of the modes without waves: the first other
+  // standing unit of `side` closer than `overlapX` on x and 50 on y makes
+  // `unit` step 25 points away from it vertically (no z-order re-sort).
+  void stepAsideFrom(enum_Hero_Type side, HeroModel* unit, float overlapX);
 
   // One outcome per battle: once set, kills, taps and the timer change
   // nothing more.
   bool finished_ = false;
+  long seed_ = 0;  // of the unit random generator, logged with the outcome
 
  private:
   std::vector<engine::RefPtr<HeroModel>> units_;
@@ -175,5 +183,4 @@ class FightLayer : public engine::Layer, public FightLayerDelegate {
   bool waitingNextTurn_ = false;  // a wave was cleared, the next one not started
   bool betweenWaves_ = false;     // from a cleared wave until the next one is placed
   bool skipStories_ = false;
-  long seed_ = 0;
 };

@@ -3,7 +3,6 @@
 #include "Fight/GuideFightLayer.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "App/Log.h"
 #include "App/SceneManager.h"
@@ -18,9 +17,7 @@
 #include "engine/core/Action.h"
 
 namespace {
-constexpr int kOverlapY = 50;     // ... and closer than this on y
-constexpr int kOverlapStep = 25;  // the standing unit steps this far aside
-constexpr int kFriends = 1;       // first_battle rows of the player's side
+constexpr int kFriends = 1;  // first_battle rows of the player's side
 constexpr int kEnemies = 0;
 }  // namespace
 
@@ -209,12 +206,5 @@ void GuideFightLayer::notificateToResume(HeroModel* unit) {
 }
 
 void GuideFightLayer::adjustHeroPosY(enum_Hero_Type side, HeroModel* unit) {
-  if (!unit) return;
-  for (HeroModel* other : getAliveOfSide(side)) {
-    if (other == unit || std::fabs(other->getPositionX() - unit->getPositionX()) >= kOverlapX) continue;
-    const float dy = unit->getPositionY() - other->getPositionY();
-    if (std::fabs(dy) >= kOverlapY) return;
-    unit->walkBy(0, dy < 0 ? -kOverlapStep : kOverlapStep, [](HeroModel* u) { u->continueNextAction(); });
-    return;
-  }
+  stepAsideFrom(side, unit, kOverlapX);
 }

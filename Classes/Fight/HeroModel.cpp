@@ -15,6 +15,7 @@
 #include "Data/DB/ConfigNumber.h"
 #include "Data/DB/CoreSkillDB.h"
 #include "Data/DB/HeroDB.h"
+#include "Data/DB/HeroHitPoints.h"
 #include "Data/DB/SkillTypeDB.h"
 #include "Fight/ControlStateManager.h"
 #include "Fight/CoreSkill.h"
@@ -25,6 +26,7 @@
 #include "Fight/GuideFightDelegate.h"
 #include "Fight/HeroAction.h"
 #include "Logic/LogicHelper.h"
+#include "Net/NetSocket/ExpeditionRules.h"
 #include "View/Widget/CommonAction.h"
 #include "engine/core/Action.h"
 #include "engine/core/Director.h"
@@ -96,10 +98,10 @@ void logMaxHp(int heroId, int maxHp) {
 }  // namespace
 
 void HeroModel::setMaxHpFrom(double hp) {
-  maxHp = Utils::saturatingInt(hp);
-  if (maxHp < 1) {
-    Log::autoLog("HeroModel: hero %d has %d hit points in the configuration; using 1", heroId, maxHp);
-    maxHp = 1;
+  maxHp = HeroHitPoints::maxHp(hp);
+  if (Utils::saturatingInt(hp) < 1) {
+    Log::autoLog("HeroModel: hero %d has %d hit points in the configuration; using 1", heroId,
+                 Utils::saturatingInt(hp));
   }
   curHp = maxHp;
   logMaxHp(heroId, maxHp);
@@ -234,6 +236,22 @@ void HeroModel::setCurHp(int hp) {
   curHp = std::clamp(hp, 0, maxHp);
   float percent = static_cast<float>(curHp) / static_cast<float>(maxHp) * 100.0f;
   if (hpBar) hpBar->setPercentage(std::min(percent, 100.0f));
+}
+
+void HeroModel::setCarriedHpAndEnergy(int hp, int carriedEnergy) {
+  if (ExpeditionRules::isFallen(hp)) {
+    // Fell in an earlier fight: it stays down, without a death of its own.
+    curHp = 0;
+    energy = 0;
+    enableSkillCore(false);
+    isAlive = false;
+    actionState = kActionLose;
+    setVisible(false);
+    if (hpBar) hpBar->setPercentage(0);
+    return;
+  }
+  if (hp != ExpeditionRules::kNotFought) setCurHp(hp);
+  if (carriedEnergy != ExpeditionRules::kNotFought) energy = std::clamp(carriedEnergy, 0, kMaxEnergy);
 }
 
 void HeroModel::setToDeath() {

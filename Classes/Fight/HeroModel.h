@@ -132,6 +132,13 @@ class HeroModel : public engine::Node {
   void addHp(int delta, unsigned hitKind);
   void setCurHp(int hp);
   void setToDeath();
+  // Hit points and energy carried over from earlier fights (the
+  // expedition), applied before the unit is placed: -1 (not fought yet)
+  // keeps what the unit was created with; other hit points below 1 make it
+  // dead from the start (hidden, never a target, 0 hit points and 0
+  // energy); otherwise hit points are capped at the maximum and energy at
+  // 0..1000.
+  void setCarriedHpAndEnergy(int hp, int energy);
   void addEnergy(int delta);
   // Applies one hit of damageFn to target; accumulates the attacker's energy
   // gain of the current application in *energyGain. Returns the damage

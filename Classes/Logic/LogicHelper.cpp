@@ -16,6 +16,7 @@
 #include "Data/DB/GameConfigDB.h"
 #include "Data/DB/HeroDB.h"
 #include "Data/DB/HeroExpDB.h"
+#include "Data/DB/HeroHitPoints.h"
 #include "Data/DB/ItemDB.h"
 #include "Data/DB/ItemMixinDB.h"
 #include "Data/DB/QualityPlus.h"
@@ -108,8 +109,7 @@ struct Attributes {
   }
   double atk() const { return H.attack + 0.4 * power() + main() + Q.attack; }
   double matk() const { return H.magic_attack + 2.4 * intel() + Q.magic_attack; }
-  // HP grows with the strength growth, not with the strength value.
-  double hp() const { return H.health_point + S.strong_up * (L - 1) * 18 + Q.health_point; }
+  double hp() const { return HeroHitPoints::base(H.health_point, S.strong_up, L, Q.health_point); }
   // The defence factors are these seven-digit decimals, not 1/7 and 1/14.
   double def() const { return H.defence + 0.1428571 * power() + 0.0714285 * agi() + Q.defence; }
   double mdef() const { return H.magic_defence + 0.1 * intel() + Q.magic_defence; }
@@ -258,11 +258,9 @@ double LogicHelper::getEquipsProperty(const std::map<int, std::unique_ptr<HeroEq
   for (const auto& entry : equips) {
     const HeroEquipModel* equip = entry.second.get();
     view->init(equip->equipId);
-    const double v = view->getDouble(-1, column);
     const int color = view->getQuality();
-    sum += v;
-    // A piece that can gain stars counts v x times in all, one of colour 0 just v.
-    if (canEquipUpStar(color)) sum += v * (propertyTimes(equip->equipId, equip->star) - 1);
+    const double times = canEquipUpStar(color) ? propertyTimes(equip->equipId, equip->star) : 1;
+    sum = HeroHitPoints::addEquipValue(sum, view->getDouble(-1, column), color, times);
   }
   return sum;
 }

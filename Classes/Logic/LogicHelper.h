@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Data/DB/HeroHitPoints.h"
 #include "Data/Pool/HeroPoolModel.h"
 
 // Where isFunctionOpen shows its refusal tip (the window manager's toast).
@@ -140,7 +141,7 @@ class LogicHelper {
   bool isEquipTypeByID(int id);
   bool isItemTypeByID(int id);
   bool isItemFromCombine(int id);
-  bool canEquipUpStar(int color) const { return color >= 1; }
+  bool canEquipUpStar(int color) const { return HeroHitPoints::canEquipGainStars(color); }
 
   // --- crafting
   // Every ingredient is owned in the needed number or can itself be crafted.

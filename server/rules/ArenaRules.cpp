@@ -8,17 +8,18 @@
 // Private bookkeeping: "pvp" {"rank", "max_rank", "buy_count",
 // "free_battle_count", "cooldown_until", "heros", "rivals"}; "pve"
 // {"remain_reset_count", "heros" {id: {"hp", "EP"}}, "stages" {stage:
-// player object}, "rival" {"stage", "account", "heros", "carried"}}.
+// player object, for every stage fought}, "rival" {"stage", "account",
+// "heros", "carried"}, "last_end" {"request", "reply"}}.
 #include <algorithm>
 #include <set>
 
+#include "App/Log.h"
+#include "Net/NetSocket/ExpeditionRules.h"
 #include "rules/RuleContext.h"
 
 namespace rules {
 
 namespace {
-
-constexpr int kPveStages = 15;
 
 std::string key(int id) { return std::to_string(id); }
 
@@ -245,6 +246,29 @@ void pvpEndBattle(Ctx& c) {
 
 // --- expedition ---
 
+// The fought stages in stage order: "stages" holds an entry for every stage
+// a battle has ended on ("1" .. "n", the heroes with their hit points after
+// it); all but the last are beaten.
+int foughtStages(Json::Value& player) {
+  const Json::Value& stages = pve(player)["stages"];
+  return stages.isObject() ? static_cast<int>(stages.size()) : 0;
+}
+
+bool stageBeaten(const Json::Value& entry) {
+  std::vector<int> hps;
+  for (const std::string& id : entry["heros"].getMemberNames())
+    hps.push_back(intOf(entry["heros"][id], "hp", -1));
+  return ExpeditionRules::isBeaten(hps);
+}
+
+// The stage to fight now: 1 with none fought, the next after a beaten last
+// stage, else the last one again. kStages + 1 once all are beaten.
+int currentStage(Json::Value& player) {
+  const int fought = foughtStages(player);
+  if (fought == 0) return 1;
+  return stageBeaten(pve(player)["stages"][key(fought)]) ? fought + 1 : fought;
+}
+
 Json::Value pveSection(Ctx& c) {
   Json::Value& mine = pve(c.me);
   Json::Value out(Json::objectValue);
@@ -266,12 +290,8 @@ void resetPve(Ctx& c) {
   mine["heros"] = Json::Value(Json::objectValue);
   mine["stages"] = Json::Value(Json::objectValue);
   mine["rival"] = Json::Value();
+  mine["last_end"] = Json::Value();
   c.result["pve"] = pveSection(c);
-}
-
-int passedStages(Json::Value& player) {
-  const Json::Value& stages = pve(player)["stages"];
-  return stages.isObject() ? static_cast<int>(stages.size()) : 0;
 }
 
 // The stage's rival as the client sees it: the team with carried wounds.
@@ -285,16 +305,23 @@ Json::Value stageRival(Ctx& c, const Json::Value& rival) {
   return shown;
 }
 
-// "pve.get_rival": the next stage only; its rival is another player taken
-// in turn by stage, kept (with its wounds) until the stage is won or reset.
+// "pve.get_rival": a stage already passed answers its rival as it was left;
+// the current stage's rival is another player taken in turn by stage, chosen
+// when the stage is first asked for and kept (with its wounds) until the
+// stage is won or the expedition reset. Later stages are not open.
 void getPveRival(Ctx& c) {
   const int stage = intOf(c.req, "check_point_id", -1);
-  if (stage != passedStages(c.me) + 1 || stage > kPveStages)
+  const int current = currentStage(c.me);
+  if (stage >= 1 && stage < current) {
+    c.result["rival"] = pve(c.me)["stages"][key(stage)];
+    return;
+  }
+  if (stage != current || stage > ExpeditionRules::kStages)
     return c.refuse(ReplyStatus::kRefused, "stage not open");
   Json::Value& rival = pve(c.me)["rival"];
   if (!rival.isObject() || intOf(rival, "stage") != stage) {
     // players with heroes in id order; the stage picks one in turn
-    const std::vector<int64_t> others = c.store.playersWithHeroes(c.userId, kPveStages);
+    const std::vector<int64_t> others = c.store.playersWithHeroes(c.userId, ExpeditionRules::kStages);
     if (others.empty()) return c.refuse(ReplyStatus::kRefused, "no rival for the expedition");
     const int64_t id = others[static_cast<size_t>(stage - 1) % others.size()];
     Json::Value other;
@@ -310,50 +337,119 @@ void getPveRival(Ctx& c) {
   c.result["rival"] = stageRival(c, rival);
 }
 
-// Reads {"<hero id>": {"hp", "EP"}}; each id must be in `allowed`.
-bool readUnits(const Json::Value& units, const std::set<int>& allowed, Json::Value* out) {
+// One side's report {"<hero id>": {"hp", "EP"}} (null: no unit). Each id
+// must be one of `team` (id -> the hero's document) and appear once; hit
+// points within 0 .. the hero's maximum, energy within 0 .. 1000; a unit
+// `carried` as fallen stays at 0. False with the reason in `why`.
+bool readUnits(Ctx& c, const Json::Value& units, const std::map<int, const Json::Value*>& team,
+               const Json::Value& carried, Json::Value* out, std::string* why) {
   *out = Json::Value(Json::objectValue);
   if (units.isNull()) return true;
-  if (!units.isObject()) return false;
+  if (!units.isObject()) {
+    *why = "not an object";
+    return false;
+  }
   for (const std::string& name : units.getMemberNames()) {
     const int id = std::atoi(name.c_str());
-    const int hp = intOf(units[name], "hp", -1), ep = intOf(units[name], "EP", -1);
-    if (key(id) != name || !allowed.count(id) || hp < 0 || ep < 0 || ep > 1000) return false;
+    auto member = team.find(id);
+    if (key(id) != name || member == team.end()) {
+      *why = "hero " + name + " is not in the team";
+      return false;
+    }
+    const Json::Value& unit = units[name];
+    if (!unit["hp"].isInt() || !unit["EP"].isInt()) {
+      *why = "hero " + name + " has no integer hp and EP";
+      return false;
+    }
+    const int hp = unit["hp"].asInt(), ep = unit["EP"].asInt();
+    const int maxHp = heroMaxHp(c.cfg, *member->second);
+    if (hp < 0 || hp > maxHp) {
+      *why = "hero " + name + " has " + key(hp) + " hit points of " + key(maxHp);
+      return false;
+    }
+    if (ep < 0 || ep > ExpeditionRules::kMaxEnergy) {
+      *why = "hero " + name + " has energy " + key(ep);
+      return false;
+    }
+    if (ExpeditionRules::isFallen(intOf(carried[name], "hp", ExpeditionRules::kNotFought)) && hp != 0) {
+      *why = "hero " + name + " fell earlier";
+      return false;
+    }
     (*out)[name]["hp"] = hp;
     (*out)[name]["EP"] = ep;
   }
   return true;
 }
 
-// "pve.end_battle": ends the battle of the current stage; both sides' hit
-// points and energy are kept. A win passes the stage and grants its reward
-// box (pve_check_point_reward). Heroes that fell earlier cannot fight.
+// The members of an end-battle request, to recognise it when it comes again.
+Json::Value endBattleMembers(const Json::Value& req) {
+  Json::Value m(Json::objectValue);
+  for (const char* k : {"stage_id", "status", "heros", "stage_heros"}) m[k] = req[k];
+  return m;
+}
+
+// "pve.end_battle": ends a battle of the current stage against its rival:
+// one to five living heroes the player owns, every unit within its hit
+// points and energy. A win needs every enemy at 0 hit points; it passes the
+// stage and grants the stage's box (pve_check_point_reward). A loss keeps
+// the stage with the enemy's wounds. Both sides' hit points and energy are
+// kept. The same request again (a retry whose reply was lost) is answered
+// with the stored reply and changes nothing.
 void pveEndBattle(Ctx& c) {
   Json::Value& mine = pve(c.me);
+  const Json::Value members = endBattleMembers(c.req);
+  if (mine["last_end"].isObject() && mine["last_end"]["request"] == members) {
+    Log::autoLog("pve.end_battle: a repeated report of stage %d; answered as before",
+                 intOf(c.req, "stage_id", -1));
+    c.result = mine["last_end"]["reply"];
+    return;
+  }
   Json::Value& rival = mine["rival"];
   const int stage = intOf(c.req, "stage_id", -1);
-  if (!rival.isObject() || intOf(rival, "stage") != stage)
+  if (stage != currentStage(c.me) || !rival.isObject() || intOf(rival, "stage") != stage)
     return c.refuse(ReplyStatus::kRefused, "stage was not started");
   const std::string status = textOf(c.req, "status");
   if (status != "success" && status != "failure")
     return c.refuse(ReplyStatus::kRefused, "status must be success or failure");
-  std::set<int> owned, rivalHeros;
-  for (const std::string& id : c.me["heros"].getMemberNames()) owned.insert(std::atoi(id.c_str()));
-  for (int id : idList(rival["heros"])) rivalHeros.insert(id);
+
+  std::map<int, const Json::Value*> owned, rivalTeam;
+  for (const std::string& id : c.me["heros"].getMemberNames())
+    owned[std::atoi(id.c_str())] = &c.me["heros"][id];
+  Json::Value other;
+  if (!c.store.loadState(rival["account"].asInt64(), &other))
+    return c.refuse(ReplyStatus::kRefused, "rival unavailable");
+  for (int id : idList(rival["heros"])) {
+    if (other["heros"][key(id)].isObject()) rivalTeam[id] = &other["heros"][key(id)];
+  }
   Json::Value own, theirs;
-  if (!readUnits(c.req["heros"], owned, &own) || own.empty())
-    return c.refuse(ReplyStatus::kRefused, "bad heros");
-  if (!readUnits(c.req["stage_heros"], rivalHeros, &theirs))
-    return c.refuse(ReplyStatus::kRefused, "bad stage_heros");
+  std::string why;
+  if (!readUnits(c, c.req["heros"], owned, mine["heros"], &own, &why))
+    return c.refuse(ReplyStatus::kRefused, "bad heros: " + why);
+  if (own.empty() || static_cast<int>(own.size()) > ExpeditionRules::kMaxTeam)
+    return c.refuse(ReplyStatus::kRefused, "a team holds one to five heroes");
   for (const std::string& id : own.getMemberNames()) {
-    if (intOf(mine["heros"][id], "hp", -1) == 0)
+    if (ExpeditionRules::isFallen(intOf(mine["heros"][id], "hp", ExpeditionRules::kNotFought)))
       return c.refuse(ReplyStatus::kRefused, "hero " + id + " has fallen");
   }
+  if (!readUnits(c, c.req["stage_heros"], rivalTeam, rival["carried"], &theirs, &why))
+    return c.refuse(ReplyStatus::kRefused, "bad stage_heros: " + why);
+
+  // The enemy after the battle: as reported, else as carried.
+  Json::Value carried = rival["carried"].isObject() ? rival["carried"] : Json::Value(Json::objectValue);
+  for (const std::string& id : theirs.getMemberNames()) carried[id] = theirs[id];
+  bool everyEnemyDown = true;
+  for (const auto& entry : rivalTeam) {
+    if (intOf(carried[key(entry.first)], "hp", ExpeditionRules::kNotFought) != 0) everyEnemyDown = false;
+  }
+  if (status == "success" && !everyEnemyDown)
+    return c.refuse(ReplyStatus::kRefused, "a won battle leaves no enemy standing");
+  if (status == "failure" && everyEnemyDown)
+    return c.refuse(ReplyStatus::kRefused, "a lost battle leaves an enemy standing");
+
   for (const std::string& id : own.getMemberNames()) mine["heros"][id] = own[id];
-  if (status == "failure") {
-    for (const std::string& id : theirs.getMemberNames()) rival["carried"][id] = theirs[id];
-  } else {
-    mine["stages"][key(stage)] = stageRival(c, rival);
+  rival["carried"] = carried;
+  mine["stages"][key(stage)] = stageRival(c, rival);
+  if (status == "success") {
     rival = Json::Value();
     Json::Value row = c.cfg.row("SELECT * FROM pve_check_point_reward WHERE id = ?", {stage});
     for (int i = 1; i <= 2; ++i) {
@@ -367,6 +463,8 @@ void pveEndBattle(Ctx& c) {
   replyAccount(c, {"golds", "pve_coins"});
   replyActivities(c);
   c.result["pve"] = pveSection(c);
+  mine["last_end"]["request"] = members;
+  mine["last_end"]["reply"] = c.result;
 }
 
 // "rank.get_diamond_ranking": the twenty players holding most diamonds

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "App/Log.h"
+#include "Data/DB/HeroHitPoints.h"
 #include "Data/DB/ItemDB.h"
 #include "Data/DB/ShopDB.h"
 
@@ -410,6 +411,45 @@ Json::Value heroSection(const Json::Value& hero) {
   for (int i = 0; i < 6; ++i) wear.append(hero["wear"].isArray() ? hero["wear"][i] : Json::Value());
   h["wear"] = wear;
   return h;
+}
+
+namespace {
+
+double numberOf(const Json::Value& row, const char* column) {
+  const Json::Value& v = row[column];
+  return v.isNumeric() ? v.asDouble() : 0.0;
+}
+
+}  // namespace
+
+int heroMaxHp(const ConfigTables& cfg, const Json::Value& hero) {
+  const int id = intOf(hero, "id"), star = intOf(hero, "star"), level = intOf(hero, "level");
+  const Json::Value base = cfg.row("SELECT health_point FROM hero WHERE id = ?", {id});
+  const Json::Value growth =
+      cfg.row("SELECT strong_up FROM hero_star WHERE hero_id = ? AND star = ?", {id, star});
+  const Json::Value quality =
+      cfg.row("SELECT health_point FROM hero_color_seven WHERE hero_id = ? AND color = ?",
+              {id, intOf(hero, "color")});
+  double equipment = 0;
+  if (hero["wear"].isArray()) {
+    for (const Json::Value& worn : hero["wear"]) {
+      if (!worn.isObject()) continue;
+      const int equipId = intOf(worn, "id");
+      const Json::Value piece = cfg.row("SELECT health_point, color FROM equipment WHERE id = ?", {equipId});
+      const int colour = intOf(piece, "color");
+      double times = 1;
+      if (HeroHitPoints::canEquipGainStars(colour)) {
+        times = numberOf(
+            cfg.row("SELECT add_property_times FROM equipment_up WHERE equipment_id = ? AND star = ?",
+                    {equipId, intOf(worn, "star")}),
+            "add_property_times");
+      }
+      equipment = HeroHitPoints::addEquipValue(equipment, numberOf(piece, "health_point"), colour, times);
+    }
+  }
+  const double total = HeroHitPoints::base(numberOf(base, "health_point"), numberOf(growth, "strong_up"),
+                                           level, numberOf(quality, "health_point"));
+  return HeroHitPoints::maxHp(total + equipment);
 }
 
 void replyHero(Ctx& c, int heroId) {

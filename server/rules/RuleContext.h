@@ -99,6 +99,9 @@ Json::Value* findHero(Json::Value& me, int heroId);
 Json::Value newHero(const ConfigTables& cfg, int heroId);
 // Adds hero experience up to the level the player's level allows.
 void addHeroExp(Ctx& c, Json::Value& hero, int amount);
+// A hero's maximum hit points as the battle computes them (HeroHitPoints):
+// its configuration rows at its star, level and colour, and what it wears.
+int heroMaxHp(const ConfigTables& cfg, const Json::Value& hero);
 // The hero in the reply's "heros" object (keyed by decimal id).
 void replyHero(Ctx& c, int heroId);
 Json::Value heroSection(const Json::Value& hero);

@@ -249,9 +249,10 @@ TEST_F(SceneFlow, EveryBattleKindPushesABattleSceneOverTheCity) {
     return played;
   };
 
-  SceneManager::getInstance()->goPVEFightScene(4, {6, 9}, {});
+  EXPECT_TRUE(SceneManager::getInstance()->goPVEFightScene(4, {6, 9}, {}));
   frames(1);
   EXPECT_EQ(engine::Director::getInstance()->getSceneStackSize(), 2u);
+  EXPECT_TRUE(capture.contains("onPVEBegin(I)V args=4")) << "the host hears of the stage";
   SceneManager::getInstance()->goMainScene();
   frames(1);
   SceneManager::getInstance()->goPVPFightScene("{\"rival\":1}", {});
@@ -380,14 +381,32 @@ TEST_F(SceneFlow, PoppingWithoutABattleKeepsTheGameRunning) {
   EXPECT_TRUE(capture.contains("no battle scene to leave"));
 }
 
+TEST_F(SceneFlow, AnExpeditionBattleThatCannotBeSetUpLeavesTheCityAsItWas) {
+  launch();
+  SceneManager::getInstance()->goMainScene();
+  frames(1);
+  engine::Scene* main = running();
+  // the shipped battle layer: no hero of the team is owned
+  EXPECT_FALSE(SceneManager::getInstance()->goPVEFightScene(2, {6, 9}, {}));
+  frames(1);
+  EXPECT_EQ(running(), main);
+  EXPECT_FALSE(SceneManager::getInstance()->isInBattle());
+  EXPECT_TRUE(capture.contains("expedition stage 2 cannot be fought; staying in the city"));
+  EXPECT_FALSE(capture.contains("onPVEBegin")) << "no start is reported";
+}
+
 TEST_F(SceneFlow, GoMainLayerLeavesABattleAndShowsTheCityWindow) {
   launch();
   SceneManager::getInstance()->goMainScene();
   frames(1);
   engine::Scene* main = running();
   UIManager::getInstance()->pushUI(engine::Node::create());
-  SceneManager::getInstance()->goPVEFightScene(1, {}, {});
+  shellHooks().createPVEFightLayer = [](int, const std::vector<int>&, const std::vector<HeroPoolModel*>&) {
+    return engine::Node::create();
+  };
+  ASSERT_TRUE(SceneManager::getInstance()->goPVEFightScene(1, {}, {}));
   frames(1);
+  ASSERT_NE(running(), main);
   GameLayer::getInstance()->goMainLayer();
   frames(1);
   EXPECT_EQ(running(), main);

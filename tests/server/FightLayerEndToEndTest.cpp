@@ -56,23 +56,7 @@ class FightLayerEndToEnd : public campaignfx::CampaignTest {
   void prepare(const std::vector<campaignfx::Member>& team) {
     Json::Value s = state();
     for (const campaignfx::Member& m : team) {
-      Json::Value hero(Json::objectValue);
-      hero["id"] = m.id;
-      hero["level"] = m.level;
-      hero["exp"] = 0;
-      hero["star"] = m.star;
-      hero["color"] = m.color;
-      hero["skills"] = Json::Value(Json::objectValue);
-      const SkillDB skills(m.id, 0);
-      for (int i = 0; i < skills.getRowCount(); ++i) {
-        Json::Value entry(Json::objectValue);
-        entry["id"] = skills.getSkillID(i);
-        entry["level"] = m.level;
-        hero["skills"][std::to_string(skills.getSkillID(i))] = entry;
-      }
-      hero["wear"] = Json::Value(Json::arrayValue);
-      for (int i = 0; i < 6; ++i) hero["wear"].append(Json::Value());
-      s["heros"][std::to_string(m.id)] = hero;
+      s["heros"][std::to_string(m.id)] = heroDocument(m.id, m.level, m.star, m.color);
     }
     for (int id : {1001, 1002}) {
       Json::Value& level = s["check_point"]["normal"][std::to_string(id)];

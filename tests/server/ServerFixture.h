@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Data/DB/SkillDB.h"
 #include "Net/NetSocket/NetHandlerManager.h"
 #include "Net/NetSocket/NetManager.h"
 #include "Net/NetSocket/NetUi.h"
@@ -71,4 +72,27 @@ inline void connectClient(const vserver::GameServer& server, NetUiDelegate* ui) 
   NetHandlerManager::getInstance()->scheduleOnEngine();
   NetManager::getInstance()->setServerHost("127.0.0.1");
   NetManager::getInstance()->setServerPort(server.port());
+}
+
+// A hero of a player's stored state at (level, star, colour): every skill of
+// the hero at the hero's level, nothing worn. Reads the skills through the
+// client's configuration views.
+inline Json::Value heroDocument(int id, int level, int star, int color) {
+  Json::Value hero(Json::objectValue);
+  hero["id"] = id;
+  hero["level"] = level;
+  hero["exp"] = 0;
+  hero["star"] = star;
+  hero["color"] = color;
+  hero["skills"] = Json::Value(Json::objectValue);
+  const SkillDB skills(id, 0);
+  for (int i = 0; i < skills.getRowCount(); ++i) {
+    Json::Value entry(Json::objectValue);
+    entry["id"] = skills.getSkillID(i);
+    entry["level"] = level;
+    hero["skills"][std::to_string(skills.getSkillID(i))] = entry;
+  }
+  hero["wear"] = Json::Value(Json::arrayValue);
+  for (int i = 0; i < 6; ++i) hero["wear"].append(Json::Value());
+  return hero;
 }

@@ -2,10 +2,12 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "App/Log.h"
@@ -568,7 +570,18 @@ void JsonHelper::parseMyPve(const Value& reply) {
     }
   }
   pool->clearPassedPveUsers();
-  forEachEntry(objectSection(info, "stages"), [this](const Value& p) { getRivalInfo(kPassedPveStage, p); });
+  // Keyed by stage number, in whatever order the text has them (a JSON
+  // object has none: "10" may come before "2"); the list is in stage order.
+  const Value& stages = objectSection(info, "stages");
+  if (!stages.IsObject()) return;
+  std::vector<std::pair<int, const Value*>> ordered;
+  for (auto it = stages.MemberBegin(); it != stages.MemberEnd(); ++it) {
+    const int stage = textToInt(std::string(it->name.GetString(), it->name.GetStringLength()));
+    ordered.emplace_back(stage, &it->value);
+  }
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& entry : ordered) getRivalInfo(kPassedPveStage, *entry.second);
 }
 
 // ---- VIP, stores, ranking, account ------------------------------------------------

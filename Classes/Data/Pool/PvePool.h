@@ -28,7 +28,8 @@ class PvePool {
                                   const std::string& nickName);
   PVPUserModel* getCurPveRival() const { return curRival_.get(); }
 
-  // -1 for a hero not yet used in this expedition.
+  // ExpeditionRules::kNotFought (-1) for a hero not yet used in this
+  // expedition.
   int getMyHeroHp(int heroId) const;
   int getMyHeroEnergy(int heroId) const;
   void insertMyHeroHp(int heroId, int hp) { myHeroHp_[heroId] = hp; }

@@ -1,6 +1,9 @@
 #include "View/UI/CityScreens.h"
 
+#include "View/UI/UIPve.h"
 #include "engine/base/ProcessReset.h"
+
+engine::Node* CityScreens::createPve() { return UIPve::create(); }
 
 CityScreens& cityScreens() {
   static CityScreens screens;

@@ -1,5 +1,6 @@
 // The screens the main city opens that are built elsewhere: one entry per
-// screen, which that screen's code fills in when it lands. The city places a
+// screen, which that screen's code fills in when it lands (a fresh
+// CityScreens holds every screen that has landed). The city places a
 // window as its building or menu button says (pushed, on a mask, at its
 // z-order); an empty entry means the screen has not landed yet, and the city
 // logs that and stays as it is. Process-wide; main thread only.
@@ -50,8 +51,8 @@ struct CityScreens {
   // (RewardScreens.h).
   Factory email;
   Factory luckDraw;
-  // FIXME: UIPve::create once the expedition exists.
-  Factory pve;
+  // The expedition (UIPve).
+  Factory pve = createPve;
 
   // Side menu.
   // FIXME: UIHero::create and UICombine::create once the hero and crafting
@@ -69,6 +70,8 @@ struct CityScreens {
 
   // The chat window (implements CityChatWindow).
   Factory chatWindow;
+
+  static engine::Node* createPve();
 };
 
 CityScreens& cityScreens();

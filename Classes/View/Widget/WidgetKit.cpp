@@ -1,6 +1,7 @@
 #include "View/Widget/WidgetKit.h"
 
 #include "App/Log.h"
+#include "engine/armature/ArmatureData.h"
 #include "engine/ui/LayoutReader.h"
 
 namespace widgetkit {
@@ -72,6 +73,16 @@ engine::ui::ImageView* pictureIn(engine::ui::Widget* area, const std::string& pa
   resize(picture, area->getContentSize());
   area->addChild(picture);
   return picture;
+}
+
+engine::armature::Armature* armature(const std::string& name) {
+  auto* cache = engine::armature::ArmatureDataManager::getInstance();
+  const std::string file = "armature/" + name + "/" + name + ".ExportJson";
+  if (!cache->hasArmatureData(name) && !cache->addArmatureFileInfo(file)) {
+    Log::autoLog("animation %s cannot be loaded", file.c_str());
+    return nullptr;
+  }
+  return engine::armature::Armature::create(name);
 }
 
 void onTouchEnded(engine::ui::Widget* button, std::function<void()> action) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/armature/Armature.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -35,6 +36,9 @@ void setText(engine::ui::Widget* label, const std::string& content);
 // taking no touches: the area itself when it is an image, else a new image
 // child replacing the one put there before. Null for a null area.
 engine::ui::ImageView* pictureIn(engine::ui::Widget* area, const std::string& path);
+// A new node of the screens' animation "armature/<name>/<name>.ExportJson"
+// (the file is read once); null (logged) when it cannot be loaded.
+engine::armature::Armature* armature(const std::string& name);
 // `action` runs when a touch on `button` is released on it (the game's
 // buttons act on release); nothing for a null button.
 void onTouchEnded(engine::ui::Widget* button, std::function<void()> action);

@@ -180,6 +180,21 @@ TEST(JsonHelper, ExpeditionReadsHeroWoundsByTextIdsAndPassedStages) {
   EXPECT_EQ(pve->getPassedPveUsers().size(), 2u);
 }
 
+TEST(JsonHelper, ExpeditionStagesAreListedInStageOrderWhateverTheTextsOrder) {
+  // the reference server writes its objects with sorted member names:
+  // "10" before "2"
+  std::string stages;
+  for (const char* k : {"1", "10", "11", "2", "3", "4", "5", "6", "7", "8", "9"}) {
+    if (!stages.empty()) stages += ",";
+    stages += std::string("\"") + k + R"(":{"username":"s)" + k + R"("})";
+  }
+  helper()->parseMyPve(
+      Reply(R"({"pve":{"remain_reset_count":0,"info":{"heros":{},"stages":{)" + stages + "}}}}").value());
+  const PvePool::UserList& fought = PvePool::getInstance()->getPassedPveUsers();
+  ASSERT_EQ(fought.size(), 11u);
+  for (size_t i = 0; i < fought.size(); ++i) EXPECT_EQ(fought[i]->userName, "s" + std::to_string(i + 1));
+}
+
 TEST(JsonHelper, StoresNeedBothIdListsAndMarkBoughtGoods) {
   helper()->parseStoreInfo(Reply(R"({"buy_items":{
       "normal":{"refresh_group":2,"buy_ids":[3],"store_ids":[1,2,3]},

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "App/SceneManager.h"
+#include "App/ShellHooks.h"
 #include "Data/DB/GuideCheckDB.h"
 #include "Net/NetSocket/NetManager.h"
 #include "View/UI/GuideFixture.h"
@@ -411,7 +412,11 @@ TEST_F(GuideTest, ALevelTourStartsOnlyFromItsEntryStep) {
 }
 
 TEST_F(GuideTest, AFirstClearInsideABattleReachesTheCityOnlyOnceTheCityShows) {
-  SceneManager::getInstance()->goPVEFightScene(1, {}, {});  // a battle over the city
+  // a battle over the city
+  shellHooks().createPVEFightLayer = [](int, const std::vector<int>&, const std::vector<HeroPoolModel*>&) {
+    return engine::Node::create();
+  };
+  ASSERT_TRUE(SceneManager::getInstance()->goPVEFightScene(1, {}, {}));
   frames(1);
   ASSERT_NE(director()->getRunningScene(), city);
   guide()->setLeveId(1003);

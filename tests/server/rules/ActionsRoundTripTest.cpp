@@ -373,7 +373,7 @@ TEST_F(ActionsRoundTrip, ArenaAndExpeditionAgainstAnotherPlayersTeam) {
       },
       "a fallen hero");
   NetPVEEndBattle win;
-  ASSERT_EQ(send(win, [](NetPVEEndBattle& r) { r.doEndBattle(1, true, {{2, 55, 100}}, {}); }), 0);
+  ASSERT_EQ(send(win, [](NetPVEEndBattle& r) { r.doEndBattle(1, true, {{2, 55, 100}}, {{2, 0, 0}}); }), 0);
   expectAgreement("expedition win");
   NetResetPve reset;
   ASSERT_EQ(send(reset, [](NetResetPve& r) { r.doResetpve(); }), 0);

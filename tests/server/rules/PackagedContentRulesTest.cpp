@@ -2,10 +2,19 @@
 // first check point, draw, shop, sign in, read mail and enter the arena.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 #include "../ServerFixture.h"
+#include "Data/DB/DBUtils.h"
+#include "Data/DB/HeroHitPoints.h"
 #include "Data/DB/UserGuideDB.h"
+#include "Data/Pool/HeroPool.h"
+#include "Fight/FightHelper.h"
 #include "RulesWorld.h"
 #include "engine/base/Console.h"
+#include "engine/platform/FileUtils.h"
 #include "rules/ConfigTables.h"
 #include "rules/RuleContext.h"
 #include "support/TestEnv.h"
@@ -109,4 +118,49 @@ TEST(PackagedContentRules, ANewPlayerStartsTheGuideAndHoldsWhatItsStagesNeed) {
   Json::Value again = call(service, "user.complete_user_guide", Json::Value(Json::objectValue), session);
   EXPECT_NE(again["status"].asInt(), 0);
   EXPECT_EQ(again["result"]["heros"].size(), 0u);
+}
+
+// The server checks a reported expedition unit against the maximum the
+// battle gives it: both must come to the same integer for the same hero,
+// whether it fights for the player (HeroPool) or as a rival (its record).
+TEST(PackagedContentRules, TheServersHitPointMaximumIsTheBattles) {
+  engine::LogCapture log;
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  const std::vector<std::string>& paths = files->getSearchPaths();
+  if (std::find(paths.begin(), paths.end(), "velto/") == paths.end()) files->addSearchPath("velto/");
+  Utils::DBUtils::destroyInstance();
+  Utils::DBUtils::setStoragePath(testenv::makeTempSubdir("storage"));
+  ASSERT_NE(Utils::DBUtils::getInstance(), nullptr);
+  rules::ConfigTables cfg;
+  ASSERT_TRUE(cfg.open(testServerConfig().configDb));
+  struct Case {
+    int id, level, star, color;
+    std::vector<std::array<int, 2>> worn;  // equipment id, star
+  };
+  const Case cases[] = {
+      {1, 1, 1, 1, {}},
+      {1, 37, 3, 4, {{5014, 3}, {5002, 0}}},
+      {43, 20, 2, 6, {{5014, 5}, {5026, 0}, {5020, 1}}},
+      {21, 55, 5, 2, {{5008, 0}}},
+      {3, 12, 4, 3, {{5015, 2}, {5021, 4}}},
+  };
+  for (const Case& c : cases) {
+    HeroPool::getInstance()->clear();
+    HeroPool::getInstance()->insertHero(c.id, c.level, 0, c.star, c.color);
+    HeroPoolModel rival(c.id, c.level, 0, c.star, c.color);
+    Json::Value hero = object({{"id", c.id}, {"level", c.level}, {"star", c.star}, {"color", c.color}});
+    hero["wear"] = Json::Value(Json::arrayValue);
+    int slot = 1;
+    for (const auto& piece : c.worn) {
+      HeroPool::getInstance()->insertHeroEquip(c.id, slot, piece[0], piece[1], 0);
+      rival.modifyEquip(slot, piece[0], piece[1], 0);
+      hero["wear"].append(object({{"id", piece[0]}, {"star", piece[1]}, {"upgrade_star_remaining", 0}}));
+      ++slot;
+    }
+    const int server = rules::heroMaxHp(cfg, hero);
+    EXPECT_GT(server, 1) << c.id;
+    EXPECT_EQ(HeroHitPoints::maxHp(FightHelper::getHeroHp(c.id)), server) << "own hero " << c.id;
+    EXPECT_EQ(HeroHitPoints::maxHp(FightHelper::getEnermyHp(&rival)), server) << "rival hero " << c.id;
+  }
+  HeroPool::getInstance()->clear();
 }

@@ -2,7 +2,8 @@
 // with a few rows per table, a player state database in the test's temp
 // directory and a settable clock, served by a real game service. Player
 // "alice" is registered and logged in; she starts with heroes 1 and 2 (the
-// guide heroes are 1 and 3),
+// guide heroes are 1 and 3; at level 1, star 1, colour 1 hero 1 has 520 hit
+// points and hero 2 has 410),
 // 1000 gold, 100 diamonds, 50 energy, 10 skill points and a few bag items
 // (equipment 3012 has no item row of its own).
 #pragma once
@@ -48,11 +49,11 @@ CREATE TABLE skill(id INTEGER, hero_id INTEGER, sequence INTEGER, damage_type IN
 INSERT INTO skill VALUES (1001,1,1,0),(1002,1,2,0),(2001,2,1,0),(3001,3,1,0);
 CREATE TABLE skill_level(skill_sequence INTEGER, skill_level INTEGER, hero_level INTEGER, next_level INTEGER, need_gold INTEGER, open_hero_color INTEGER);
 INSERT INTO skill_level VALUES (1,1,0,2,0,1),(1,2,1,3,100,1),(1,3,2,0,200,1),(2,1,0,2,0,2),(2,2,1,0,100,2);
-CREATE TABLE equipment(id INTEGER, color INTEGER, need_level INTEGER, price INTEGER, equipment_up INTEGER);
-INSERT INTO equipment VALUES (3001,1,1,50,10),(3002,1,1,50,10),(3003,1,1,50,10),(3004,1,1,50,10),(3005,1,1,50,10),
- (3006,1,5,50,10),(3011,0,1,80,0),(3012,0,1,80,0);
-CREATE TABLE equipment_up(equipment_id INTEGER, star INTEGER, next_star INTEGER, next_star_remaining INTEGER, gold INTEGER, diamond INTEGER);
-INSERT INTO equipment_up VALUES (3001,0,1,20,10,5),(3001,1,2,40,20,10),(3001,2,0,0,0,0);
+CREATE TABLE equipment(id INTEGER, color INTEGER, need_level INTEGER, price INTEGER, equipment_up INTEGER, health_point INTEGER);
+INSERT INTO equipment VALUES (3001,1,1,50,10,100),(3002,1,1,50,10,0),(3003,1,1,50,10,0),(3004,1,1,50,10,0),(3005,1,1,50,10,0),
+ (3006,1,5,50,10,0),(3011,0,1,80,0,30),(3012,0,1,80,0,0);
+CREATE TABLE equipment_up(equipment_id INTEGER, star INTEGER, next_star INTEGER, next_star_remaining INTEGER, gold INTEGER, diamond INTEGER, add_property_times REAL);
+INSERT INTO equipment_up VALUES (3001,0,1,20,10,5,1.0),(3001,1,2,40,20,10,1.5),(3001,2,0,0,0,0,2.0);
 CREATE TABLE item(item_id INTEGER, type INTEGER, price INTEGER, equipment_up INTEGER, add_hero_experience INTEGER);
 INSERT INTO item VALUES (501,5,5,0,60),(601,5,8,15,0),(7001,4,1,0,0),(7003,4,1,0,0),(801,2,3,0,0),(802,1,2,0,0),
  (3001,3,50,10,0),(3002,3,50,10,0),(3003,3,50,10,0),(3004,3,50,10,0),(3005,3,50,10,0),(3006,3,50,10,0),(3011,3,80,0,0);
@@ -81,8 +82,12 @@ CREATE TABLE normal_store(id INTEGER, store_type INTEGER, refresh_group INTEGER,
 INSERT INTO normal_store VALUES (1,0,1,0,501,1,0,100),(2,0,1,0,601,2,1,20),(3,0,2,0,801,1,0,50),(7,1,1,0,501,3,0,40),(8,2,1,0,601,1,0,30),(9,3,1,0,802,1,1,5);
 CREATE TABLE buy_gold(id INTEGER, vip_level INTEGER, "group" INTEGER, "limit" INTEGER, need_diamond INTEGER, count INTEGER);
 INSERT INTO buy_gold VALUES (1,0,1,2,10,1000),(2,1,1,5,20,3000);
-CREATE TABLE hero(id INTEGER);
-INSERT INTO hero VALUES (1),(2),(3);
+CREATE TABLE hero(id INTEGER, health_point INTEGER);
+INSERT INTO hero VALUES (1,500),(2,400),(3,300);
+CREATE TABLE hero_star(hero_id INTEGER, star INTEGER, strong_up REAL);
+INSERT INTO hero_star VALUES (1,1,2.5),(2,1,1.0),(3,1,1.0);
+CREATE TABLE hero_color_seven(hero_id INTEGER, color INTEGER, health_point INTEGER);
+INSERT INTO hero_color_seven VALUES (1,1,20),(2,1,10),(3,1,0);
 CREATE TABLE user_guide(id INTEGER, heros TEXT);
 INSERT INTO user_guide VALUES (1,'1000,3000');
 CREATE TABLE buy_energy(id INTEGER, vip_level INTEGER, need_diamond INTEGER, count INTEGER);
