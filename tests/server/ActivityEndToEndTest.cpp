@@ -240,6 +240,22 @@ TEST_F(ActivityEndToEnd, TheDrawGoButtonClosesTheWindowAndItsReplyFindsNothingOf
   EXPECT_NE(shown("draw hall stand-in"), nullptr);
 }
 
+TEST_F(ActivityEndToEnd, TheExpeditionGoButtonOpensTheExpeditionAndClosesTheWindow) {
+  edit([](Json::Value& s) { s["user_level"] = 18; });  // the expedition opens at 18
+  ASSERT_TRUE(enterCity());
+  engine::RefPtr<UIActivity> window = open();
+  ASSERT_TRUE(window);
+  UIActivityCell* expedition = cellOf(window, 4);
+  ASSERT_NE(expedition, nullptr);
+  ASSERT_TRUE(visible(expedition, "Button_10"));
+  ASSERT_TRUE(tap(find(expedition, "Button_10")));
+  EXPECT_FALSE(isShown(window)) << "closed at once";
+  EXPECT_EQ(GameLayer::getInstance()->getActivityDelegate(), nullptr);
+  ASSERT_TRUE(settle());
+  frames(2);
+  EXPECT_NE(shown("pve_root"), nullptr) << "the expedition window";
+}
+
 TEST_F(ActivityEndToEnd, AGoButtonWhoseScreenIsMissingKeepsTheWindow) {
   ASSERT_TRUE(enterCity());
   engine::RefPtr<UIActivity> window = open();
