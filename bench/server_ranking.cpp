@@ -87,6 +87,7 @@ void BM_DiamondRanking(benchmark::State& state) {
   sqlite3_prepare_v2(db,
                      "SELECT p.account_id, a.username, p.nickname, p.avatar, p.user_level, p.diamond"
                      " FROM players p JOIN accounts a ON a.id = p.account_id"
+                     " WHERE substr(a.username, 1, length('bot:')) <> 'bot:'"
                      " ORDER BY p.diamond DESC, p.account_id LIMIT 21",
                      -1, &s, nullptr);
   constexpr int kRounds = 2000;

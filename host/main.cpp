@@ -5,8 +5,11 @@
 // frame loop, and maps signals to the life cycle: SIGINT/SIGTERM quit,
 // SIGUSR1/SIGUSR2 send the game to the background and back. Exit status:
 // the game's (0; 1 when the launch failed or a screenshot could not be
-// written; 3 when its settings could not be saved); 2 on bad arguments or
-// unusable folders.
+// written, or --quit-in-city and the city never showed; 3 when its
+// settings could not be saved); 2 on bad arguments or unusable folders.
+// --account-service and --content-server point the client at a deployment;
+// --auto-login taps the login screen's enter button (AutoLogin) and
+// --quit-in-city ends the run once the main city shows.
 #include <signal.h>
 #include <CLI/CLI.hpp>
 
@@ -19,7 +22,10 @@
 
 #include "App/AppDelegate.h"
 #include "App/CommandLine.h"
+#include "AutoLogin.h"
 #include "HostDisplay.h"
+#include "Platform/GameProxy.h"
+#include "ServerAddresses.h"
 #include "engine/base/Console.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"
@@ -86,6 +92,19 @@ int main(int argc, char** argv) {
   cli.add_flag("--window", display.window, "Show the game in a window (mouse = touches; close to quit)");
   cli.add_option("--screenshot", screenshots, "Write frame FRAME as a PNG file: FRAME:PATH (repeatable)");
   cli.add_option("--font", display.font, "TrueType font for texts whose font is missing (default: found)");
+  std::string accountService;
+  std::string contentServer;
+  bool autoLogin = false;
+  bool quitInCity = false;
+  cli.add_option(
+      "--account-service", accountService,
+      "Account service to sign in at and list the game servers, http://HOST:PORT (kept in the settings)");
+  cli.add_option(
+      "--content-server", contentServer,
+      "Content server of the updates and the notice, http://HOST:PORT[/PATH] (kept in the settings)");
+  cli.add_flag("--auto-login", autoLogin, "Tap the login screen's enter button whenever it shows");
+  cli.add_flag("--quit-in-city", quitInCity,
+               "End the run once the main city shows (exit code 1 when the run ends before)");
   if (int status = cmdline::parse(cli, argc, argv); status != cmdline::kContinue) return status;
 
   float width = 0, height = 0;
@@ -123,6 +142,12 @@ int main(int argc, char** argv) {
   }
   engine::FileUtils::getInstance()->setDefaultResourceRootPath(package);
   engine::FileUtils::getInstance()->setWritablePath(writable);
+  // Into the settings of that writable folder.
+  for (const auto& [url, use] : {std::make_pair(&accountService, &ServerAddresses::useAccountService),
+                                 std::make_pair(&contentServer, &ServerAddresses::useContentServer)}) {
+    std::string error;
+    if (!url->empty() && !use(*url, &error)) return cmdline::usageError(cli, error);
+  }
   if (syslog || std::getenv("VELTO_SYSLOG")) engine::setSyslogEnabled(true);
   engine::Director::getInstance()->setFrameSize(width, height);
   std::unique_ptr<HostDisplay> shown;
@@ -168,9 +193,21 @@ int main(int argc, char** argv) {
     if (request == 2) lifeCycle(false, i, "SIGUSR2");
     if (shown) shown->beforeFrame(*app);
   };
-  if (shown) options.afterFrame = [&](long long i) { shown->afterFrame(i + 1); };
+  AutoLogin login(autoLogin ? AutoLogin::Enter::Tap : AutoLogin::Enter::Leave);
+  options.afterFrame = [&](long long i) {
+    if (shown) shown->afterFrame(i + 1);
+    if (!autoLogin && !quitInCity) return;
+    login.afterFrame();
+    if (quitInCity && login.inCity()) app->requestQuit();
+  };
   int code = app->run(options);
+  // The channel stand-in's thread ends before the libraries it uses do.
+  GameProxy::shutdown();
   if (shown && shown->failedScreenshots() > 0 && code == 0) code = 1;
+  if (quitInCity && !login.inCity() && code == 0) {
+    std::fprintf(stderr, "velto-host: the run ended before the main city showed\n");
+    code = 1;
+  }
   engine::log("velto-host: %lld frames run, exit code %d", app->getIterationsRun(), code);
   return code;
 }

@@ -63,6 +63,9 @@ int main(int argc, char** argv) {
   app.add_option("--chat-history", config.chatHistory, "messages kept per chat channel")
       ->capture_default_str()
       ->check(CLI::Range(1, 10000000));
+  app.add_option("--arena-bots", config.arenaBots, "arena rivals seeded once for a new server's ladder")
+      ->capture_default_str()
+      ->check(CLI::Range(0, 1000));
   app.add_option("--draw-seed", config.drawSeed,
                  "seed of the draws: the same seed repeats every player's draws (0: random)")
       ->capture_default_str();

@@ -10,11 +10,14 @@
 #include "Net/NetSocket/SessionManager.h"
 #include "Platform/HostBridge.h"
 #include "Sound/SoundManager.h"
+#include "View/Widget/MsgTips.h"
 #include "View/Widget/UIManager.h"
 #include "engine/base/ProcessReset.h"
 #include "engine/core/Director.h"
 
 namespace {
+
+constexpr const char* kBattleCannotStart = "无法开始战斗";
 
 // Stand-in for a battle layer whose class is not plugged in.
 engine::Node* placeholderLayer(const char* kind) {
@@ -100,8 +103,18 @@ void SceneManager::goPVPFightScene(const std::string& text, const std::vector<He
     ids = formation->getHeroIds();
   }
   auto& hook = shellHooks().createPVPFightLayer;
-  engine::Node* layer = hook ? hook(ids, text, rivalHeroes) : nullptr;
-  pushFightScene(layer ? layer : placeholderLayer("PVPFightLayer"));
+  if (!hook) {
+    pushFightScene(placeholderLayer("PVPFightLayer"));
+    return;
+  }
+  engine::Node* layer = hook(ids, text, rivalHeroes);
+  if (!layer) {
+    // Nobody of one side can fight (logged by the layer): the player stays
+    // where the battle was to start from.
+    MsgTips::getInstance()->showMsgTips(kBattleCannotStart);
+    return;
+  }
+  pushFightScene(layer);
 }
 
 void SceneManager::goGuideFightScene() {

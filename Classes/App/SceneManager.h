@@ -28,7 +28,9 @@ class SceneManager {
   // battle could be set up (logged).
   bool goPVEFightScene(int stage, const std::vector<int>& heroIds,
                        const std::vector<HeroPoolModel*>& rivalHeroes);
-  // `text` goes to the arena battle layer unchanged.
+  // `text` goes to the arena battle layer unchanged (the rival's user
+  // name). When the layer cannot be made (nobody of one side can fight) no
+  // battle starts: a toast says so.
   void goPVPFightScene(const std::string& text, const std::vector<HeroPoolModel*>& rivalHeroes);
   void goGuideFightScene();
   // Leaves the battle scene; with no scene above the city it does nothing.

@@ -1,8 +1,14 @@
 #include "App/ShellHooks.h"
 
 #include "Fight/PVEFightLayer.h"
+#include "Fight/PVPFightLayer.h"
 #include "View/UI/UIUseLevelAdd.h"
 #include "engine/base/ProcessReset.h"
+
+engine::Node* ShellHooks::createPVPFight(const std::vector<int>& heroIds, const std::string& rivalUsername,
+                                         const std::vector<HeroPoolModel*>& rivalHeroes) {
+  return PVPFightLayer::create(heroIds, rivalUsername, rivalHeroes);
+}
 
 engine::Node* ShellHooks::createUseLevelAdd(int oldLevel, int newLevel) {
   return UIUseLevelAdd::create(oldLevel, newLevel);

@@ -2,7 +2,8 @@
 // plugged in when they exist: the expedition and arena battle layers, the
 // level-up window and the channel SDK's report. An unset hook is
 // skipped (battles get an empty placeholder layer, logged). A fresh
-// ShellHooks holds every piece that has landed. Main thread only.
+// ShellHooks holds every piece that has landed; tests may put their own
+// in. Main thread only.
 #pragma once
 
 #include <functional>
@@ -16,14 +17,14 @@ class HeroPoolModel;
 
 struct ShellHooks {
   // Battle layers (autoreleased nodes, null when the battle cannot be set
-  // up) of the expedition (PVEFightLayer) and the arena.
-  // FIXME: PVPFightLayer::create plugs in here once the arena battle exists.
+  // up) of the expedition (PVEFightLayer) and the arena (PVPFightLayer,
+  // against the rival `text` names).
   std::function<engine::Node*(int stage, const std::vector<int>& heroIds,
                               const std::vector<HeroPoolModel*>& rivalHeroes)>
       createPVEFightLayer = createPveFightLayer;
   std::function<engine::Node*(const std::vector<int>& ids, const std::string& text,
                               const std::vector<HeroPoolModel*>& rivalHeroes)>
-      createPVPFightLayer;
+      createPVPFightLayer = createPVPFight;
 
   // The level-up window (UIUseLevelAdd).
   std::function<engine::Node*(int oldLevel, int newLevel)> createLevelUpWindow = createUseLevelAdd;
@@ -32,6 +33,8 @@ struct ShellHooks {
   // ShellServices::install.
   std::function<void(const std::string& event)> reportRole;
 
+  static engine::Node* createPVPFight(const std::vector<int>& heroIds, const std::string& rivalUsername,
+                                      const std::vector<HeroPoolModel*>& rivalHeroes);
   static engine::Node* createUseLevelAdd(int oldLevel, int newLevel);
   static engine::Node* createPveFightLayer(int stage, const std::vector<int>& heroIds,
                                            const std::vector<HeroPoolModel*>& rivalHeroes);

@@ -86,16 +86,7 @@ bool FightLayer::init(int checkPointIdIn, const std::vector<int>& heroIdsIn, lon
   bgImage = engine::Sprite::create();
   bgImage->setAnchorPoint(engine::Vec2(0, 0));
   addChild(bgImage, 0);
-  mapLayer = FightMapLayer::create();
-  addChild(mapLayer, 1);
-  effectLayer = engine::Layer::create();
-  addChild(effectLayer, 2);
-  coreSkillLayer = engine::Layer::create();
-  addChild(coreSkillLayer, 4);
-  uiLayer = FightUILayer::create();
-  if (!mapLayer || !uiLayer) return false;
-  uiLayer->setFightLayer(this);
-  addChild(uiLayer, 5);
+  if (!buildField(FightUILayer::create())) return false;
 
   setHeros(heroIdsIn);
   if (heros.empty()) {
@@ -112,6 +103,20 @@ bool FightLayer::init(int checkPointIdIn, const std::vector<int>& heroIdsIn, lon
   initHeroPosition();
   playPreStory();
   initAutoBtn();
+  return true;
+}
+
+bool FightLayer::buildField(FightUILayer* hud) {
+  mapLayer = FightMapLayer::create();
+  effectLayer = engine::Layer::create();
+  coreSkillLayer = engine::Layer::create();
+  uiLayer = hud;
+  if (!mapLayer || !uiLayer) return false;
+  addChild(mapLayer, 1);
+  addChild(effectLayer, 2);
+  addChild(coreSkillLayer, 4);
+  uiLayer->setFightLayer(this);
+  addChild(uiLayer, 5);
   return true;
 }
 
@@ -507,10 +512,7 @@ void FightLayer::pauseAllHeros() {
     Log::autoLog("monster::pause :%d", monster->heroId);
     monster->pauseAll();
   }
-  if (!maskLayer) {
-    maskLayer = engine::LayerColor::create(engine::Color4B(0, 0, 0, kMaskOpacity));
-    addChild(maskLayer, 3, kMaskTag);
-  }
+  addMaskLayer();
   Log::autoLog("FightLayer::pauseAllHeros skillCounts:%d", skillCounts);
 }
 
@@ -530,6 +532,12 @@ void FightLayer::resumeAllHeros() {
   }
   removeMaskLayer();
   Log::autoLog("FightLayer::resumeAllHeros end skillCounts:%d", skillCounts);
+}
+
+void FightLayer::addMaskLayer() {
+  if (maskLayer) return;
+  maskLayer = engine::LayerColor::create(engine::Color4B(0, 0, 0, kMaskOpacity));
+  addChild(maskLayer, 3, kMaskTag);
 }
 
 void FightLayer::removeMaskLayer() {
@@ -601,6 +609,17 @@ std::vector<HeroModel*> FightLayer::getAliveOfSide(enum_Hero_Type side) const {
   return {};
 }
 
+void FightLayer::stepAsideInMode(enum_Hero_Type side, HeroModel* unit) {
+  if (!unit) return;
+  for (HeroModel* other : getAliveOfSide(side)) {
+    if (other == unit || std::fabs(other->getPositionX() - unit->getPositionX()) >= kModeOverlapX) continue;
+    const float dy = unit->getPositionY() - other->getPositionY();
+    if (std::fabs(dy) >= kOverlapY) return;
+    unit->walkBy(0, dy < 0 ? -kOverlapStep : kOverlapStep, [](HeroModel* u) { u->continueNextAction(); });
+    return;
+  }
+}
+
 void FightLayer::adjustHeroPosY(enum_Hero_Type side, HeroModel* unit) {
   if (!unit) return;
   std::vector<HeroModel*> list = getAliveOfSide(side);
@@ -618,15 +637,4 @@ void FightLayer::adjustHeroPosY(enum_Hero_Type side, HeroModel* unit) {
   unit->walkBy(0, dy < 0 ? -kOverlapStep : kOverlapStep, [](HeroModel* u) { u->continueNextAction(); });
   std::stable_sort(list.begin(), list.end(), sortHeroByPosY);
   for (size_t i = 0; i < list.size(); ++i) list[i]->setLocalZOrder(static_cast<int>(i));
-}
-
-void FightLayer::stepAsideFrom(enum_Hero_Type side, HeroModel* unit, float overlapX) {
-  if (!unit) return;
-  for (HeroModel* other : getAliveOfSide(side)) {
-    if (other == unit || std::fabs(other->getPositionX() - unit->getPositionX()) >= overlapX) continue;
-    const float dy = unit->getPositionY() - other->getPositionY();
-    if (std::fabs(dy) >= kOverlapY) return;
-    unit->walkBy(0, dy < 0 ? -kOverlapStep : kOverlapStep, [](HeroModel* u) { u->continueNextAction(); });
-    return;
-  }
 }

@@ -79,8 +79,8 @@ class FightLayer : public engine::Layer, public FightLayerDelegate {
   HeroModel* getHeroByID(int heroId) const;
   HeroModel* getMonsterByID(int heroId) const;
   HeroModel* getLastPosHero() const;
-  // The living heroes (side 0) or the living units of the enemy list
-  // (campaign monsters, side 1, or another player's heroes, side 2).
+  // The living heroes (side 0), or the living units of the other side
+  // (monsters, side 1; a rival's heroes, side 2).
   std::vector<HeroModel*> getAliveOfSide(enum_Hero_Type side) const;
 
   // --- flow ---
@@ -96,7 +96,7 @@ class FightLayer : public engine::Layer, public FightLayerDelegate {
   void onHeroWin();
   // Every hero has fallen.
   virtual void onMonsterWin();
-  // The wave timer ran out: a defeat.
+  // The wave timer ran out (a defeat).
   virtual void onTimeEnded();
   void sendFightFailResult();
   void sendFightResult(bool win, int stars);
@@ -110,6 +110,8 @@ class FightLayer : public engine::Layer, public FightLayerDelegate {
   void resumeAllHeros();
   void pauseAllStrict();
   void resumeAllStrict();
+  // The dimming mask at z-order 3, once.
+  void addMaskLayer();
   void removeMaskLayer();
   void removeCoreSkill();
   void hideCoreSkill();
@@ -161,14 +163,19 @@ class FightLayer : public engine::Layer, public FightLayerDelegate {
 
  protected:
   FightLayer() = default;
+  // The grid (z 1), the effect layer (2), the core-skill layer (4) and
+  // `hud` (5), which calls this controller; false when a part is missing.
+  bool buildField(FightUILayer* hud);
   // Wires a unit of this battle: delegates, effect parents, the grid.
   void adoptUnit(HeroModel* unit, bool playerSide);
   // Shows the story between two talk ids, then calls done.
   void playStory(int startTalkId, int endTalkId, const std::function<void()>& done);
-  // The overlap correction of the modes without waves: the first other
-  // standing unit of `side` closer than `overlapX` on x and 50 on y makes
-  // `unit` step 25 points away from it vertically (no z-order re-sort).
-  void stepAsideFrom(enum_Hero_Type side, HeroModel* unit, float overlapX);
+  // The overlap correction of the other battle modes: the first other
+  // living unit of the side within kModeOverlapX on x, whatever it is
+  // doing, makes a unit closer than 50 on y step 25 away from it; no
+  // drawing order is changed.
+  static constexpr float kModeOverlapX = 10.0f;
+  void stepAsideInMode(enum_Hero_Type side, HeroModel* unit);
 
   // One outcome per battle: once set, kills, taps and the timer change
   // nothing more.

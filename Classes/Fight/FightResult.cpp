@@ -210,6 +210,7 @@ void FightResult::initSuccessUI() {
                                        showHerosIconAndExp();
                                      }),
                                      engine::DelayTime::create(1.0f), engine::CallFunc::create([this, show] {
+                                       if (!showsItems()) return;
                                        show({"Panel_item"});
                                        showRewardIcon();
                                      })));

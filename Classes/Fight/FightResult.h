@@ -84,17 +84,24 @@ class FightResult : public engine::Layer {
   // Calls `fn` on touch ended of the named button.
   void onButton(const char* name, void (FightResult::*fn)());
   void showStars(int count);
+  // Whether the success window ends with the item rewards.
+  virtual bool showsItems() const { return true; }
 
   engine::ui::Widget* root_ = nullptr;
 };
 
-// The arena's result window: a win shows all three stars and the heroes
-// without rewards, a loss the failure window; leaving pops one window.
+// The arena's result window: a win shows all three stars, the player's
+// level and the heroes of the battle, with nothing gained (gold and
+// experience count to +0, no items); a loss the failure window. Leaving
+// returns to the city and pops one window (the arena formation).
 class PVPFightResult : public FightResult {
  public:
   static PVPFightResult* create(bool win, const std::vector<int>& heroIds);
   bool initWithResult(bool win, const std::vector<int>& heroIds);
   void onTouchExitBtn();
+
+ protected:
+  bool showsItems() const override { return false; }
 
  private:
   PVPFightResult() = default;

@@ -120,9 +120,11 @@ void FightUILayer::initFightUI(const std::vector<HeroModel*>& heros) {
       engine::Size size = portrait->getContentSize();
       head->setIconSize(size);
       head->setPosition(0, 0);  // anchored at its lower-left corner
-      head->addTouchEventCallFunc([this, heroId](TouchHero*, engine::Ref* sender, TouchEventType type) {
-        onTouchButtonEvent(heroId, sender, static_cast<int>(type));
-      });
+      if (features_.portraitTouch) {
+        head->addTouchEventCallFunc([this, heroId](TouchHero*, engine::Ref* sender, TouchEventType type) {
+          onTouchButtonEvent(heroId, sender, static_cast<int>(type));
+        });
+      }
       portrait->addChild(head);
       panel.portrait = portrait;
       if (features_.guideHooks) UINewBee::getInstance()->getNewbeeSevenIcon(head);

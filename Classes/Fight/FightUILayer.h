@@ -108,6 +108,7 @@ class FightUILayer : public engine::Layer, public FightUIDelegate {
     bool energyFullEffect = true;  // the effect on a full energy bar (tag 98)
     bool highlightSound = true;    // the sound with the core-skill highlight
     bool pauseWindow = true;       // the pause window (and its music switch)
+    bool portraitTouch = true;     // a tap on a portrait fires the hero's core skill
   };
 
   FightLayer* fightLayer_ = nullptr;

@@ -39,17 +39,8 @@ bool GuideFightLayer::init() {
   FightHelper::seedBattleRandom(kSeed);
   Log::autoLog("GuideFightLayer::init seed:%ld", kSeed);
   loadBgIcon();
-  mapLayer = FightMapLayer::create();
-  effectLayer = engine::Layer::create();
-  coreSkillLayer = engine::Layer::create();
   guideUI_ = GuideFightUI::create();
-  if (!mapLayer || !guideUI_) return false;
-  uiLayer = guideUI_;
-  addChild(mapLayer, 1);
-  addChild(effectLayer, 2);
-  addChild(coreSkillLayer, 4);
-  guideUI_->setFightLayer(this);
-  addChild(guideUI_, 5);
+  if (!buildField(guideUI_)) return false;
   setHeros();
   setMonsters();
   if (heros.empty() || monsters.empty()) {
@@ -205,6 +196,4 @@ void GuideFightLayer::notificateToResume(HeroModel* unit) {
   if (unit && unit->heroType == kHeroTypeHero) resumeOnce();
 }
 
-void GuideFightLayer::adjustHeroPosY(enum_Hero_Type side, HeroModel* unit) {
-  stepAsideFrom(side, unit, kOverlapX);
-}
+void GuideFightLayer::adjustHeroPosY(enum_Hero_Type side, HeroModel* unit) { stepAsideInMode(side, unit); }

@@ -23,8 +23,6 @@ class GuideFightLayer : public FightLayer, public GuideFightDelegate {
  public:
   static constexpr long kSeed = 8888;
   static constexpr float kEndDelay = 3.0f;
-  // Within this distance on x two standing units of one side overlap.
-  static constexpr float kOverlapX = 10.0f;
 
   static GuideFightLayer* create();
   bool init() override;

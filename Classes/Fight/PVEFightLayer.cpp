@@ -275,6 +275,4 @@ void PVEFightLayer::notificateToResume(HeroModel* unit) {
   if (unit && unit->heroType == kHeroTypeHero && skillCounts > 0) resumeAllHeros();
 }
 
-void PVEFightLayer::adjustHeroPosY(enum_Hero_Type side, HeroModel* unit) {
-  stepAsideFrom(side, unit, kOverlapX);
-}
+void PVEFightLayer::adjustHeroPosY(enum_Hero_Type side, HeroModel* unit) { stepAsideInMode(side, unit); }

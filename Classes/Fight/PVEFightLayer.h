@@ -26,8 +26,6 @@ class PVEFightLayer : public FightLayer {
  public:
   static constexpr int kMaxUnitsPerSide = ExpeditionRules::kMaxTeam;
   static constexpr float kReportDelay = 3.0f;
-  // Within this distance on x two standing units of one side overlap.
-  static constexpr float kOverlapX = 10.0f;
 
   // What the end-battle request reports: every unit of both sides, alive or
   // dead, with its hit points and energy when the outcome was decided.

@@ -1,8 +1,8 @@
-#include "App/Log.h"
+// The arena's result window (declared with the campaign's in FightResult.h).
 #include "Fight/FightResult.h"
+
 #include "Fight/FightShell.h"
 #include "Sound/SoundManager.h"
-#include "engine/core/Action.h"
 #include "engine/ui/Widget.h"
 
 PVPFightResult* PVPFightResult::create(bool win, const std::vector<int>& heroIds) {
@@ -26,26 +26,7 @@ bool PVPFightResult::initWithResult(bool win, const std::vector<int>& ids) {
   if (Widget* again = find("again_button")) again->setVisible(false);
   if (Widget* next = find("next_button")) next->addTouchEventListener(exitOnEnd);
   stars = 3;
-  // the campaign's sequence without the rewards: "Panel_item" stays hidden
   initSuccessUI();
-  stopAllActions();
-  for (const char* name : {"Panel_item"}) {
-    if (Widget* panel = find(name)) panel->setVisible(false);
-  }
-  auto show = [this](std::initializer_list<const char*> names) {
-    for (const char* name : names) {
-      if (Widget* panel = find(name)) panel->setVisible(true);
-    }
-  };
-  runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::CallFunc::create([this, show] {
-                                       show({"number_show_panel"});
-                                       showUserInfo();
-                                       show({"button_panel"});
-                                     }),
-                                     engine::DelayTime::create(1.0f), engine::CallFunc::create([this, show] {
-                                       show({"exp_panel", "Panel_hero"});
-                                       showHerosIconAndExp();
-                                     })));
   SoundManager::getInstance()->playWinMusic();
   return true;
 }

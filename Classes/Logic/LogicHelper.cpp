@@ -392,33 +392,29 @@ std::string LogicHelper::getSystemPromp(int n) { return SystemPromptDB(n).getInf
 
 std::string LogicHelper::getSystemPromp(int n, int number) { return formatNumber(getSystemPromp(n), number); }
 
-std::string LogicHelper::formatNumber(const std::string& format, int number) {
+std::string LogicHelper::formatNumbers(const std::string& format, const std::vector<long long>& numbers) {
   std::string out;
-  out.reserve(format.size() + 11);
-  bool filled = false;
+  size_t used = 0;
   bool odd = false;
   for (size_t i = 0; i < format.size(); ++i) {
-    if (format[i] != '%' || i + 1 == format.size()) {
-      odd = odd || format[i] == '%';
+    const char next = i + 1 < format.size() ? format[i + 1] : '\0';
+    if (format[i] != '%') {
       out += format[i];
-      continue;
-    }
-    const char next = format[i + 1];
-    if (next == '%') {
+    } else if (next == '%') {
       out += '%';
       ++i;
-    } else if ((next == 'd' || next == 'i') && !filled) {
-      out += std::to_string(number);
-      filled = true;
+    } else if ((next == 'd' || next == 'i') && used < numbers.size()) {
+      out += std::to_string(numbers[used++]);
       ++i;
     } else {
       odd = true;
       out += '%';
     }
   }
-  if (odd)
-    Log::autoLog("LogicHelper: text \"%s\" has more than its one number; the rest is shown as written",
-                 format.c_str());
+  if (odd || used != numbers.size()) {
+    Log::autoLog("LogicHelper: text \"%s\" does not take %zu numbers; shown as far as it does",
+                 format.c_str(), numbers.size());
+  }
   return out;
 }
 

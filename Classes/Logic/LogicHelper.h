@@ -157,10 +157,15 @@ class LogicHelper {
   std::string getSystemPromp(int n);
   // Prompt n with its number filled in (see formatNumber).
   std::string getSystemPromp(int n, int number);
-  // Configuration text that expects one number: its first "%d" (or "%i")
-  // becomes `number` and "%%" becomes "%". The text never reaches printf:
-  // any other conversion, and a second number, stay as written (logged).
-  static std::string formatNumber(const std::string& format, int number);
+  // `format` with its "%d" (or "%i") filled by `numbers` in order and "%%"
+  // as "%". The text never reaches printf, so one from the configuration
+  // cannot read past its numbers: any other conversion, and a number too
+  // many or too few, stay as written (logged).
+  static std::string formatNumbers(const std::string& format, const std::vector<long long>& numbers);
+  // A text that expects one number.
+  static std::string formatNumber(const std::string& format, int number) {
+    return formatNumbers(format, {number});
+  }
   // Appends one line per positive attribute; returns the number of lines.
   int getEquipPropertyStr(int equipmentId, std::string& text);
   // The equipment-star screen's rows, one per positive attribute: as texts,

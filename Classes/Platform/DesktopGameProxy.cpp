@@ -48,6 +48,7 @@ std::string text(const Json::Value& object, const char* key) {
 DesktopGameProxy::DesktopGameProxy() : worker_([this] { run(); }) {}
 
 DesktopGameProxy::~DesktopGameProxy() {
+  cancelled_.store(true);
   {
     std::lock_guard<std::mutex> lock(mutex_);
     stopping_ = true;
@@ -104,12 +105,14 @@ void DesktopGameProxy::Login(const char* customParams) {
   } else {
     request.password = CredentialStore::getInstance()->load(kPasswordKey);
   }
-  post([request, params] { signIn(request, params); });
+  post([this, request, params] { signIn(request, params, &cancelled_); });
 }
 
-void DesktopGameProxy::signIn(const SignIn& request, const std::string& customParams) {
+void DesktopGameProxy::signIn(const SignIn& request, const std::string& customParams,
+                              const std::atomic<bool>* cancelled) {
   const std::string device = std::to_string(request.deviceId);
   HttpRequest login;
+  login.cancel = cancelled;
   login.method = HttpMethod::Post;
   login.url = request.baseUrl + AccountProtocol::kChannelLoginPath;
   login.headers.push_back("Content-Type: application/x-www-form-urlencoded");
@@ -124,6 +127,7 @@ void DesktopGameProxy::signIn(const SignIn& request, const std::string& customPa
     // A guest account the service does not know (a new service, or the
     // first registration never arrived): register it, then sign in again.
     HttpRequest registration;
+    registration.cancel = cancelled;
     registration.maxBodyBytes = NetHttpManager::kMaxReplyBytes;
     registration.url =
         request.baseUrl + AccountProtocol::kRegisterPath + "?" +
@@ -138,6 +142,10 @@ void DesktopGameProxy::signIn(const SignIn& request, const std::string& customPa
     Log::autoLog("DesktopGameProxy: guest registration of %s: status %d", request.userName.c_str(),
                  registerStatus);
     if (registerStatus == AccountProtocol::kOk) status = callService(login, "sign-in", &reply);
+  }
+  if (cancelled->load()) {
+    Log::autoLog("DesktopGameProxy: the sign-in was cancelled");
+    return;
   }
   if (status != AccountProtocol::kOk) {
     const std::string reason = status == kNoAnswer ? "the account service did not answer"

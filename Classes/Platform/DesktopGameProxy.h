@@ -5,10 +5,11 @@
 // settings, password in the CredentialStore). Like a real SDK it answers
 // from its own thread through the ChannelEntry entry points. Created and
 // called on the main thread; its worker thread only talks HTTP and calls the
-// entry points. Destroying it finishes the answer in progress and drops the
-// rest.
+// entry points. Destroying it cancels the sign-in in progress (which then
+// answers nothing) and drops the rest.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -56,8 +57,10 @@ class DesktopGameProxy : public GameProxy {
     std::string password;
     bool guest = false;
   };
-  // Worker thread: the account service's answer, as the entry points get it.
-  static void signIn(const SignIn& request, const std::string& customParams);
+  // Worker thread: the account service's answer, as the entry points get
+  // it; nothing once `cancelled` is set.
+  static void signIn(const SignIn& request, const std::string& customParams,
+                     const std::atomic<bool>* cancelled);
   void post(std::function<void()> task);
   void run();
 
@@ -66,5 +69,6 @@ class DesktopGameProxy : public GameProxy {
   std::condition_variable wake_;
   std::deque<std::function<void()>> tasks_;
   bool stopping_ = false;
+  std::atomic<bool> cancelled_{false};  // set when the stand-in goes
   std::thread worker_;
 };

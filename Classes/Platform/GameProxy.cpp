@@ -8,13 +8,18 @@
 namespace {
 
 std::unique_ptr<GameProxy>& proxySlot() {
-  static std::unique_ptr<GameProxy> proxy = std::make_unique<DesktopGameProxy>();
+  static std::unique_ptr<GameProxy> proxy;
   return proxy;
 }
 
 }  // namespace
 
-GameProxy* GameProxy::getInstance() { return proxySlot().get(); }
+GameProxy* GameProxy::getInstance() {
+  if (!proxySlot()) proxySlot() = std::make_unique<DesktopGameProxy>();
+  return proxySlot().get();
+}
+
+void GameProxy::shutdown() { proxySlot().reset(); }
 
 void GameProxy::setInstance(std::unique_ptr<GameProxy> proxy) {
   // The old bridge goes first: the desktop stand-in joins its thread.

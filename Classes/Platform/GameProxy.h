@@ -48,6 +48,9 @@ class GameProxy {
   // Installs `proxy`; null restores a fresh desktop stand-in. The listener
   // and exit callback of the bridge replaced are forgotten with it.
   static void setInstance(std::unique_ptr<GameProxy> proxy);
+  // Drops the installed bridge before the process ends (the desktop
+  // stand-in stops its thread first); a later getInstance makes a fresh one.
+  static void shutdown();
 
   // Sign-in results go to `listener` (not owned; null detaches). The owner
   // detaches it before it goes away.

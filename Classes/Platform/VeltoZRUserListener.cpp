@@ -22,7 +22,11 @@ void VeltoZRUserListener::onLoginSuccess(ZRUser user, const char*) {
   pool->channelId = user.channelId;
   pool->token = std::move(user.token);
   pool->productCode = user.productCode;
-  if (loginScreen_ != nullptr) loginScreen_->KQLoginSuccess();
+  if (loginScreen_ != nullptr) {
+    loginScreen_->KQLoginSuccess();
+  } else {
+    Log::autoLog("VeltoZRUserListener: signed in with no login screen open");
+  }
 }
 
 void VeltoZRUserListener::onLoginFailed(const char* reason, const char*) {

@@ -1,7 +1,9 @@
-// The game's answer to the channel SDK's sign-in results, installed by the
-// login screen with GameProxy::SetUserListener before it signs in: a
-// success fills KQPool and tells the login screen, a failure ends the game,
-// a sign-out returns to a fresh login scene. Owned by the login screen; it
+// The game's answer to the channel SDK's sign-in results, installed with
+// GameProxy::SetUserListener before signing in: a success fills KQPool and
+// tells the login screen (when one is open), a failure ends the game, a
+// sign-out returns to a fresh login scene, from the login screen as from
+// the city. The login flow keeps one listener for the process (each login
+// screen attaches itself to it and detaches when it goes); a listener
 // detaches itself from GameProxy when destroyed. Main thread only (the
 // ChannelEntry entry points bring the SDK's answers there).
 #pragma once
@@ -18,7 +20,7 @@ class KQLoginDelegate {
 
 class VeltoZRUserListener : public ZRUserListener {
  public:
-  // `loginScreen` is not owned and outlives the listener (it owns it).
+  // `loginScreen` is not owned; null while no login screen is open.
   explicit VeltoZRUserListener(KQLoginDelegate* loginScreen) : loginScreen_(loginScreen) {}
   ~VeltoZRUserListener() override;
   VeltoZRUserListener(const VeltoZRUserListener&) = delete;
@@ -31,6 +33,10 @@ class VeltoZRUserListener : public ZRUserListener {
   void onLoginFailed(const char* reason, const char* customParams) override;
   // SceneManager::goLoginScene.
   void onLogout(const char* customParams) override;
+
+  // The login screen told of a success; a screen that goes away sets null.
+  void setLoginScreen(KQLoginDelegate* loginScreen) { loginScreen_ = loginScreen; }
+  KQLoginDelegate* getLoginScreen() const { return loginScreen_; }
 
  private:
   KQLoginDelegate* loginScreen_;

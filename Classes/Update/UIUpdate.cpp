@@ -17,6 +17,7 @@ UIUpdate* UIUpdate::create() { return engine::finishCreate(new UIUpdate(), &UIUp
 bool UIUpdate::init() {
   if (!engine::ui::Widget::init()) return false;
   setName("UIUpdate");
+  setAnchorPoint(engine::Vec2(0, 0));  // full-screen over the login screen, from its origin
   engine::ui::Widget* root = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayout);
   if (root == nullptr) {
     Log::autoLog("UIUpdate: cannot load %s", kLayout);

@@ -207,6 +207,8 @@ INSERT INTO buy_skill_point (id, vip_level, "limit", need_diamond, "count") VALU
 INSERT INTO buy_skill_point (id, vip_level, "limit", need_diamond, "count") VALUES (12, 11, 14, 20, 10);
 INSERT INTO buy_skill_point (id, vip_level, "limit", need_diamond, "count") VALUES (13, 12, 15, 20, 10);
 
+-- The price of the day's n-th arena battle purchase (five battles each); VIP
+-- level v buys v + 1 times a day, so the highest level (12) needs 13 rows.
 CREATE TABLE buy_pvp_point (
   id INTEGER,
   need_diamond INTEGER,
@@ -225,13 +227,6 @@ INSERT INTO buy_pvp_point (id, need_diamond) VALUES (10, 500);
 INSERT INTO buy_pvp_point (id, need_diamond) VALUES (11, 500);
 INSERT INTO buy_pvp_point (id, need_diamond) VALUES (12, 500);
 INSERT INTO buy_pvp_point (id, need_diamond) VALUES (13, 500);
-INSERT INTO buy_pvp_point (id, need_diamond) VALUES (14, 500);
-INSERT INTO buy_pvp_point (id, need_diamond) VALUES (15, 500);
-INSERT INTO buy_pvp_point (id, need_diamond) VALUES (16, 500);
-INSERT INTO buy_pvp_point (id, need_diamond) VALUES (17, 500);
-INSERT INTO buy_pvp_point (id, need_diamond) VALUES (18, 500);
-INSERT INTO buy_pvp_point (id, need_diamond) VALUES (19, 500);
-INSERT INTO buy_pvp_point (id, need_diamond) VALUES (20, 500);
 
 CREATE TABLE vip_info_1 (
   id INTEGER,

@@ -94,6 +94,10 @@ void Director::popToSceneStackLevel(int level) {
 
 Scene* Director::getRunningScene() const { return runningScene_.get(); }
 
+Scene* Director::getNextScene() const {
+  return sceneStack_.empty() ? runningScene_.get() : sceneStack_.back().get();
+}
+
 bool Director::isSceneChangePending() const {
   Scene* next = sceneStack_.empty() ? nullptr : sceneStack_.back().get();
   return next != runningScene_.get();

@@ -51,6 +51,9 @@ class Director {
   // Pops until `level` scenes remain (level 0 ends the director).
   void popToSceneStackLevel(int level);
   Scene* getRunningScene() const;
+  // The scene that runs after this frame's change point: the running one
+  // unless a push, pop or replace is pending.
+  Scene* getNextScene() const;
   size_t getSceneStackSize() const { return sceneStack_.size(); }
   bool isSceneChangePending() const;
 

@@ -78,11 +78,10 @@ bool loadGameServers(const std::string& path, std::vector<GameServerEntry>* out,
 }
 
 bool parseFailureMode(const std::string& text, FailureMode* out) {
-  static const std::pair<const char*, FailureMode> modes[] = {{"none", FailureMode::None},
-                                                              {"500", FailureMode::ServerError},
-                                                              {"empty", FailureMode::EmptyReply},
-                                                              {"not-json", FailureMode::NotJson},
-                                                              {"delay", FailureMode::Delay}};
+  static const std::pair<const char*, FailureMode> modes[] = {
+      {"none", FailureMode::None},        {"500", FailureMode::ServerError},
+      {"empty", FailureMode::EmptyReply}, {"not-json", FailureMode::NotJson},
+      {"delay", FailureMode::Delay},      {"refuse", FailureMode::Refused}};
   for (const auto& m : modes) {
     if (text == m.first) {
       *out = m.second;

@@ -26,13 +26,18 @@ enum class FailureMode {
   EmptyReply,   // HTTP 200 with an empty body
   NotJson,      // HTTP 200 with a body that is not JSON
   Delay,        // the normal answer, after `failureDelayMs`
+  Refused,      // HTTP 200 with a JSON body whose status is kBadRequest
 };
+
+// The game server the list names when none is configured.
+GameServerEntry defaultGameServer();
 
 struct AccountConfig {
   std::string address = "127.0.0.1";         // listen address (loopback by default)
   int port = AccountProtocol::kDefaultPort;  // 0 picks an ephemeral port
   std::string dataDir;                       // holds "velto-account.db"
-  std::vector<GameServerEntry> servers;      // empty: one local game server
+  // In the order of "/server/info"; empty: none is open.
+  std::vector<GameServerEntry> servers = {defaultGameServer()};
   // Signs channel tokens and login signs; the game server holds the same.
   // Empty or the public development key: the service refuses to start,
   // unless `insecureDevKey` (then the development key is used).
@@ -44,12 +49,10 @@ struct AccountConfig {
   int passwordIterations = 100000;  // PBKDF2-HMAC-SHA256 rounds for new passwords
   int threads = 4;                  // request threads
   FailureMode failure = FailureMode::None;
-  int failureCount = 0;  // requests that fail before the service behaves; 0 = all
+  std::string failurePath;  // the one call that misbehaves ("/server/info"); empty: every call
+  int failureCount = 0;     // requests that fail before the service behaves; 0 = all
   int failureDelayMs = 0;
 };
-
-// The game server the list names when none is configured.
-GameServerEntry defaultGameServer();
 
 // Reads a list of game servers: a JSON array of objects with
 // "server_address" (text) and "server_port" (1 to 65535), and optionally
@@ -58,7 +61,7 @@ GameServerEntry defaultGameServer();
 // malformed; nothing is half read.
 bool loadGameServers(const std::string& path, std::vector<GameServerEntry>* out, std::string* error);
 
-// "none", "500", "empty", "not-json", "delay".
+// "none", "500", "empty", "not-json", "delay", "refuse".
 bool parseFailureMode(const std::string& text, FailureMode* out);
 
 }  // namespace vserver

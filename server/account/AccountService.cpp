@@ -58,7 +58,6 @@ bool sameText(const std::string& a, const std::string& b) {
 }  // namespace
 
 AccountService::AccountService(AccountConfig config) : config_(std::move(config)) {
-  if (config_.servers.empty()) config_.servers.push_back(defaultGameServer());
   failuresLeft_.store(config_.failureCount);
 }
 
@@ -105,17 +104,17 @@ bool AccountService::start() {
   server_.set_error_handler([](const httplib::Request&, httplib::Response& res) {
     if (res.body.empty()) reply(res, kBadRequest, "no such call");
   });
-  server_.Get(kServerInfoPath, [this](const httplib::Request&, httplib::Response& res) {
-    if (!misbehave(res)) serverInfo(res);
+  server_.Get(kServerInfoPath, [this](const httplib::Request& req, httplib::Response& res) {
+    if (!misbehave(req, res)) serverInfo(res);
   });
   server_.Get(kRegisterPath, [this](const httplib::Request& req, httplib::Response& res) {
-    if (!misbehave(res)) registerUser(req, res);
+    if (!misbehave(req, res)) registerUser(req, res);
   });
   server_.Get(kLoginPath, [this](const httplib::Request& req, httplib::Response& res) {
-    if (!misbehave(res)) loginUser(req, res);
+    if (!misbehave(req, res)) loginUser(req, res);
   });
   server_.Post(kChannelLoginPath, [this](const httplib::Request& req, httplib::Response& res) {
-    if (!misbehave(res)) channelLogin(req, res);
+    if (!misbehave(req, res)) channelLogin(req, res);
   });
 
   if (config_.port == 0) {
@@ -144,8 +143,19 @@ void AccountService::stop() {
   thread_.join();
 }
 
-bool AccountService::misbehave(httplib::Response& res) {
+int AccountService::requestCount(const std::string& path) const {
+  std::lock_guard<std::mutex> lock(countsMutex_);
+  auto it = counts_.find(path);
+  return it == counts_.end() ? 0 : it->second;
+}
+
+bool AccountService::misbehave(const httplib::Request& req, httplib::Response& res) {
+  {
+    std::lock_guard<std::mutex> lock(countsMutex_);
+    ++counts_[req.path];
+  }
   if (config_.failure == FailureMode::None) return false;
+  if (!config_.failurePath.empty() && req.path != config_.failurePath) return false;
   if (config_.failureCount > 0) {
     int left = failuresLeft_.load();
     while (left > 0 && !failuresLeft_.compare_exchange_weak(left, left - 1)) {
@@ -170,6 +180,10 @@ bool AccountService::misbehave(httplib::Response& res) {
     case FailureMode::Delay:
       std::this_thread::sleep_for(std::chrono::milliseconds(config_.failureDelayMs));
       return false;
+    case FailureMode::Refused:
+      res.status = 200;
+      reply(res, kBadRequest, "the call was refused (test failure mode)");
+      return true;
   }
   return false;
 }

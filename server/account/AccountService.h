@@ -11,7 +11,9 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -35,13 +37,16 @@ class AccountService {
   // The bound port (the ephemeral one when configured 0); 0 before start.
   int port() const { return port_; }
 
+  // Requests that arrived for `path` ("/server/info"), whatever the answer.
+  int requestCount(const std::string& path) const;
+
   AccountStore& store() { return store_; }
   const AccountConfig& config() const { return config_; }
 
  private:
-  // Answers on purpose wrongly while the failure mode lasts; true when it
-  // answered.
-  bool misbehave(httplib::Response& res);
+  // Counts the request, then answers on purpose wrongly while the failure
+  // mode lasts (for its path); true when it answered.
+  bool misbehave(const httplib::Request& req, httplib::Response& res);
   void serverInfo(httplib::Response& res);
   void registerUser(const httplib::Request& req, httplib::Response& res);
   void loginUser(const httplib::Request& req, httplib::Response& res);
@@ -57,6 +62,8 @@ class AccountService {
   int port_ = 0;
   PasswordHash decoy_;  // checked against when a user name is unknown
   std::atomic<int> failuresLeft_{0};
+  mutable std::mutex countsMutex_;  // guards counts_
+  std::map<std::string, int> counts_;
 };
 
 }  // namespace vserver

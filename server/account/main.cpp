@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
       ->capture_default_str()
       ->check(CLI::Range(0, 65535));
   app.add_option("--data-dir", config.dataDir, "directory of the account database")->required();
-  app.add_option("--servers", serversFile, "JSON list of the game servers (default: one at 127.0.0.1:43257)");
+  app.add_option("--servers", serversFile,
+                 "JSON list of the game servers, [] for none (default: one at 127.0.0.1:43257)");
   app.add_option("--channel-key", config.channelKey, "key of the channel tokens, shared with the game server")
       ->envname("VELTO_CHANNEL_KEY");
   app.add_flag("--insecure-dev-key", config.insecureDevKey,
@@ -37,8 +38,10 @@ int main(int argc, char** argv) {
   app.add_option("--threads", config.threads, "request threads")
       ->capture_default_str()
       ->check(CLI::Range(1, 256));
-  app.add_option("--failure", failure, "test aid: none, 500, empty, not-json or delay")
+  app.add_option("--failure", failure, "test aid: none, 500, empty, not-json, delay or refuse")
       ->capture_default_str();
+  app.add_option("--failure-path", config.failurePath,
+                 "test aid: only this call fails (default: every call)");
   app.add_option("--failure-count", config.failureCount,
                  "requests that fail before the service behaves (0: all)")
       ->capture_default_str()

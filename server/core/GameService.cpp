@@ -208,7 +208,18 @@ std::string GameService::handle(const std::string& requestText) {
                  length > action.size() ? " (cut short)" : "");
     return refusal(action, ReplyStatus::kRefused, "unknown action");
   }
+  RequestHook hook;
+  {
+    std::lock_guard<std::mutex> lock(hookMutex_);
+    hook = hook_;
+  }
+  if (hook) hook(request);
   return apply(rule->second, action, request);
+}
+
+void GameService::setRequestHook(RequestHook hook) {
+  std::lock_guard<std::mutex> lock(hookMutex_);
+  hook_ = std::move(hook);
 }
 
 // ---------------------------------------------------------------------------

@@ -81,6 +81,12 @@ class GameService {
   // known, has a password or not, so that timing tells no user names.
   bool checkPassword(const Account* account, const std::string& password) const;
 
+  // Called with every request that reaches a rule (a JSON object of valid
+  // text), before the rule runs, on the serving thread: tests see what the
+  // server was asked, in order.
+  using RequestHook = std::function<void(const Json::Value& request)>;
+  void setRequestHook(RequestHook hook);
+
   // The server's clock (tests may set one before serving).
   void setClock(std::function<std::time_t()> clock) { clock_ = std::move(clock); }
   std::time_t now() const { return clock_ ? clock_() : std::time(nullptr); }
@@ -124,6 +130,8 @@ class GameService {
   rules::ConfigTables configTables_;
   std::map<std::string, Rule> rules_;
   std::function<std::time_t()> clock_;
+  std::mutex hookMutex_;  // guards hook_
+  RequestHook hook_;
   PasswordHash unknownUserHash_;  // what a login with an unknown name is checked against
   std::unique_ptr<PlayerStore> maintenance_;
   std::mutex storesMutex_;  // guards idleStores_

@@ -380,10 +380,12 @@ std::vector<RankedPlayer> PlayerStore::diamondRanking(int limit) {
   Query s(
       prepared("SELECT p.account_id, a.username, p.nickname, p.avatar, p.user_level, p.diamond"
                " FROM players p JOIN accounts a ON a.id = p.account_id"
-               " ORDER BY p.diamond DESC, p.account_id LIMIT ?"));
+               " WHERE substr(a.username, 1, length(?2)) <> ?2"
+               " ORDER BY p.diamond DESC, p.account_id LIMIT ?1"));
   std::vector<RankedPlayer> out;
   if (!s) return out;
   s.bind(1, limit);
+  s.bind(2, std::string(kBotPrefix));
   while (s.step() == SQLITE_ROW) {
     RankedPlayer p;
     p.id = s.integer(0);
@@ -408,12 +410,14 @@ bool PlayerStore::nicknameTaken(const std::string& nickname, int64_t exceptId) {
 
 std::vector<int64_t> PlayerStore::playersWithHeroes(int64_t exceptId, int limit) {
   Query s(
-      prepared("SELECT account_id FROM players WHERE has_heroes = 1 AND account_id <> ?"
-               " ORDER BY account_id LIMIT ?"));
+      prepared("SELECT p.account_id FROM players p JOIN accounts a ON a.id = p.account_id"
+               " WHERE p.has_heroes = 1 AND p.account_id <> ?1 AND substr(a.username, 1, length(?3)) <> ?3"
+               " ORDER BY p.account_id LIMIT ?2"));
   std::vector<int64_t> ids;
   if (!s) return ids;
   s.bind(1, exceptId);
   s.bind(2, limit);
+  s.bind(3, std::string(kBotPrefix));
   while (s.step() == SQLITE_ROW) ids.push_back(s.integer(0));
   return ids;
 }

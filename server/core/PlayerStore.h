@@ -87,11 +87,13 @@ class PlayerStore {
   // first), or just below it.
   enum class RankSide { Top, Above, Below };
   std::vector<int64_t> arenaPlayers(RankSide side, int rank, int64_t exceptId, int limit);
-  // The players holding most diamonds (ties by account id), at most `limit`.
+  // The players holding most diamonds (ties by account id), at most `limit`;
+  // arena bots are not listed.
   std::vector<RankedPlayer> diamondRanking(int limit);
   // Whether another player than `exceptId` uses the nickname.
   bool nicknameTaken(const std::string& nickname, int64_t exceptId);
-  // The first `limit` players other than `exceptId` that own a hero, by id.
+  // The first `limit` players other than `exceptId` that own a hero, by id
+  // (arena bots left out).
   std::vector<int64_t> playersWithHeroes(int64_t exceptId, int limit);
 
   // The connection, for tables the rules keep next to the players (chat);
@@ -113,6 +115,9 @@ class PlayerStore {
   int sessionCount(int64_t accountId);
 
   static constexpr const char* kFileName = "velto-server.db";
+  // User names of the arena bots the rules seed: ':' is reserved, so no
+  // registration or channel login can take one, and they have no password.
+  static constexpr const char* kBotPrefix = "bot:";
   static constexpr int kMaxSessionsPerAccount = 16;
 
  private:

@@ -30,6 +30,9 @@ struct ServerConfig {
   int maxConnections = 1024;                      // open connections; more are closed at once
   size_t maxBufferedBytes = 64u * 1024u * 1024u;  // request bytes held across all connections
   int chatHistory = 1000;                         // messages kept per chat channel
+  // Arena rivals the server seeds once (accounts "bot:001"...), so that a
+  // new server's arena has a ladder to climb; 0 seeds none.
+  int arenaBots = 30;
   // 0: draws are random; otherwise each player's draws follow from this
   // seed, the player and the player's count of draws (tests, replays).
   uint64_t drawSeed = 0;

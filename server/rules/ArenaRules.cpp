@@ -1,25 +1,37 @@
 // Arena, expedition and ranking rules. Arena ranks are unique: a player
 // gets the next free rank on first visit, and a win over a better-ranked
-// rival swaps the two ranks. Rivals are other players' saved arena teams.
-// The expedition has fifteen stages against other players' teams; the hit
-// points and energy of both sides carry over from battle to battle until a
-// reset.
+// rival swaps the two ranks. Rivals are other players' saved arena teams
+// and the bots seeded at start (accounts "bot:NNN", a ladder from weak to
+// strong that never acts). Ranks are stored from 1 (the best) and answered
+// from 0, as the client counts them. The expedition has fifteen stages
+// against other players' teams; the hit points and energy of both sides
+// carry over from battle to battle until a reset.
 //
 // Private bookkeeping: "pvp" {"rank", "max_rank", "buy_count",
 // "free_battle_count", "cooldown_until", "heros", "rivals"}; "pve"
 // {"remain_reset_count", "heros" {id: {"hp", "EP"}}, "stages" {stage:
 // player object, for every stage fought}, "rival" {"stage", "account",
-// "heros", "carried"}, "last_end" {"request", "reply"}}.
+// "heros", "carried"}, "last_end" {"request", "reply"}}; "bot" (true on a
+// seeded bot).
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <random>
 #include <set>
 
 #include "App/Log.h"
+#include "Data/DB/BuyPvpPointDB.h"
 #include "Net/NetSocket/ExpeditionRules.h"
+#include "core/GameService.h"
 #include "rules/RuleContext.h"
 
 namespace rules {
 
 namespace {
+
+constexpr int kRivals = 3;       // rivals offered at once
+constexpr int kTopPlayers = 10;  // length of the arena ranking
+constexpr int kTeamSize = 5;
 
 std::string key(int id) { return std::to_string(id); }
 
@@ -35,17 +47,28 @@ std::vector<int> idList(const Json::Value& ids) {
   return out;
 }
 
-// The arena team of a player: the saved one, else the five best heroes.
+// The arena team of a player: the saved one (its heroes still owned, each
+// once, at most five), else the five best heroes.
 std::vector<int> teamOf(Json::Value& player) {
-  std::vector<int> team = idList(pvp(player)["heros"]);
+  std::vector<int> team;
+  for (int id : idList(pvp(player)["heros"])) {
+    if (team.size() < kTeamSize && findHero(player, id) &&
+        std::find(team.begin(), team.end(), id) == team.end())
+      team.push_back(id);
+  }
   if (!team.empty()) return team;
   std::vector<std::pair<int, int>> byLevel;  // (-level, id)
   for (const std::string& id : player["heros"].getMemberNames()) {
     byLevel.emplace_back(-intOf(player["heros"][id], "level"), std::atoi(id.c_str()));
   }
   std::sort(byLevel.begin(), byLevel.end());
-  for (size_t i = 0; i < byLevel.size() && i < 5; ++i) team.push_back(byLevel[i].second);
+  for (size_t i = 0; i < byLevel.size() && i < kTeamSize; ++i) team.push_back(byLevel[i].second);
   return team;
+}
+
+bool coolingDown(Ctx& c) {
+  const Json::Value& until = pvp(c.me)["cooldown_until"];
+  return until.isInt64() && until.asInt64() > c.now;
 }
 
 // Gives the player the next free rank when it has none (shared reach: no
@@ -63,11 +86,10 @@ Json::Value pvpInfo(Ctx& c) {
   Json::Value info(Json::objectValue);
   info["buy_count"] = intOf(mine, "buy_count");
   info["free_battle_count"] = intOf(mine, "free_battle_count");
-  info["rank"] = intOf(mine, "rank");
-  info["max_rank"] = intOf(mine, "max_rank");
-  const Json::Value& until = mine["cooldown_until"];
+  info["rank"] = arenaRankShown(intOf(mine, "rank"));
+  info["max_rank"] = arenaRankShown(intOf(mine, "max_rank"));
   info["remaining_cooldown_seconds"] =
-      until.isInt64() && until.asInt64() > c.now ? static_cast<int>(until.asInt64() - c.now) : 0;
+      coolingDown(c) ? static_cast<int>(mine["cooldown_until"].asInt64() - c.now) : 0;
   Json::Value heros(Json::arrayValue);
   for (int id : idList(mine["heros"])) heros.append(id);
   info["heros"] = heros;
@@ -87,23 +109,40 @@ void getMyPvp(Ctx& c) {
   c.result["pvp_info"] = pvpInfo(c);
 }
 
-// "pvp.get_rival": up to three players ranked just above the player (those
-// just below for the first), remembered for the battle's end.
+// Up to `want` players on one side of `rank` that have a team, nearest
+// first; their documents go to `loaded`.
+std::vector<int64_t> rivalsBeside(Ctx& c, vserver::PlayerStore::RankSide side, int rank, int want,
+                                  std::map<int64_t, Json::Value>* loaded) {
+  std::vector<int64_t> out;
+  // a few more than wanted: players without a team are passed over
+  for (int64_t id : c.store.arenaPlayers(side, rank, c.userId, want + 7)) {
+    if (static_cast<int>(out.size()) >= want) break;
+    Json::Value other;
+    if (!c.store.loadState(id, &other) || teamOf(other).empty()) continue;
+    out.push_back(id);
+    loaded->emplace(id, std::move(other));
+  }
+  return out;
+}
+
+// "pvp.get_rival": up to three players with a team ranked just above the
+// player (nearest first), filled up with those just below (so the best
+// player is offered the next ones); listed best rank first and remembered
+// for the battle's end.
 void getRival(Ctx& c) {
   ensureRank(c);
   const int rank = intOf(pvp(c.me), "rank");
   using Side = vserver::PlayerStore::RankSide;
-  std::vector<int64_t> chosen = c.store.arenaPlayers(Side::Above, rank, c.userId, 3);
+  std::map<int64_t, Json::Value> loaded;
+  std::vector<int64_t> chosen = rivalsBeside(c, Side::Above, rank, kRivals, &loaded);
   std::reverse(chosen.begin(), chosen.end());  // best rank first
-  if (chosen.size() < 3) {
-    for (int64_t id : c.store.arenaPlayers(Side::Below, rank, c.userId, 3 - static_cast<int>(chosen.size())))
+  if (chosen.size() < kRivals) {
+    for (int64_t id : rivalsBeside(c, Side::Below, rank, kRivals - static_cast<int>(chosen.size()), &loaded))
       chosen.push_back(id);
   }
   Json::Value list(Json::arrayValue), names(Json::arrayValue);
   for (int64_t id : chosen) {
-    Json::Value other;
-    if (!c.store.loadState(id, &other) || teamOf(other).empty()) continue;
-    list.append(arenaPlayer(c, id, other));
+    list.append(arenaPlayer(c, id, loaded[id]));
     names.append(static_cast<Json::Int64>(id));
   }
   pvp(c.me)["rivals"] = names;
@@ -115,7 +154,7 @@ void getTopPlayers(Ctx& c) {
   ensureRank(c);
   std::vector<std::pair<int, int64_t>> ranked = {{intOf(pvp(c.me), "rank"), c.userId}};
   std::map<int64_t, Json::Value> loaded;
-  for (int64_t id : c.store.arenaPlayers(vserver::PlayerStore::RankSide::Top, 0, c.userId, 10)) {
+  for (int64_t id : c.store.arenaPlayers(vserver::PlayerStore::RankSide::Top, 0, c.userId, kTopPlayers)) {
     Json::Value other;
     if (!c.store.loadState(id, &other)) continue;
     ranked.emplace_back(intOf(pvp(other), "rank"), id);
@@ -123,7 +162,7 @@ void getTopPlayers(Ctx& c) {
   }
   std::sort(ranked.begin(), ranked.end());
   Json::Value list(Json::arrayValue);
-  for (size_t i = 0; i < ranked.size() && i < 10; ++i) {
+  for (size_t i = 0; i < ranked.size() && i < kTopPlayers; ++i) {
     const int64_t id = ranked[i].second;
     list.append(arenaPlayer(c, id, id == c.userId ? c.me : loaded[id]));
   }
@@ -133,7 +172,7 @@ void getTopPlayers(Ctx& c) {
 // "pvp.setup_top_heros": one to five owned heroes, each once.
 void setupTopHeros(Ctx& c) {
   std::vector<int> team;
-  if (!readIdList(c.req["hero_ids"], &team, false) || team.empty() || team.size() > 5) {
+  if (!readIdList(c.req["hero_ids"], &team, false) || team.empty() || team.size() > kTeamSize) {
     return c.refuse(ReplyStatus::kRefused, "the arena team holds one to five heroes");
   }
   Json::Value saved(Json::arrayValue);
@@ -146,28 +185,28 @@ void setupTopHeros(Ctx& c) {
   c.result["hero_ids"] = saved;
 }
 
-// "pvp.buy_pvp_points": today's n-th purchase costs the buy_pvp_point row
-// n and gives free_pvp_point more battles.
+// "pvp.buy_pvp_points": a VIP level v buys v + 1 times a day (VIP 0 once);
+// the n-th purchase costs the buy_pvp_point row n and restores the battles
+// the purchase dialog promises.
 void buyPvpPoints(Ctx& c) {
   Json::Value& mine = pvp(c.me);
-  Json::Value row =
-      c.cfg.row("SELECT need_diamond FROM buy_pvp_point WHERE id = ?", {intOf(mine, "buy_count") + 1});
+  const int bought = intOf(mine, "buy_count");
+  if (bought > intOf(c.me, "vip_level"))
+    return c.refuse(ReplyStatus::kRefused, "the VIP level allows no more arena purchases today");
+  Json::Value row = c.cfg.row("SELECT need_diamond FROM buy_pvp_point WHERE id = ?", {bought + 1});
   if (row.isNull()) return c.refuse(ReplyStatus::kRefused, "no arena battle purchases left today");
   if (!spend(c, "diamond", intOf(row, "need_diamond"))) return;
-  mine["buy_count"] = intOf(mine, "buy_count") + 1;
-  mine["free_battle_count"] = intOf(mine, "free_battle_count") + c.cfg.configInt("free_pvp_point", 5);
+  mine["buy_count"] = bought + 1;
+  mine["free_battle_count"] = intOf(mine, "free_battle_count") + BuyPvpPointDB::kBattlesPerPurchase;
   c.result["free_battle_count"] = intOf(mine, "free_battle_count");
 }
 
 // "pvp.cancel_cooldown": ends a running cool-down for
 // cancel_pvp_cooldown_diamond diamonds.
 void cancelCooldown(Ctx& c) {
-  Json::Value& mine = pvp(c.me);
-  if (!mine["cooldown_until"].isInt64() || mine["cooldown_until"].asInt64() <= c.now) {
-    return c.refuse(ReplyStatus::kRefused, "no cool-down running");
-  }
+  if (!coolingDown(c)) return c.refuse(ReplyStatus::kRefused, "no cool-down running");
   if (!spend(c, "diamond", c.cfg.configInt("cancel_pvp_cooldown_diamond", 0))) return;
-  mine["cooldown_until"] = static_cast<Json::Int64>(0);
+  pvp(c.me)["cooldown_until"] = static_cast<Json::Int64>(0);
 }
 
 // A mail with up to five rewards (type, id, count) from a reward row; the
@@ -199,8 +238,9 @@ int nextMailId(Json::Value& player) {
 }
 
 // "pvp.end_battle": against a rival of the last list, with a free battle
-// left and no cool-down; a win over a better rank swaps the ranks and a new
-// best rank brings a promotion mail (pvp_up_rank_reward row 1).
+// left and no cool-down. A win over a better rank swaps the ranks and a new
+// best rank brings a promotion mail (pvp_up_rank_reward row 1); a loss
+// starts the cool-down (pvp_cooldown_seconds).
 void pvpEndBattle(Ctx& c) {
   ensureRank(c);
   Json::Value& mine = pvp(c.me);
@@ -217,16 +257,15 @@ void pvpEndBattle(Ctx& c) {
   if (rivalId < 0) return c.refuse(ReplyStatus::kRefused, "not one of the offered rivals");
   if (intOf(mine, "free_battle_count") < 1)
     return c.refuse(ReplyStatus::kRefused, "no arena battles left today");
-  if (mine["cooldown_until"].isInt64() && mine["cooldown_until"].asInt64() > c.now) {
-    return c.refuse(ReplyStatus::kRefused, "arena cool-down running");
-  }
-  mine["free_battle_count"] = intOf(mine, "free_battle_count") - 1;
-  mine["cooldown_until"] = static_cast<Json::Int64>(c.now + c.cfg.configInt("pvp_cooldown_seconds", 600));
-  mine["rivals"] = Json::Value(Json::arrayValue);
+  if (coolingDown(c)) return c.refuse(ReplyStatus::kRefused, "arena cool-down running");
   Json::Value* rival = c.other(rivalId);
   if (!rival) return c.refuse(ReplyStatus::kRefused, "rival unavailable");
+  mine["free_battle_count"] = intOf(mine, "free_battle_count") - 1;
+  mine["rivals"] = Json::Value(Json::arrayValue);
   const int myRank = intOf(mine, "rank"), rivalRank = intOf(pvp(*rival), "rank");
-  if (status == "success" && rivalRank > 0 && rivalRank < myRank) {
+  if (status == "failure") {
+    mine["cooldown_until"] = static_cast<Json::Int64>(c.now + c.cfg.configInt("pvp_cooldown_seconds", 600));
+  } else if (rivalRank > 0 && rivalRank < myRank) {
     mine["rank"] = rivalRank;
     pvp(*rival)["rank"] = myRank;
     if (rivalRank < intOf(mine, "max_rank", myRank)) {
@@ -513,6 +552,124 @@ void onNewDay(Ctx& c) {
   if (row.isNull()) return;
   priv(c.me)["mail"]["pvp_rank"][key(nextMailId(c.me))] =
       rewardMail(row, "竞技场每日排名第" + key(rank) + "名奖励");
+}
+
+// --- arena bots ---
+
+namespace {
+
+constexpr int kBotTopLevel = 40;  // the best bot's heroes; the worst are level 1
+
+// "<surname><name>" from the random-name table, distinct for the first
+// surnames x names bots; a plain numbered name without that table.
+std::string botNickname(const ConfigTables& cfg, int n) {
+  std::vector<std::string> surnames, names;
+  for (const Json::Value& r :
+       cfg.rows("SELECT surname FROM user_name_change WHERE surname IS NOT NULL ORDER BY id"))
+    surnames.push_back(textOf(r, "surname"));
+  for (const Json::Value& r :
+       cfg.rows("SELECT name FROM user_name_change WHERE name IS NOT NULL ORDER BY id"))
+    names.push_back(textOf(r, "name"));
+  if (surnames.empty() || names.empty() || static_cast<size_t>(n) >= surnames.size() * names.size())
+    return "竞技者" + key(n + 1);
+  return surnames[static_cast<size_t>(n) % surnames.size()] + names[static_cast<size_t>(n) / surnames.size()];
+}
+
+// A bot's hero: the level, star and colour of its strength (the colour
+// within the hero's recipes), every skill its colour opens at the hero's
+// level, nothing worn.
+Json::Value botHero(const ConfigTables& cfg, int heroId, int level, int star, int colour) {
+  Json::Value h = newHero(cfg, heroId);
+  const int best =
+      intOf(cfg.row("SELECT MAX(hero_color) AS c FROM hero_color WHERE hero_id = ?", {heroId}), "c");
+  h["level"] = level;
+  h["star"] = std::max(intOf(h, "star"), star);
+  h["color"] = std::max(intOf(h, "color"), std::min(colour, best));
+  h["skills"] = Json::Value(Json::objectValue);
+  for (const Json::Value& s :
+       cfg.rows("SELECT id, sequence FROM skill WHERE hero_id = ? ORDER BY sequence", {heroId})) {
+    const Json::Value open =
+        cfg.row("SELECT open_hero_color FROM skill_level WHERE skill_sequence = ? AND skill_level = 1",
+                {intOf(s, "sequence")});
+    if (intOf(open, "open_hero_color") > h["color"].asInt()) continue;
+    Json::Value e(Json::objectValue);
+    e["id"] = intOf(s, "id");
+    e["level"] = level;
+    h["skills"][key(intOf(s, "id"))] = e;
+  }
+  return h;
+}
+
+// Bot n of `count` (0 the strongest): strength falls evenly from the first
+// to the last, from five heroes at kBotTopLevel to one hero at level 1.
+Json::Value botState(const ConfigTables& cfg, const std::vector<int>& heroIds, int n, int count,
+                     const std::string& username, int rank) {
+  const double strength = count > 1 ? static_cast<double>(count - 1 - n) / (count - 1) : 1.0;
+  const int topLevel = std::min(
+      kBotTopLevel, intOf(cfg.row("SELECT MAX(hero_level) AS l FROM hero_experience"), "l", kBotTopLevel));
+  const int level = 1 + static_cast<int>(std::lround(strength * (std::max(topLevel, 1) - 1)));
+  const int star = 1 + static_cast<int>(std::lround(strength * 4));
+  const int colour = 1 + static_cast<int>(std::lround(strength * 5));
+  const size_t teamSize =
+      std::min(heroIds.size(), static_cast<size_t>(1 + std::lround(strength * (kTeamSize - 1))));
+  std::vector<int> pool = heroIds;
+  std::mt19937 pick(static_cast<std::mt19937::result_type>(n + 1));  // the same ladder on every server
+  std::shuffle(pool.begin(), pool.end(), pick);
+  Json::Value s(Json::objectValue);
+  s["nickname"] = botNickname(cfg, n);
+  s["avatar"] = key(pool.front());
+  s["user_level"] = level;
+  s["diamond"] = 0;
+  s["golds"] = 0;
+  s["heros"] = Json::Value(Json::objectValue);
+  Json::Value team(Json::arrayValue);
+  for (size_t i = 0; i < teamSize; ++i) {
+    s["heros"][key(pool[i])] = botHero(cfg, pool[i], level, star, colour);
+    team.append(pool[i]);
+  }
+  Json::Value& p = priv(s);
+  p["bot"] = true;
+  p["username"] = username;
+  Json::Value& arena = p["pvp"];
+  arena["rank"] = rank;
+  arena["max_rank"] = rank;
+  arena["heros"] = team;
+  return s;
+}
+
+}  // namespace
+
+void seedArenaBots(vserver::GameService& service) {
+  const int count = service.config().arenaBots;
+  if (count <= 0) return;
+  const ConfigTables& cfg = service.configTables();
+  std::vector<int> heroIds;
+  for (const Json::Value& r : cfg.rows("SELECT id FROM hero ORDER BY id")) heroIds.push_back(intOf(r, "id"));
+  if (heroIds.empty()) {
+    Log::autoLog("rules: the configuration has no heroes; no arena bots seeded");
+    return;
+  }
+  vserver::PlayerStore& store = service.store();
+  int made = 0;
+  const bool ok = service.write(store, [&] {
+    for (int n = 0; n < count; ++n) {
+      char name[32];
+      std::snprintf(name, sizeof name, "%s%03d", vserver::PlayerStore::kBotPrefix, n + 1);
+      vserver::Account existing;
+      if (store.findAccount(name, &existing)) continue;
+      const int64_t id = store.createAccount(name, nullptr, service.now());
+      if (id < 0) return false;
+      const int rank = store.maxArenaRank(-1) + 1;
+      if (!store.saveState(id, botState(cfg, heroIds, n, count, name, rank))) return false;
+      ++made;
+    }
+    return true;
+  });
+  if (!ok) {
+    Log::autoLog("rules: the arena bots could not be seeded");
+  } else if (made > 0) {
+    Log::autoLog("rules: seeded %d arena bots", made);
+  }
 }
 
 // The arena actions that may give a rank or swap two are of shared reach.

@@ -45,6 +45,7 @@ void registerGameRules(vserver::GameService& service) {
     service.addAction(
         name, [fn](Ctx& c) { run(fn, c); }, vserver::GameService::Access::Session, rule.reach);
   }
+  seedArenaBots(service);
 }
 
 bool handles(const std::string& action) { return ruleTable().count(action) != 0; }

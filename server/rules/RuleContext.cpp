@@ -710,7 +710,7 @@ Json::Value playerObject(const Json::Value& player, const std::vector<int>& hero
   p["nickname"] = textOf(player, "nickname", textOf(player, "username"));
   p["avatar"] = textOf(player, "avatar", "1");
   p["user_level"] = intOf(player, "user_level", 1);
-  p["rank"] = intOf(player["private"]["pvp"], "rank", -1);
+  p["rank"] = arenaRankShown(intOf(player["private"]["pvp"], "rank"));
   Json::Value heros(Json::objectValue);
   for (int id : heroIds) {
     const Json::Value& owned = player["heros"][key(id)];

@@ -154,9 +154,13 @@ void replyTasks(Ctx& c);
 Json::Value checkPointSection(const Json::Value& me);
 
 // --- other players ---
+// An arena rank as the client reads it: ranks are stored from 1 (0 = none)
+// and answered from 0 (-1 = none).
+inline int arenaRankShown(int stored) { return stored > 0 ? stored - 1 : -1; }
 // A player object as the client reads it (rankings, rivals, stages):
-// "username", "nickname", "avatar", "user_level", "rank" and "heros" (the
-// given ids, keyed by decimal id; carried hp and EP when given).
+// "username", "nickname", "avatar", "user_level", "rank" (as answered) and
+// "heros" (the given ids, keyed by decimal id; carried hp and EP when
+// given).
 Json::Value playerObject(const Json::Value& player, const std::vector<int>& heroIds,
                          const Json::Value& carried = Json::Value());
 // Requested id list: integers only, each once; false when malformed.
@@ -195,5 +199,8 @@ void registerShopRules(std::map<std::string, Rule>& table);
 void registerArenaRules(std::map<std::string, Rule>& table);
 void registerSocialRules(std::map<std::string, Rule>& table);
 void registerAccountRules(std::map<std::string, Rule>& table);
+// Creates the arena bots the settings ask for that do not exist yet, each
+// at the next free rank (at start, before requests are served).
+void seedArenaBots(vserver::GameService& service);
 
 }  // namespace rules

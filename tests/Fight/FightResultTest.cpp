@@ -125,11 +125,23 @@ TEST_F(CampaignTest, TheSuccessWindowShowsItsPanelsInSequence) {
 }
 
 TEST_F(CampaignTest, AnArenaWinShowsThreeStarsAndNoRewards) {
+  give({{1, 10, 1, 1}, {3, 10, 1, 1}});
   engine::RefPtr<PVPFightResult> win = PVPFightResult::create(true, {1, 3});
   ASSERT_TRUE(win);
+  scene->addChild(win.get());
   for (int k = 1; k <= 3; ++k) EXPECT_TRUE(win->find("star_" + std::to_string(k) + "_image")->isVisible());
   EXPECT_FALSE(win->find("again_button")->isVisible());
   EXPECT_EQ(win->heroIds, (std::vector<int>{1, 3}));
+  // the campaign's sequence, ending with nothing gained and no items
+  step(33 + 60 + 90);
+  EXPECT_TRUE(win->find("Panel_hero")->isVisible());
+  EXPECT_TRUE(win->find("touxiang_2_panel")->isVisible());
+  EXPECT_FALSE(win->find("touxiang_3_panel")->isVisible());
+  EXPECT_FALSE(win->find("Panel_item")->isVisible());
+  EXPECT_EQ(textOf(win.get(), "gold_number_label"), "+0");
+  EXPECT_EQ(textOf(win.get(), "user_experience_label"), "+0");
+  EXPECT_EQ(textOf(win.get(), "1_exp_number_label"), "EXP +0");
+  win->removeFromParent();
   engine::RefPtr<PVPFightResult> loss = PVPFightResult::create(false, {1});
   ASSERT_TRUE(loss);
   EXPECT_NE(loss->find("lost_title_label"), nullptr);

@@ -193,7 +193,7 @@ TEST(LogicHelperTexts, PromptsWithANumberAreFilledInFromTheConfiguration) {
   EXPECT_EQ(logic->getSystemPromp(48, 30), "需要等级：30");
   engine::LogCapture log;
   EXPECT_EQ(logic->getSystemPromp(49, 1), "%s%s%s");  // a broken row reads, it does not crash
-  EXPECT_TRUE(log.contains("the rest is shown as written"));
+  EXPECT_TRUE(log.contains("does not take 1 numbers"));
 }
 
 TEST_F(LogicHelperRules, EnchantRowsShowTheIncreaseAtTheWornStar) {
@@ -386,3 +386,29 @@ TEST(LogicHelperNames, RandomNickJoinsTitleSurnameAndName) {
 }
 
 }  // namespace
+
+TEST(LogicHelperTexts, PromptNumbersAreFilledInOrderAndNothingElseIsRead) {
+  struct Case {
+    const char* format;
+    std::vector<long long> numbers;
+    const char* shown;
+    bool logged;
+  };
+  const Case cases[] = {
+      {"是否进行今天第%d次购买，花费%d钻石购买%d次挑战机会？",
+       {2, 100, 5},
+       "是否进行今天第2次购买，花费100钻石购买5次挑战机会？",
+       false},
+      {"是否花费%d钻石清除冷却时间？", {50}, "是否花费50钻石清除冷却时间？", false},
+      {"100%% 获得%i", {7}, "100% 获得7", false},
+      {"%d-%d", {1}, "1-%d", true},         // a number short
+      {"%s%n%x", {3}, "%s%n%x", true},      // never a printf format
+      {"没有数字", {1}, "没有数字", true},  // a number too many
+      {"结尾%", {}, "结尾%", true},
+  };
+  for (const Case& c : cases) {
+    engine::LogCapture capture;
+    EXPECT_EQ(LogicHelper::formatNumbers(c.format, c.numbers), c.shown) << c.format;
+    EXPECT_EQ(capture.contains("does not take"), c.logged) << c.format;
+  }
+}

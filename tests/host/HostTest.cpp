@@ -1,4 +1,7 @@
-// Runs the built headless host as a child process.
+// Runs the built headless host as a child process. The login screen signs
+// in as the game starts, so every run that plays frames is given an account
+// service to sign in at; the login end to end runs the reference servers as
+// programs, as scripts/run.sh does.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -6,8 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "Net/Http/NetHttpManager.h"
+#include "Update/UpdateSettings.h"
 #include "engine/core/Sprite.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
+#include "server/AccountFixture.h"
 #include "support/ChildProcess.h"
 #include "support/TestEnv.h"
 
@@ -21,15 +28,26 @@ Result runHost(const std::string& args, const testenv::ProgramOptions& options =
 
 bool contains(const Result& r, const std::string& text) { return r.output.find(text) != std::string::npos; }
 
-TEST(Host, RunsTheGivenFramesAndPrintsTheStartUpLog) {
-  Result r = runHost("--frames 5");
+// An account service the game signs in at while it runs its frames.
+class Host : public ::testing::Test {
+ protected:
+  std::string accountArgs() const { return "--account-service " + accounts.baseUrl(); }
+  Result run(const std::string& args, const testenv::ProgramOptions& options = {}) {
+    EXPECT_TRUE(accounts.started);
+    return runHost(accountArgs() + " " + args, options);
+  }
+  AccountFixture accounts;
+};
+
+TEST_F(Host, RunsTheGivenFramesAndPrintsTheStartUpLog) {
+  Result r = run("--frames 5");
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_TRUE(contains(r, "D/main: velto: creating the application")) << r.output;
   EXPECT_TRUE(contains(r, "D/velto: *******************Game Start!!!!!!!!!!!")) << r.output;
   EXPECT_TRUE(contains(r, "5 frames run, exit code 0")) << r.output;
 }
 
-TEST(Host, RefusesBadOptionsNamingTheMistake) {
+TEST_F(Host, RefusesBadOptionsNamingTheMistake) {
   struct Case {
     const char* args;
     const char* message;
@@ -46,14 +64,14 @@ TEST(Host, RefusesBadOptionsNamingTheMistake) {
       {"--frames 10 --background-at 10", "must be below --frames (10)"},
   };
   for (const auto& c : cases) {
-    Result r = runHost(c.args);
+    Result r = run(c.args);
     EXPECT_EQ(r.exitCode, 2) << c.args << "\n" << r.output;
     EXPECT_TRUE(contains(r, c.message)) << c.args << "\n" << r.output;
     EXPECT_FALSE(contains(r, "creating the application")) << c.args << ": refused before starting";
   }
 }
 
-TEST(Host, AMissingPackageOrUnusableWritableFolderStopsTheStart) {
+TEST_F(Host, AMissingPackageOrUnusableWritableFolderStopsTheStart) {
   const std::string dir = testenv::makeTempSubdir("host");
   testenv::ProgramOptions noPackage;
   noPackage.setEnv = {{"VELTO_PACKAGE_DIR", dir + "no-such-package"}};
@@ -75,27 +93,28 @@ TEST(Host, AMissingPackageOrUnusableWritableFolderStopsTheStart) {
   EXPECT_FALSE(contains(w, "creating the application")) << w.output;
 }
 
-TEST(Host, AMissingWritableFolderIsMadeOnTheFirstRun) {
+TEST_F(Host, AMissingWritableFolderIsMadeOnTheFirstRun) {
   const std::string dir = testenv::makeTempSubdir("host") + "first/run/";
-  Result r = runHost("--frames 3 --writable " + dir);
+  Result r = run("--frames 3 --writable " + dir);
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_TRUE(std::filesystem::is_directory(dir));
 }
 
-// A usable writable folder on a disk that is full: the game still runs its
-// frames, and the exit status says the settings were lost.
-TEST(Host, ExitsWithAnErrorWhenItsSettingsCannotBeSaved) {
+// A usable writable folder on a disk that is full: the game runs (until its
+// sign-in fails: no guest account can be kept), and the exit status says
+// the settings were lost.
+TEST_F(Host, ExitsWithAnErrorWhenItsSettingsCannotBeSaved) {
   const std::string dir = testenv::makeTempSubdir("host");
   testenv::ProgramOptions fullDisk;
   fullDisk.fileSizeLimit = 0;
-  Result r = runHost("--frames 30 --writable " + dir, fullDisk);
+  Result r = run("--frames 30 --writable " + dir, fullDisk);
   EXPECT_EQ(r.exitCode, 3) << r.output;
   EXPECT_TRUE(contains(r, "the settings could not be saved")) << r.output;
-  EXPECT_TRUE(contains(r, "30 frames run, exit code 3")) << r.output;
+  EXPECT_TRUE(contains(r, "frames run, exit code 3")) << r.output;
 }
 
-TEST(Host, GoingToTheBackgroundAndBackIsLogged) {
-  Result r = runHost("--frames 20 --background-at 5 --foreground-at 10");
+TEST_F(Host, GoingToTheBackgroundAndBackIsLogged) {
+  Result r = run("--frames 20 --background-at 5 --foreground-at 10");
   EXPECT_EQ(r.exitCode, 0) << r.output;
   const size_t away = r.output.find("velto-host: to the background before frame 5 (--background-at)");
   const size_t entered = r.output.find("Application: entering the background");
@@ -121,14 +140,14 @@ engine::Size pngSize(const std::string& path) {
   return size;
 }
 
-TEST(Host, ScreenshotsOfChosenFramesAreWrittenOffScreenWithoutADisplay) {
+TEST_F(Host, ScreenshotsOfChosenFramesAreWrittenOffScreenWithoutADisplay) {
   const std::string dir = testenv::makeTempSubdir("shots");
   // No display at all: the pictures come from SDL's software renderer.
   testenv::ProgramOptions noDisplay;
   noDisplay.unsetEnv = {"DISPLAY", "WAYLAND_DISPLAY"};
   Result r =
-      runHost("--frame-size 640x360 --screenshot 3:" + dir + "/a.png --screenshot 1:" + dir + "/deeper/b.png",
-              noDisplay);
+      run("--frame-size 640x360 --screenshot 3:" + dir + "/a.png --screenshot 1:" + dir + "/deeper/b.png",
+          noDisplay);
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_EQ(pngSize(dir + "/a.png"), engine::Size(640, 360));
   EXPECT_EQ(pngSize(dir + "/deeper/b.png"), engine::Size(640, 360));
@@ -137,7 +156,7 @@ TEST(Host, ScreenshotsOfChosenFramesAreWrittenOffScreenWithoutADisplay) {
   EXPECT_TRUE(contains(r, "3 frames run, exit code 0")) << r.output;
 }
 
-TEST(Host, RefusesScreenshotRequestsItCannotHonour) {
+TEST_F(Host, RefusesScreenshotRequestsItCannotHonour) {
   struct Case {
     std::string args;
     int exitCode;
@@ -153,27 +172,141 @@ TEST(Host, RefusesScreenshotRequestsItCannotHonour) {
       {"--screenshot 1:" + dir + "/x.png --font " + dir + "/no-such-font.ttf", 2},
   };
   for (const Case& c : cases) {
-    Result r = runHost(c.args);
+    Result r = run(c.args);
     EXPECT_EQ(r.exitCode, c.exitCode) << c.args << "\n" << r.output;
   }
   EXPECT_FALSE(engine::FileUtils::exists(dir + "/x.png"));
 }
 
-TEST(Host, UnderAVirtualDisplayTheWindowRunsItsFramesAndIsPhotographed) {
+TEST_F(Host, UnderAVirtualDisplayTheWindowRunsItsFramesAndIsPhotographed) {
   if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) {
     GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs xvfb)";
   }
   const std::string dir = testenv::makeTempSubdir("window");
   testenv::ProgramOptions options;
   options.setEnv = {testenv::windowLeakEnv()};
-  Result r =
-      testenv::runProgram("xvfb-run",
-                          {"-a", "-s", "-screen 0 1280x720x24", testenv::builtProgram("host/velto-host"),
-                           "--window", "--frames", "120", "--screenshot", "120:" + dir + "/window.png"},
-                          options);
+  Result r = testenv::runProgram(
+      "xvfb-run",
+      {"-a", "-s", "-screen 0 1280x720x24", testenv::builtProgram("host/velto-host"), "--account-service",
+       accounts.baseUrl(), "--window", "--frames", "120", "--screenshot", "120:" + dir + "/window.png"},
+      options);
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_TRUE(contains(r, "120 frames run, exit code 0")) << r.output;
   EXPECT_EQ(pngSize(dir + "/window.png"), engine::Size(1280, 720));
 }
 
 }  // namespace
+
+namespace {
+
+// The reference servers as programs, as scripts/run.sh starts them: the
+// game server, the account service listing it, the content server with one
+// published update. Each is stopped with the fixture.
+class HostLogin : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    logs = testenv::makeTempSubdir("logs");
+    ASSERT_TRUE(start(game, "server/velto-server",
+                      {"--port", "0", "--data-dir", testenv::makeTempSubdir("game"), "--config-db",
+                       testenv::packageDir() + "/velto/common/velto", "--password-iterations", "1000",
+                       "--insecure-dev-key"},
+                      logs + "game.log", &gamePort));
+    const std::string servers = logs + "servers.json";
+    testenv::writeFile(servers, R"([{"server_address":"127.0.0.1","server_port":)" +
+                                    std::to_string(gamePort) + R"(,"server_name":"本地服"}])");
+    ASSERT_TRUE(start(accounts, "server/account/velto-account",
+                      {"--port", "0", "--data-dir", testenv::makeTempSubdir("accounts"), "--servers", servers,
+                       "--insecure-dev-key", "--password-iterations", "1000"},
+                      logs + "account.log", &accountPort));
+    const std::string update = testenv::makeTempSubdir("update");
+    testenv::writeFile(update + "update/build.txt", "本地服");
+    const std::string root = testenv::makeTempSubdir("content");
+    const Result published =
+        testenv::runProgram(testenv::builtProgram("tools/make-package/velto-make-package"),
+                            {update, "--publish", root, "--version", "1"});
+    ASSERT_EQ(published.exitCode, 0) << published.output;
+    ASSERT_TRUE(start(content, "server/content/velto-content", {"--port", "0", "--root", root},
+                      logs + "content.log", &contentPort));
+  }
+
+  static bool start(testenv::ChildProcess& child, const std::string& program,
+                    const std::vector<std::string>& args, const std::string& log, int* port) {
+    std::string line;
+    if (!child.start(testenv::builtProgram(program), args, log) || !child.readLine(&line)) return false;
+    *port = testenv::listeningPort(line);
+    return *port > 0;
+  }
+  std::string servers() const {
+    return "--account-service http://127.0.0.1:" + std::to_string(accountPort) +
+           " --content-server http://127.0.0.1:" + std::to_string(contentPort);
+  }
+
+  std::string logs;
+  testenv::ChildProcess game, accounts, content;
+  int gamePort = 0, accountPort = 0, contentPort = 0;
+};
+
+}  // namespace
+
+TEST_F(HostLogin, AutoLoginTakesANewPlayerFromStartUpToTheMainCity) {
+  const Result r = runHost(servers() + " --auto-login --quit-in-city --realtime --frames 3600");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  const size_t summary = r.output.find("velto-host: in the main city: account guest");
+  ASSERT_NE(summary, std::string::npos) << r.output;
+  const std::string line = r.output.substr(summary, r.output.find('\n', summary) - summary);
+  EXPECT_NE(line.find("(user id 1), server 1 本地服 (127.0.0.1:" + std::to_string(gamePort) + ")"),
+            std::string::npos)
+      << line;
+  EXPECT_EQ(line.find("heroes 0,"), std::string::npos) << line;
+  EXPECT_NE(line.find(", gold "), std::string::npos) << line;
+  EXPECT_NE(r.output.find("velto-host: tapped go_game_button"), std::string::npos) << r.output;
+  // The update came down before the login.
+  EXPECT_EQ(testenv::readFile(std::string(std::getenv("VELTO_WRITABLE_PATH")) + "velto/update/build.txt"),
+            "本地服");
+  // What the servers saw: the sign-in and the list, the package.
+  EXPECT_EQ(accounts.stop(), 0);
+  EXPECT_EQ(content.stop(), 0);
+  const std::string accountLog = testenv::readFile(logs + "account.log");
+  EXPECT_NE(accountLog.find("POST /channel/login -> 200"), std::string::npos) << accountLog;
+  EXPECT_NE(accountLog.find("GET /server/info -> 200"), std::string::npos) << accountLog;
+}
+
+TEST_F(HostLogin, WithoutAnAccountServiceTheRunEndsBeforeTheCityAndSaysSo) {
+  accounts.stop();
+  const Result r = runHost(servers() + " --auto-login --quit-in-city --frames 600");
+  EXPECT_EQ(r.exitCode, 1) << r.output;
+  EXPECT_NE(r.output.find("the account service did not answer"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("velto-host: the run ended before the main city showed"), std::string::npos)
+      << r.output;
+}
+
+TEST_F(Host, ServerAddressesMustBeHttpUrlsAndAreKeptInTheSettings) {
+  struct Case {
+    std::string args;
+    int exitCode;
+  };
+  const Case cases[] = {
+      {"--account-service 127.0.0.1:43256", 2},
+      {"--account-service ftp://127.0.0.1:43256", 2},
+      {"--account-service http://127.0.0.1:99999", 2},
+      {"--account-service http://127.0.0.1:43256/velto", 2},
+      {"--account-service http://user@127.0.0.1:43256", 2},
+      {"--content-server http://127.0.0.1:43258?x=1", 2},
+      {"--content-server not-a-url", 2},
+  };
+  for (const Case& c : cases) {
+    const Result r = runHost(c.args + " --frames 1");
+    EXPECT_EQ(r.exitCode, c.exitCode) << c.args << "\n" << r.output;
+  }
+  const Result r = run("--content-server https://cdn.example:8443/game/ --frames 1");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  engine::UserDefault* settings = engine::UserDefault::getInstance();
+  settings->reload();
+  EXPECT_EQ(settings->getIntegerForKey(NetHttpManager::kPortSetting), accounts.service->port());
+  EXPECT_EQ(settings->getStringForKey(NetHttpManager::kHostSetting), "127.0.0.1");
+  EXPECT_FALSE(settings->getBoolForKey(NetHttpManager::kHttpsSetting));
+  EXPECT_EQ(settings->getStringForKey(UpdateSettings::kPackageUrlKey),
+            "https://cdn.example:8443/game/velto/");
+  EXPECT_EQ(settings->getStringForKey(UpdateSettings::kNoticeUrlKey),
+            "https://cdn.example:8443/game/veltoNotice/Notice.txt");
+}

@@ -246,10 +246,11 @@ TEST_F(CityBuildings, AClosedBuildingExplainsItselfAndAnOpenOnePushesItsScreen) 
 TEST_F(CityBuildings, AScreenThatHasNotLandedIsLoggedAndTheCityStays) {
   UIMain* main = enterCity();
   ASSERT_NE(main, nullptr);
-  ASSERT_TRUE(tapBuilding("rank_panel_8"));
-  EXPECT_TRUE(log.contains("the rankings has not landed yet; staying in the city"));
+  ASSERT_TRUE(tapBuilding("system_maill_panel_10"));
+  EXPECT_TRUE(log.contains("the mail has not landed yet; staying in the city"));
   EXPECT_EQ(UIManager::getInstance()->getStackSize(), 1u);
-  EXPECT_EQ(main->getBuildingAnimation("rank_panel_8")->getAnimation()->getCurrentMovementID(), "dj");
+  EXPECT_EQ(main->getBuildingAnimation("system_maill_panel_10")->getAnimation()->getCurrentMovementID(),
+            "dj");
 }
 
 TEST_F(CityBuildings, WindowsGoWhereTheirBuildingSays) {

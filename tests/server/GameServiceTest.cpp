@@ -178,6 +178,30 @@ TEST_F(Service, StatePersistsAcrossRestartsAndRefusedActionsChangeNothing) {
   EXPECT_NE(again["result"]["sessionid"].asString(), session);
 }
 
+TEST_F(Service, ALoginAnswersWithTheEnergyRegeneratedSinceTheLastVisit) {
+  const std::string session = channelLogin(validToken())["result"]["sessionid"].asString();
+  ASSERT_FALSE(session.empty());
+  // The first action starts the player's day and the energy clock.
+  ASSERT_EQ(call(*service, "user.refresh_energy", Json::Value(Json::objectValue), session)["status"].asInt(),
+            0);
+  vserver::Account account;
+  ASSERT_TRUE(service->store().findAccount("channel:desktop:u100", &account));
+  Json::Value s;
+  ASSERT_TRUE(service->store().loadState(account.id, &s));
+  s["energy"] = 10;
+  s["private"]["energy_time"] = static_cast<Json::Int64>(now);
+  ASSERT_TRUE(service->store().saveState(account.id, s));
+
+  // Five points (300 s each) and 100 s towards the sixth later.
+  now += 5 * 300 + 100;
+  Json::Value again = channelLogin(validToken());
+  ASSERT_EQ(again["status"].asInt(), 0) << toJson(again);
+  EXPECT_EQ(again["result"]["energy"].asInt(), 15);
+  EXPECT_EQ(again["result"]["energy_remain_seconds"].asInt(), 200);
+  ASSERT_TRUE(service->store().loadState(account.id, &s));
+  EXPECT_EQ(s["energy"].asInt(), 15) << "the regenerated energy is kept";
+}
+
 TEST_F(Service, MalformedRequestsAndUnknownActionsAreRefusedWithAReply) {
   for (const std::string& text : {std::string("garbage"), std::string("[]"),
                                   std::string("{\"action\":1}trailing"), std::string(5000, '[')}) {

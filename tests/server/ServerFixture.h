@@ -30,6 +30,7 @@ inline vserver::ServerConfig testServerConfig(
   config.passwordIterations = 1000;
   config.ioTimeoutSeconds = 2;
   config.insecureDevKey = true;  // tests sign channel tokens with the default key
+  config.arenaBots = 0;          // the arena's bots only where a test asks for them
   return config;
 }
 
@@ -61,6 +62,20 @@ inline Json::Value credentials(const std::string& user, const std::string& passw
   return m;
 }
 
+// A hero as the server stores it: no experience, no skills, nothing worn.
+inline Json::Value storedHero(int id, int level, int star, int color) {
+  Json::Value hero(Json::objectValue);
+  hero["id"] = id;
+  hero["level"] = level;
+  hero["exp"] = 0;
+  hero["star"] = star;
+  hero["color"] = color;
+  hero["skills"] = Json::Value(Json::objectValue);
+  hero["wear"] = Json::Value(Json::arrayValue);
+  for (int i = 0; i < 6; ++i) hero["wear"].append(Json::Value());
+  return hero;
+}
+
 // Points the game's network client at `server` on loopback, with every reply
 // handler registered, the dispatcher running on the engine's frames and `ui`
 // receiving tips and the loading overlay.
@@ -78,13 +93,7 @@ inline void connectClient(const vserver::GameServer& server, NetUiDelegate* ui) 
 // the hero at the hero's level, nothing worn. Reads the skills through the
 // client's configuration views.
 inline Json::Value heroDocument(int id, int level, int star, int color) {
-  Json::Value hero(Json::objectValue);
-  hero["id"] = id;
-  hero["level"] = level;
-  hero["exp"] = 0;
-  hero["star"] = star;
-  hero["color"] = color;
-  hero["skills"] = Json::Value(Json::objectValue);
+  Json::Value hero = storedHero(id, level, star, color);
   const SkillDB skills(id, 0);
   for (int i = 0; i < skills.getRowCount(); ++i) {
     Json::Value entry(Json::objectValue);
@@ -92,7 +101,5 @@ inline Json::Value heroDocument(int id, int level, int star, int color) {
     entry["level"] = level;
     hero["skills"][std::to_string(skills.getSkillID(i))] = entry;
   }
-  hero["wear"] = Json::Value(Json::arrayValue);
-  for (int i = 0; i < 6; ++i) hero["wear"].append(Json::Value());
   return hero;
 }

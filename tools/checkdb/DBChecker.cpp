@@ -807,6 +807,15 @@ class Checker {
       if (!digits) problem(std::string("game_config: key ") + key + " is not an integer: " + v);
     }
     checkStartingState();
+    // VIP level v buys arena battles v + 1 times a day: every such purchase
+    // has its price.
+    if (hasTable("buy_pvp_point") && hasTable("vip_info_1")) {
+      report(
+          "with recursive n(i) as (select 1 union all select i + 1 from n"
+          " where i <= (select coalesce(max(id), 0) from vip_info_1))"
+          " select 'purchase ' || i, '' from n where i not in (select id from buy_pvp_point)",
+          "buy_pvp_point: no price for a purchase a VIP level allows");
+    }
     report(
         "select 'key ' || key, value from game_config where key = 'week_hot_hero_broken' and "
         "cast(value as integer) not in (" +

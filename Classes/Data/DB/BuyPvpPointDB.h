@@ -1,4 +1,5 @@
-// Diamond cost of each arena point purchase of the day.
+// Diamond cost of each arena point purchase of the day (row n = the day's
+// n-th purchase). Read by the arena screen and the reference server.
 #pragma once
 
 #include <string>
@@ -11,6 +12,10 @@ class BuyPvpPointDB : public BaseDB {
   explicit BuyPvpPointDB(int id);
 
   std::string getDBName() const override { return "buy_pvp_point"; }
+
+  // Battles one purchase restores: the number the purchase dialog promises
+  // and the server grants.
+  static constexpr int kBattlesPerPurchase = 5;
 
   int getNeedDiamond(int index = -1) const;
 };

@@ -2,6 +2,11 @@
 
 PvpRankDB::PvpRankDB(int id) { lookupRow("id", id); }
 
+void PvpRankDB::initForPlace(int place) {
+  lookupSql(Fill::Row, "SELECT * FROM pvp_day_rank_reward WHERE rank >= ? ORDER BY id LIMIT 1", {place},
+            "place=" + std::to_string(place));
+}
+
 int PvpRankDB::getRank(int index) const { return getInt(index, "rank"); }
 
 namespace {

@@ -9,6 +9,9 @@ class PvpRankDB : public BaseDB {
  public:
   PvpRankDB() = default;
   explicit PvpRankDB(int id);
+  // The row of a place (1 the best): the first in id order whose rank is
+  // not below it; empty when none is.
+  void initForPlace(int place);
 
   std::string getDBName() const override { return "pvp_day_rank_reward"; }
 

@@ -651,9 +651,15 @@ int JsonHelper::parseServerList(const Value& reply) {
       Log::autoLog("JsonHelper: a server entry has no usable \"id\" (%d); skipped", id);
       continue;
     }
+    // A port no connection can use would leave the player at a server
+    // that cannot be entered.
+    const int port = readInt(entry, "server_port", -1);
+    if (port < 1 || port > 65535) {
+      Log::autoLog("JsonHelper: server %d has no usable \"server_port\" (%d); skipped", id, port);
+      continue;
+    }
     pool->insertServer(id + 1, readInt(entry, "max_online_count", -1), readText(entry, "server_address"),
-                       readText(entry, "server_name"), readInt(entry, "server_port", -1),
-                       readText(entry, "status"));
+                       readText(entry, "server_name"), port, readText(entry, "status"));
     ++stored;
   }
   return stored;

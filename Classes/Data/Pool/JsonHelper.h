@@ -83,7 +83,8 @@ class JsonHelper {
   void parseRankList(const rapidjson::Value& reply);
   // The account service's server list: every server object of "result"
   // (an array) replaces the list in ServerListPool, under the key "id" + 1.
-  // An entry without an id of 0 or more is skipped (logged). Returns the
+  // An entry without an id of 0 or more or without a port from 1 to 65535
+  // is skipped (logged). Returns the
   // number stored; a reply without a "result" array leaves the pool as it is.
   int parseServerList(const rapidjson::Value& reply);
   void parseUserInfo(const rapidjson::Value& object);

@@ -1,9 +1,15 @@
 #include "View/UI/CityScreens.h"
 
+#include "View/UI/UIPVP.h"
 #include "View/UI/UIPve.h"
+#include "View/UI/UIRank.h"
 #include "engine/base/ProcessReset.h"
 
 engine::Node* CityScreens::createPve() { return UIPve::create(); }
+
+engine::Node* CityScreens::createPVP() { return UIPVP::create(); }
+
+engine::Node* CityScreens::createRank() { return UIRank::create(); }
 
 CityScreens& cityScreens() {
   static CityScreens screens;

@@ -40,12 +40,13 @@ struct CityScreens {
   std::function<engine::Node*(bool guide)> cityStore;
   // FIXME: UIHeroTrial::create once the check point screens exist.
   Factory heroTrial;
-  // FIXME: UIPVP::create once the arena exists.
-  Factory pvp;
+  // The arena (UIPVP).
+  Factory pvp = createPVP;
   // FIXME: UIEqLevelUp::create once the equipment screens exist.
   Factory eqLevelUp;
-  // FIXME: UIRank::create once the rankings exist.
-  Factory rank;
+  // The rankings (UIRank).
+  Factory rank = createRank;
+  // FIXME: UIVipStore::create once the stores exist.
   Factory vipStore;
   // The mail, task, activity, sign-in and chat windows: installRewardScreens
   // (RewardScreens.h).
@@ -72,6 +73,8 @@ struct CityScreens {
   Factory chatWindow;
 
   static engine::Node* createPve();
+  static engine::Node* createPVP();
+  static engine::Node* createRank();
 };
 
 CityScreens& cityScreens();

@@ -66,7 +66,9 @@ void MsgTips::showNext() {
 
 bool MsgTips::show(const Tip& tip) {
   auto* director = engine::Director::getInstance();
-  engine::Scene* scene = director->getRunningScene();
+  // A tip given while leaving a scene (a refusal that returns to the city)
+  // belongs to the scene that comes next.
+  engine::Scene* scene = director->getNextScene();
   if (scene == nullptr) {
     Log::autoLog("MsgTips: no scene for \"%s\"", tip.text.c_str());
     return false;

@@ -295,9 +295,14 @@ TEST(JsonHelper, ServerListIsStoredUnderIdPlusOneAndReplacesTheOldList) {
       {"id":0,"server_address":"10.0.0.1","server_port":43257,"server_name":"1服","status":"流畅",
        "max_online_count":5000},
       {"id":1,"server_address":"10.0.0.2","server_port":43258,"server_name":"2服"},
-      {"id":2},
-      {"server_name":"no id"},
-      {"id":2147483647},
+      {"id":2,"server_port":65535},
+      {"server_name":"no id","server_port":1},
+      {"id":-3,"server_port":43257},
+      {"id":2147483647,"server_port":43257},
+      {"id":4,"server_address":"10.0.0.4"},
+      {"id":5,"server_address":"10.0.0.5","server_port":0},
+      {"id":6,"server_address":"10.0.0.6","server_port":65536},
+      {"id":7,"server_address":"10.0.0.7","server_port":"43257"},
       "not an object"]})")
                                                    .value());
   EXPECT_EQ(stored, 3);
@@ -313,13 +318,14 @@ TEST(JsonHelper, ServerListIsStoredUnderIdPlusOneAndReplacesTheOldList) {
   ASSERT_NE(pool->getServer(2), nullptr);
   EXPECT_EQ(pool->getServer(2)->status, "");
   EXPECT_EQ(pool->getServer(2)->max_online_count, -1);
-  // Every member is optional.
+  // Every member but the id and the port is optional.
   const ServerListModel* bare = pool->getServer(3);
   ASSERT_NE(bare, nullptr);
-  EXPECT_EQ(bare->server_port, -1);
+  EXPECT_EQ(bare->server_port, 65535);
   EXPECT_EQ(bare->server_address, "");
   EXPECT_EQ(pool->getLatestServerID(), 3);
-  EXPECT_EQ(log.count("has no usable \"id\""), 2u);
+  EXPECT_EQ(log.count("has no usable \"id\""), 3u);
+  EXPECT_EQ(log.count("has no usable \"server_port\""), 4u);
 
   // A reply without a list keeps what the pool holds.
   EXPECT_EQ(helper()->parseServerList(Reply(R"({"status":3})").value()), 0);

@@ -265,3 +265,20 @@ TEST_F(DialogTest, AToastThatOutlivesItsSceneStopsCountingAsShowing) {
   frames(2);
   EXPECT_FALSE(MsgTips::getInstance()->isShowing());
 }
+
+TEST_F(DialogTest, AToastGivenWhileLeavingAPushedSceneShowsOnTheSceneBelow) {
+  auto* battle = engine::Scene::create();
+  director()->pushScene(battle);
+  frames(1);
+  ASSERT_EQ(director()->getRunningScene(), battle);
+  director()->popScene();  // a refusal that returns to the city, in one frame
+  MsgTips::getInstance()->showMsgTips("主人我又调皮了～", 1.0f);
+  frames(1);
+  ASSERT_EQ(director()->getRunningScene(), scene);
+  bool shown = false;
+  for (engine::Node* n : scene->getChildren()) {
+    if (auto* t = dynamic_cast<engine::ui::Text*>(n)) shown = shown || t->getString() == "主人我又调皮了～";
+  }
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(MsgTips::getInstance()->isShowing());
+}

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Net/Http/AccountProtocol.h"
@@ -249,8 +250,17 @@ TEST(AccountService, QueryStringsAndBodiesNeverReachTheLog) {
                                             parseJson(login->body)["result"]["sign"].asString(),
                                             parseJson(channel->body)["result"]["token"].asString(),
                                             "password="};
-  EXPECT_TRUE(log.contains("velto-account: GET /user/register -> 200"));
-  EXPECT_TRUE(log.contains("velto-account: POST /channel/login -> 200"));
+  // The service logs a request after its answer has gone out.
+  const auto logged = [&log](const char* line) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!log.contains(line) && std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return log.contains(line);
+  };
+  EXPECT_TRUE(logged("velto-account: GET /user/register -> 200"));
+  EXPECT_TRUE(logged("velto-account: POST /channel/login -> 200"));
+  EXPECT_TRUE(logged("velto-account: GET /user/login -> 200"));
   for (const std::string& line : log.lines()) {
     for (const std::string& secret : secrets) {
       ASSERT_FALSE(secret.empty());

@@ -333,15 +333,15 @@ TEST_F(ActionsRoundTrip, ArenaAndExpeditionAgainstAnotherPlayersTeam) {
   ASSERT_EQ(send(team, [](NetSetupTopHeros& r) { r.doSetupTopHeros({1, 2}); }), 0);
   NetGetMyPvp mine;
   ASSERT_EQ(send(mine, [](NetGetMyPvp& r) { r.doGetMyPvp(); }), 0);
-  EXPECT_EQ(PvpPool::getInstance()->rank, 2);
+  EXPECT_EQ(PvpPool::getInstance()->rank, 1) << "the second rank, counted from 0";
   NetGetRival rivals;
   ASSERT_EQ(send(rivals, [](NetGetRival& r) { r.doGetRival(); }), 0);
   ASSERT_EQ(PvpPool::getInstance()->getPVPUsers().size(), 1u);
   EXPECT_EQ(PvpPool::getInstance()->getPVPUsers()[0]->userName, "bob");
   NetPVPEndBattle won;
   ASSERT_EQ(send(won, [](NetPVPEndBattle& r) { r.endBattle("bob", true); }), 0);
-  EXPECT_EQ(PvpPool::getInstance()->rank, 1);
-  EXPECT_EQ(state()["private"]["pvp"]["rank"].asInt(), 1);
+  EXPECT_EQ(PvpPool::getInstance()->rank, 0);
+  EXPECT_EQ(state()["private"]["pvp"]["rank"].asInt(), 1) << "stored from 1";
   NetPVPEndBattle again;
   expectRefused(
       again, [](NetPVPEndBattle& r) { r.endBattle("bob", true); }, "a rival no longer offered");

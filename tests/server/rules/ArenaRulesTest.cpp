@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "RulesWorld.h"
 #include "engine/base/Console.h"
@@ -29,56 +32,194 @@ TEST(ArenaRules, AWinOverABetterRankSwapsTheRanksAndSpendsABattle) {
   ASSERT_EQ(rivals.result["rival_list"].size(), 1u);
   const Json::Value rival = rivals.result["rival_list"][0];
   EXPECT_EQ(rival["username"].asString(), "alice");
-  EXPECT_EQ(rival["rank"].asInt(), 1);
+  EXPECT_EQ(rival["rank"].asInt(), 0) << "answered from 0";
   EXPECT_TRUE(rival["heros"].isMember("1"));
   EXPECT_TRUE(rival["heros"].isMember("2"));
 
   auto end = w.act("pvp.end_battle", object({{"rival_username", "alice"}, {"status", "success"}}), bob);
   ASSERT_EQ(end.status, 0) << end.message;
-  EXPECT_EQ(end.result["pvp_info"]["rank"].asInt(), 1);
+  EXPECT_EQ(end.result["pvp_info"]["rank"].asInt(), 0);
+  EXPECT_EQ(end.result["pvp_info"]["max_rank"].asInt(), 0);
   EXPECT_EQ(end.result["pvp_info"]["free_battle_count"].asInt(), 4);
-  EXPECT_GT(end.result["pvp_info"]["remaining_cooldown_seconds"].asInt(), 0);
-  EXPECT_EQ(w.act("pvp.get_my_pvp").result["pvp_info"]["rank"].asInt(), 2);  // alice fell to 2
+  EXPECT_EQ(end.result["pvp_info"]["remaining_cooldown_seconds"].asInt(), 0) << "a win starts no cool-down";
+  EXPECT_EQ(w.state("bob")["private"]["pvp"]["rank"].asInt(), 1);
+  EXPECT_EQ(w.act("pvp.get_my_pvp").result["pvp_info"]["rank"].asInt(), 1);  // alice fell to the second
+  EXPECT_EQ(w.act("pvp.get_my_pvp").result["pvp_info"]["max_rank"].asInt(), 0) << "her best stays";
 
   // the rank list and the promotion mail follow
   auto top = w.act("pvp.get_top_players");
   ASSERT_EQ(top.result["top_players"].size(), 2u);
   EXPECT_EQ(top.result["top_players"][0]["username"].asString(), "bob");
+  EXPECT_EQ(top.result["top_players"][0]["rank"].asInt(), 0);
+  EXPECT_EQ(top.result["top_players"][1]["rank"].asInt(), 1);
   auto mail = w.act("email.list", {}, bob);
   EXPECT_EQ(mail.result["user_emails"]["user_emails"]["pvp_upgrade"]["new"].size(), 1u);
 }
 
-TEST(ArenaRules, BuyingBattlesAndSkippingTheCoolDownCostDiamonds) {
+TEST(ArenaRules, ALossStartsTheCoolDownWhichDiamondsOrTheClockEnd) {
   RulesWorld w;
   const std::string bob = joinBob(w);
   ASSERT_EQ(w.act("pvp.setup_top_heros", object({{"hero_ids", array({1})}})).status, 0);
   ASSERT_EQ(w.act("pvp.get_rival", {}, bob).status, 0);
-  ASSERT_EQ(w.act("pvp.end_battle", object({{"rival_username", "alice"}, {"status", "failure"}}), bob).status,
-            0);
+  auto lost = w.act("pvp.end_battle", object({{"rival_username", "alice"}, {"status", "failure"}}), bob);
+  ASSERT_EQ(lost.status, 0) << lost.message;
+  EXPECT_EQ(lost.result["pvp_info"]["remaining_cooldown_seconds"].asInt(), 600);
+  EXPECT_EQ(lost.result["pvp_info"]["rank"].asInt(), 0) << "a loss moves nobody";
+  {
+    engine::LogCapture capture;
+    ASSERT_EQ(w.act("pvp.get_rival", {}, bob).status, 0);
+    EXPECT_NE(
+        w.act("pvp.end_battle", object({{"rival_username", "alice"}, {"status", "success"}}), bob).status, 0)
+        << "no battle while cooling down";
+  }
+  w.now += 100;
+  EXPECT_EQ(w.act("pvp.get_my_pvp", {}, bob).result["pvp_info"]["remaining_cooldown_seconds"].asInt(), 500);
+
   auto skip = w.act("pvp.cancel_cooldown", {}, bob);
   ASSERT_EQ(skip.status, 0) << skip.message;
   EXPECT_EQ(skip.result["diamond"].asInt(), 80);
+  EXPECT_EQ(w.state("bob")["diamond"].asInt(), 80);
+  EXPECT_EQ(w.act("pvp.get_my_pvp", {}, bob).result["pvp_info"]["remaining_cooldown_seconds"].asInt(), 0);
+  {
+    engine::LogCapture capture;
+    EXPECT_NE(w.act("pvp.cancel_cooldown", {}, bob).status, 0) << "nothing left to cancel";
+  }
+  EXPECT_EQ(w.state("bob")["diamond"].asInt(), 80);
+
+  // the next loss cools down again, and the clock ends it by itself
+  ASSERT_EQ(w.act("pvp.end_battle", object({{"rival_username", "alice"}, {"status", "failure"}}), bob).status,
+            0);
+  w.now += 600;
+  EXPECT_EQ(w.act("pvp.get_my_pvp", {}, bob).result["pvp_info"]["remaining_cooldown_seconds"].asInt(), 0);
+  engine::LogCapture capture;
   EXPECT_NE(w.act("pvp.cancel_cooldown", {}, bob).status, 0);
-  auto buy = w.act("pvp.buy_pvp_points", {}, bob);
-  ASSERT_EQ(buy.status, 0) << buy.message;
-  EXPECT_EQ(buy.result["free_battle_count"].asInt(), 9);
-  EXPECT_EQ(buy.result["diamond"].asInt(), 70);
 }
 
-TEST(ArenaRules, ArenaRefusalsLeaveBothPlayersUntouched) {
+TEST(ArenaRules, BattlePurchasesArePricedByTheirNumberAndAllowedUpToTheVipLevelPlusOne) {
+  struct Case {
+    int vip;
+    std::vector<int> prices;  // of the purchases that go through, in order; the next one is refused
+  };
+  // buy_pvp_point holds two rows (10 and 20 diamonds)
+  for (const Case& k : {Case{0, {10}}, Case{1, {10, 20}}, Case{6, {10, 20}}}) {
+    RulesWorld w;
+    w.edit([&](Json::Value& s) { s["vip_level"] = k.vip; });
+    int diamonds = 100, battles = 5;
+    for (size_t n = 0; n < k.prices.size(); ++n) {
+      auto buy = w.act("pvp.buy_pvp_points");
+      ASSERT_EQ(buy.status, 0) << "VIP " << k.vip << " purchase " << n + 1 << ": " << buy.message;
+      diamonds -= k.prices[n];
+      battles += 5;
+      EXPECT_EQ(buy.result["diamond"].asInt(), diamonds) << k.vip;
+      EXPECT_EQ(buy.result["free_battle_count"].asInt(), battles) << k.vip;
+    }
+    engine::LogCapture capture;
+    EXPECT_NE(w.act("pvp.buy_pvp_points").status, 0) << "VIP " << k.vip;
+    EXPECT_EQ(w.state()["diamond"].asInt(), diamonds);
+    EXPECT_EQ(w.act("pvp.get_my_pvp").result["pvp_info"]["buy_count"].asInt(),
+              static_cast<int>(k.prices.size()));
+  }
+}
+
+TEST(ArenaRules, ABattlePurchaseNeedsTheDiamondsAndANewDayStartsTheCountAgain) {
   RulesWorld w;
-  const std::string bob = joinBob(w);
-  ASSERT_EQ(w.act("pvp.setup_top_heros", object({{"hero_ids", array({1})}})).status, 0);
-  const std::string aliceBefore = RulesWorld::text(w.state("alice"));
-  const std::string bobBefore = RulesWorld::text(w.state("bob"));
-  engine::LogCapture capture;
-  // not offered yet
-  EXPECT_NE(w.act("pvp.end_battle", object({{"rival_username", "alice"}, {"status", "success"}}), bob).status,
-            0);
-  EXPECT_NE(w.act("pvp.setup_top_heros", object({{"hero_ids", array({9})}}), bob).status, 0);
-  EXPECT_NE(w.act("pvp.setup_top_heros", object({{"hero_ids", array({1, 1})}}), bob).status, 0);
-  EXPECT_EQ(RulesWorld::text(w.state("alice")), aliceBefore);
-  EXPECT_EQ(RulesWorld::text(w.state("bob")), bobBefore);
+  w.edit([](Json::Value& s) { s["diamond"] = 5; });
+  {
+    engine::LogCapture capture;
+    EXPECT_NE(w.act("pvp.buy_pvp_points").status, 0);
+  }
+  EXPECT_EQ(w.act("pvp.get_my_pvp").result["pvp_info"]["buy_count"].asInt(), 0);
+  w.edit([](Json::Value& s) { s["diamond"] = 100; });
+  ASSERT_EQ(w.act("pvp.buy_pvp_points").status, 0);
+  w.now += 86400;
+  auto next = w.act("pvp.get_my_pvp");
+  EXPECT_EQ(next.result["pvp_info"]["buy_count"].asInt(), 0);
+  EXPECT_EQ(next.result["pvp_info"]["free_battle_count"].asInt(), 5);
+  auto buy = w.act("pvp.buy_pvp_points");
+  ASSERT_EQ(buy.status, 0) << buy.message;
+  EXPECT_EQ(buy.result["diamond"].asInt(), 80) << "the first purchase of the day again";
+}
+
+TEST(ArenaRules, AnEndBattleNeedsAnOfferedRivalABattleLeftAndNoCoolDown) {
+  struct Case {
+    const char* what;
+    std::function<void(RulesWorld&, const std::string& bob)> setUp;
+    Json::Value request;
+  };
+  const Json::Value win = object({{"rival_username", "alice"}, {"status", "success"}});
+  const std::vector<Case> cases = {
+      {"never offered", [](RulesWorld&, const std::string&) {}, win},
+      {"another player than the offered ones",
+       [](RulesWorld& w, const std::string& bob) { w.act("pvp.get_rival", {}, bob); },
+       object({{"rival_username", "carol"}, {"status", "success"}})},
+      {"no battle left",
+       [](RulesWorld& w, const std::string& bob) {
+         w.act("pvp.get_rival", {}, bob);
+         w.edit([](Json::Value& s) { s["private"]["pvp"]["free_battle_count"] = 0; }, "bob");
+       },
+       win},
+      {"cooling down",
+       [](RulesWorld& w, const std::string& bob) {
+         w.act("pvp.get_rival", {}, bob);
+         w.edit([&](Json::Value& s) { s["private"]["pvp"]["cooldown_until"] = Json::Int64(w.now + 30); },
+                "bob");
+       },
+       win},
+      {"an unknown status", [](RulesWorld& w, const std::string& bob) { w.act("pvp.get_rival", {}, bob); },
+       object({{"rival_username", "alice"}, {"status", "draw"}})},
+  };
+  for (const Case& k : cases) {
+    RulesWorld w;
+    ASSERT_EQ(w.act("pvp.setup_top_heros", object({{"hero_ids", array({1})}})).status, 0);
+    w.join("carol");
+    const std::string bob = joinBob(w);
+    k.setUp(w, bob);
+    const std::string aliceBefore = RulesWorld::text(w.state("alice"));
+    const std::string bobBefore = RulesWorld::text(w.state("bob"));
+    engine::LogCapture capture;
+    EXPECT_NE(w.act("pvp.end_battle", k.request, bob).status, 0) << k.what;
+    EXPECT_EQ(RulesWorld::text(w.state("alice")), aliceBefore) << k.what;
+    EXPECT_EQ(RulesWorld::text(w.state("bob")), bobBefore) << k.what;
+  }
+}
+
+TEST(ArenaRules, RivalsAreTheNearestPlayersWithATeamBestRankFirstAndShowFiveHeroesAtMost) {
+  RulesWorld w;
+  ASSERT_EQ(w.act("pvp.get_my_pvp").status, 0);  // alice: rank 1
+  std::vector<std::string> sessions;
+  for (const char* name : {"bob", "carol", "dave", "erin", "frank"}) {
+    sessions.push_back(w.join(name));
+    ASSERT_EQ(w.act("pvp.get_my_pvp", {}, sessions.back()).status, 0);  // ranks 2 to 6
+  }
+  w.edit([](Json::Value& s) { s["heros"] = Json::Value(Json::objectValue); }, "carol");  // no team
+  w.edit(
+      [](Json::Value& s) {
+        for (int id = 3; id <= 9; ++id) {
+          s["heros"][std::to_string(id)] = s["heros"]["1"];
+          s["heros"][std::to_string(id)]["id"] = id;
+          s["heros"][std::to_string(id)]["level"] = id;
+        }
+      },
+      "erin");  // nine heroes, no saved team
+
+  auto names = [](const Json::Value& list) {
+    std::vector<std::string> out;
+    for (const Json::Value& p : list) out.push_back(p["username"].asString());
+    return out;
+  };
+  auto frank = w.act("pvp.get_rival", {}, sessions[4]);
+  ASSERT_EQ(frank.status, 0) << frank.message;
+  EXPECT_EQ(names(frank.result["rival_list"]), (std::vector<std::string>{"bob", "dave", "erin"}));
+  const Json::Value& erin = frank.result["rival_list"][2];
+  EXPECT_EQ(erin["heros"].size(), 5u) << "the five best heroes of a player without a saved team";
+  for (const char* id : {"5", "6", "7", "8", "9"}) EXPECT_TRUE(erin["heros"].isMember(id)) << id;
+
+  auto best = w.act("pvp.get_rival");
+  EXPECT_EQ(names(best.result["rival_list"]), (std::vector<std::string>{"bob", "dave", "erin"}))
+      << "the best player is offered those just below";
+  auto bob = w.act("pvp.get_rival", {}, sessions[0]);
+  EXPECT_EQ(names(bob.result["rival_list"]), (std::vector<std::string>{"alice", "dave", "erin"}));
+  EXPECT_EQ(bob.result["rival_list"][0]["rank"].asInt(), 0);
 }
 
 // --- expedition ---------------------------------------------------------------
@@ -303,4 +444,94 @@ TEST(RankingRules, TheDiamondRankingListsTheRichestFirst) {
   EXPECT_EQ(r.result["ranking_list"][0]["username"].asString(), "bob");
   EXPECT_EQ(r.result["ranking_list"][0]["diamond"].asInt(), 500);
   EXPECT_EQ(r.result["ranking_list"][1]["nickname"].asString(), "alice");
+}
+
+TEST(ArenaRules, ANewDayMailsTheRewardOfTheRankHeldWithinMaxRewardRank) {
+  struct Case {
+    int rank;  // as stored, 1 the best
+    bool mailed;
+    int diamond, golds;  // after taking the mail (100 and 1000 before)
+  };
+  // pvp_day_rank_reward: rank 1 -> 50 diamonds, up to rank 10 -> 1000 gold;
+  // max_reward_rank 100
+  const Case cases[] = {{1, true, 150, 1000},
+                        {2, true, 100, 2000},
+                        {10, true, 100, 2000},
+                        {11, false, 0, 0},
+                        {101, false, 0, 0}};
+  for (const Case& c : cases) {
+    RulesWorld w;
+    ASSERT_EQ(w.act("pvp.get_my_pvp").status, 0);  // the first day is played
+    w.edit([&](Json::Value& s) { s["private"]["pvp"]["rank"] = c.rank; });
+    w.now += 86400;
+    const Json::Value mails = w.act("email.list").result["user_emails"]["user_emails"]["pvp_rank"]["new"];
+    ASSERT_EQ(mails.size(), c.mailed ? 1u : 0u) << "rank " << c.rank;
+    if (!c.mailed) continue;
+    auto take = w.act("email.get_reward",
+                      object({{"email_id", mails[0][0]}, {"email_type", "pvp_rank"}, {"email_time", ""}}));
+    ASSERT_EQ(take.status, 0) << take.message;
+    EXPECT_EQ(w.state()["diamond"].asInt(), c.diamond) << "rank " << c.rank;
+    EXPECT_EQ(w.state()["golds"].asInt(), c.golds) << "rank " << c.rank;
+  }
+}
+
+TEST(ArenaBots, ANewServerSeedsALadderOnceWhoseLastRungsAreANewPlayersRivals) {
+  vserver::ServerConfig config = testServerConfig();  // the packaged content
+  config.arenaBots = 30;
+  auto session = [](vserver::GameService& service) {
+    return call(service, "user.login", credentials("alice", "secret1"))["result"]["sessionid"].asString();
+  };
+  std::string firstTop;
+  {
+    vserver::GameService service(config);
+    ASSERT_TRUE(service.start());
+    ASSERT_EQ(call(service, "user.register", credentials("alice", "secret1"))["status"].asInt(), 0);
+    const std::string alice = session(service);
+    EXPECT_EQ(call(service, "pvp.get_my_pvp", {}, alice)["result"]["pvp_info"]["rank"].asInt(), 30)
+        << "after the thirty bots";
+
+    const Json::Value rivals = call(service, "pvp.get_rival", {}, alice)["result"]["rival_list"];
+    ASSERT_EQ(rivals.size(), 3u);
+    for (Json::ArrayIndex i = 0; i < 3; ++i) {
+      EXPECT_EQ(rivals[i]["username"].asString(), "bot:0" + std::to_string(28 + i));
+      EXPECT_EQ(rivals[i]["rank"].asInt(), static_cast<int>(27 + i));
+      EXPECT_FALSE(rivals[i]["nickname"].asString().empty());
+      const Json::Value& heros = rivals[i]["heros"];
+      EXPECT_GE(heros.size(), 1u);
+      EXPECT_LE(heros.size(), 5u);
+      for (const std::string& id : heros.getMemberNames()) {
+        EXPECT_EQ(heros[id]["id"].asString(), id);
+        EXPECT_GE(heros[id]["level"].asInt(), 1);
+        EXPECT_EQ(heros[id]["wear"].size(), 6u);
+      }
+    }
+    EXPECT_EQ(rivals[2]["heros"].size(), 1u) << "the weakest bot fights alone";
+
+    const Json::Value top = call(service, "pvp.get_top_players", {}, alice)["result"]["top_players"];
+    ASSERT_EQ(top.size(), 10u);
+    EXPECT_EQ(top[0]["username"].asString(), "bot:001");
+    EXPECT_EQ(top[0]["heros"].size(), 5u) << "the strongest bot fields a full team";
+    for (Json::ArrayIndex i = 1; i < top.size(); ++i) {
+      EXPECT_EQ(top[i]["rank"].asInt(), static_cast<int>(i));
+      EXPECT_LE(top[i]["heros"].size(), top[i - 1]["heros"].size());
+      EXPECT_LE(top[i]["user_level"].asInt(), top[i - 1]["user_level"].asInt());
+    }
+    firstTop = toJson(top);
+
+    // bots are neither rich players nor expedition stages, and cannot sign in
+    const Json::Value rich = call(service, "rank.get_diamond_ranking", {}, alice)["result"]["ranking_list"];
+    ASSERT_EQ(rich.size(), 1u);
+    EXPECT_EQ(rich[0]["username"].asString(), "alice");
+    engine::LogCapture quiet;
+    EXPECT_NE(call(service, "pve.get_rival", object({{"check_point_id", 1}}), alice)["status"].asInt(), 0);
+    EXPECT_EQ(call(service, "user.login", credentials("bot:001", "secret1"))["status"].asInt(), 4);
+  }
+  // the same data again: nothing seeded twice
+  vserver::GameService again(config);
+  ASSERT_TRUE(again.start());
+  const std::string alice = session(again);
+  EXPECT_EQ(call(again, "pvp.get_my_pvp", {}, alice)["result"]["pvp_info"]["rank"].asInt(), 30);
+  EXPECT_EQ(toJson(call(again, "pvp.get_top_players", {}, alice)["result"]["top_players"]), firstTop);
+  vserver::Account none;
+  EXPECT_FALSE(again.store().findAccount("bot:031", &none));
 }

@@ -71,7 +71,7 @@ TEST(PackagedContentRules, ANewPlayerPlaysTheFirstDayOnTheShippedContent) {
   act("email.get_reward",
       object({{"email_id", mail["system_emails"][0]["id"]}, {"email_type", "system_emails"}}));
   act("pvp.setup_top_heros", object({{"hero_ids", array({hero})}}));
-  EXPECT_EQ(act("pvp.get_my_pvp")["pvp_info"]["rank"].asInt(), 1);
+  EXPECT_EQ(act("pvp.get_my_pvp")["pvp_info"]["rank"].asInt(), 0);
   act("user.refresh_energy");
   act("shop.refresh_skill_point");
   act("rank.get_diamond_ranking");

@@ -60,7 +60,7 @@ TEST(MailRules, TheWelcomeMailsAttachmentsAreTakenOnce) {
 
 TEST(MailRules, ANewDayBringsTheArenaRankMail) {
   RulesWorld w;
-  ASSERT_EQ(w.act("pvp.get_my_pvp").result["pvp_info"]["rank"].asInt(), 1);
+  ASSERT_EQ(w.act("pvp.get_my_pvp").result["pvp_info"]["rank"].asInt(), 0);  // the best rank
   w.now += 86400;
   auto list = w.act("email.list");
   const Json::Value fresh = list.result["user_emails"]["user_emails"]["pvp_rank"]["new"];

@@ -129,6 +129,9 @@ TEST(DBChecker, FindsSeededContentFaults) {
        "user_guide: guide hero 4 is no hero"},
       {"guide heroes missing", "UPDATE user_guide SET heros = '6000' WHERE id = 1",
        "user_guide: row 1 names fewer than three guide heroes"},
+      {"arena purchase the top VIP level may make without a price",
+       "DELETE FROM buy_pvp_point WHERE id >= 13",
+       "buy_pvp_point: no price for a purchase a VIP level allows (purchase 13)"},
   };
   for (const auto& c : cases) {
     auto problems = Utils::DBChecker::checkFile(fixture::packagedCopyWith(c.sql));
