@@ -83,8 +83,8 @@ TEST(MailRules, ANewDayBringsTheArenaRankMail) {
 
 TEST(MailRules, RankMailsAreShownByTheirRewardRowAndEachDayOfARowPays) {
   RulesWorld w;
-  ASSERT_EQ(w.act("pvp.get_my_pvp").result["pvp_info"]["rank"].asInt(), 1);
-  // two days at rank 1: two mails of reward row 1, one entry for the client
+  ASSERT_EQ(w.act("pvp.get_my_pvp").result["pvp_info"]["rank"].asInt(), 0);  // the best rank
+  // two days at the best rank: two mails of reward row 1, one entry for the client
   w.now += 86400;
   w.act("user.refresh_energy");
   w.now += 86400;
