@@ -297,319 +297,319 @@ Autoplay::Autoplay(Options options) : options_(options) {
   // FIXME: a campaign sweep, an expedition stage through its formation
   // window, a store purchase and refresh, a task claim, a mail claim and a
   // chat message.
+}
 
-  Autoplay::~Autoplay() { NetHandlerManager::getInstance()->setReplyObserver(nullptr); }
+Autoplay::~Autoplay() { NetHandlerManager::getInstance()->setReplyObserver(nullptr); }
 
-  std::string Autoplay::currentScreen() {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    std::string kind = dynamic_cast<LoginScene*>(scene)   ? "login"
-                       : dynamic_cast<MainScene*>(scene)  ? "city"
-                       : dynamic_cast<FightScene*>(scene) ? "battle"
-                       : scene != nullptr                 ? "scene"
-                                                          : "none";
-    Widget* window = topWindow();
-    return window != nullptr ? kind + "/" + window->getName() : kind;
+std::string Autoplay::currentScreen() {
+  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  std::string kind = dynamic_cast<LoginScene*>(scene)   ? "login"
+                     : dynamic_cast<MainScene*>(scene)  ? "city"
+                     : dynamic_cast<FightScene*>(scene) ? "battle"
+                     : scene != nullptr                 ? "scene"
+                                                        : "none";
+  Widget* window = topWindow();
+  return window != nullptr ? kind + "/" + window->getName() : kind;
+}
+
+bool Autoplay::wantsRealTime() const {
+  return state_ == State::Playing && (phase_ == Phase::Login || !netIdle());
+}
+
+// --- the frame -------------------------------------------------------------------
+
+void Autoplay::afterFrame() {
+  ++frames_;
+  if (state_ != State::Playing) return;
+
+  // What the player sees before acting this frame.
+  const std::string screen = currentScreen();
+  actingScreen_ = screen;
+  if (screen != lastScreen_) {
+    lastScreen_ = screen;
+    progress();
+  }
+  const int stage = completedStage();
+  if (stage != lastStage_) {
+    if (lastStage_ >= 0 && stage > lastStage_) totals_.stagesSaved.push_back(stage);
+    lastStage_ = stage;
+    progress();
+  }
+  // A result window counts once, when it first shows.
+  if (FightResult* result = topmost<FightResult>(); result != nullptr && result != lastResult_.get()) {
+    lastResult_ = result;
+    if (result->isSuccess()) ++totals_.battlesWon;
+    progress();
+  }
+  // A battle advances by itself while its screen changes (its clock, the
+  // units' bars); one held by a story or a tap it waits for does not.
+  if (SceneManager::getInstance()->isInBattle() && frames_ % kBattleLookFrames == 0) {
+    const size_t look = std::hash<std::string>()(engine::ui::dumpUiTree());
+    if (look != battleLook_) progress();
+    battleLook_ = look;
+  }
+  if (phase_ == Phase::Login) {
+    login_.afterFrame();
+    for (; loginTaps_ < login_.enterTaps(); ++loginTaps_)
+      record("tap go_game_button (enter the server)", true);
+    if (login_.inCity()) {
+      phase_ = Phase::Guide;
+      engine::log("autoplay: in the city at guide stage %d", completedStage() + 1);
+    }
   }
 
-  bool Autoplay::wantsRealTime() const {
-    return state_ == State::Playing && (phase_ == Phase::Login || !netIdle());
+  if (frames_ >= nextActFrame_ && netIdle()) {
+    if (act()) nextActFrame_ = frames_ + kPaceFrames;
   }
+  // Frames spent waiting on the game server do not count: its replies are
+  // bounded by the transport's time-outs. A reply alone is no progress
+  // either (a tap that sends the same request again and again).
+  if (netIdle()) ++quietFrames_;
+  if (state_ == State::Playing && static_cast<double>(quietFrames_) / 60.0 >= options_.stuckSeconds) {
+    char reason[256];
+    std::snprintf(reason, sizeof reason, "nothing advanced for %.0f game seconds on %s (guide stage %d)",
+                  options_.stuckSeconds, screen.c_str(), completedStage() + 1);
+    stop(State::Stuck, reason);
+  }
+}
 
-  // --- the frame -------------------------------------------------------------------
+void Autoplay::stop(State state, const std::string& reason) {
+  state_ = state;
+  phase_ = Phase::Finished;
+  if (state == State::Stuck) {
+    stuckReason_ = reason;
+    stuckDump_ = engine::ui::dumpUiTree();
+    engine::log("autoplay: stuck: %s", reason.c_str());
+  } else {
+    engine::log("autoplay: done: %s", reason.c_str());
+  }
+}
 
-  void Autoplay::afterFrame() {
-    ++frames_;
-    if (state_ != State::Playing) return;
+void Autoplay::record(const std::string& action, bool distinct) {
+  Step s;
+  s.frame = frames_;
+  s.gameSeconds = gameSeconds();
+  s.stage = completedStage();
+  s.screen = actingScreen_;
+  if (std::find(screensSeen_.begin(), screensSeen_.end(), s.screen) == screensSeen_.end()) {
+    screensSeen_.push_back(s.screen);
+    if (onNewScreen) onNewScreen(s.screen);
+  }
+  s.action = action;
+  const std::vector<UIAuthorGuide*> bubbles = guideBubbles();
+  s.bubbles = static_cast<int>(bubbles.size());
+  if (!bubbles.empty()) s.bubble = bubbles.back()->getText();
+  s.masks = static_cast<int>(guideMasks().size());
+  s.answer = pendingAnswers_;
+  pendingAnswers_.clear();
+  // The same action again on the same screen is no progress (a tap that
+  // does nothing, repeated).
+  const std::string key = s.screen + "|" + action;
+  if (distinct && key != lastActionKey_) progress();
+  lastActionKey_ = key;
+  steps_.push_back(s);
+  engine::log("autoplay: %.2fs %s: %s", s.gameSeconds, s.screen.c_str(), action.c_str());
+  if (onStep) onStep(steps_.back());
+}
 
-    // What the player sees before acting this frame.
-    const std::string screen = currentScreen();
-    actingScreen_ = screen;
-    if (screen != lastScreen_) {
-      lastScreen_ = screen;
-      progress();
-    }
-    const int stage = completedStage();
-    if (stage != lastStage_) {
-      if (lastStage_ >= 0 && stage > lastStage_) totals_.stagesSaved.push_back(stage);
-      lastStage_ = stage;
-      progress();
-    }
-    // A result window counts once, when it first shows.
-    if (FightResult* result = topmost<FightResult>(); result != nullptr && result != lastResult_.get()) {
-      lastResult_ = result;
-      if (result->isSuccess()) ++totals_.battlesWon;
-      progress();
-    }
-    // A battle advances by itself while its screen changes (its clock, the
-    // units' bars); one held by a story or a tap it waits for does not.
-    if (SceneManager::getInstance()->isInBattle() && frames_ % kBattleLookFrames == 0) {
-      const size_t look = std::hash<std::string>()(engine::ui::dumpUiTree());
-      if (look != battleLook_) progress();
-      battleLook_ = look;
-    }
-    if (phase_ == Phase::Login) {
-      login_.afterFrame();
-      for (; loginTaps_ < login_.enterTaps(); ++loginTaps_)
-        record("tap go_game_button (enter the server)", true);
-      if (login_.inCity()) {
-        phase_ = Phase::Guide;
-        engine::log("autoplay: in the city at guide stage %d", completedStage() + 1);
+bool Autoplay::act() {
+  switch (phase_) {
+    case Phase::Login:
+      return false;  // AutoLogin, every frame
+    case Phase::Guide:
+      if (guideAction()) return true;
+      if (completedStage() >= kGuideDone - 1 ||
+          (idleSince_ >= 0 && frames_ - idleSince_ >= kGuideIdleFrames)) {
+        if (completedStage() < kGuideDone - 1) {
+          engine::log("autoplay: the guide shows nothing more at stage %d; on with the tour",
+                      completedStage() + 1);
+        }
+        phase_ = Phase::Tour;
       }
-    }
+      return false;
+    case Phase::Tour:
+      // A guide step the tour brings up comes first.
+      if (guideAction()) return true;
+      return tourAction();
+    case Phase::Finished:
+      return false;
+  }
+  return false;
+}
 
-    if (frames_ >= nextActFrame_ && netIdle()) {
-      if (act()) nextActFrame_ = frames_ + kPaceFrames;
-    }
-    // Frames spent waiting on the game server do not count: its replies are
-    // bounded by the transport's time-outs. A reply alone is no progress
-    // either (a tap that sends the same request again and again).
-    if (netIdle()) ++quietFrames_;
-    if (state_ == State::Playing && static_cast<double>(quietFrames_) / 60.0 >= options_.stuckSeconds) {
-      char reason[256];
-      std::snprintf(reason, sizeof reason, "nothing advanced for %.0f game seconds on %s (guide stage %d)",
-                    options_.stuckSeconds, screen.c_str(), completedStage() + 1);
-      stop(State::Stuck, reason);
+// --- guide actions -----------------------------------------------------------------
+
+bool Autoplay::guideAction() {
+  // A story line: any tap moves it on.
+  if (UIGuideTalk* talk = topmost<UIGuideTalk>()) {
+    idleSince_ = -1;
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const int line = talk->getTalkId();  // the tap may close it
+    tapAt(Vec2(win.width * 0.5f, win.height * 0.5f));
+    record("story line " + std::to_string(line) + ": tap", true);
+    return true;
+  }
+  // A new-hero window: its ok button.
+  if (UINewHero* hero = topmost<UINewHero>()) {
+    idleSince_ = -1;
+    if (Widget* ok = shownChild(hero, "ok_button")) {
+      const int id = hero->getHeroId();  // the tap closes it
+      tapAt(ok->getWorldCenter());
+      record("new hero " + std::to_string(id) + ": tap ok_button", true);
+      return true;
     }
   }
-
-  void Autoplay::stop(State state, const std::string& reason) {
-    state_ = state;
-    phase_ = Phase::Finished;
-    if (state == State::Stuck) {
-      stuckReason_ = reason;
-      stuckDump_ = engine::ui::dumpUiTree();
-      engine::log("autoplay: stuck: %s", reason.c_str());
+  // A hero card: a tap on it.
+  if (Node* card = GameLayer::getInstance()->getChildByTag(UIShowHeroCard::kLayerTag);
+      card != nullptr && shownOnScreen(card)) {
+    idleSince_ = -1;
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    tapAt(Vec2(win.width * 0.5f, win.height * 0.5f));
+    record("hero card: tap", true);
+    return true;
+  }
+  // The guide mask: through its hole.
+  std::vector<UIMask*> masks = guideMasks();
+  if (!masks.empty()) {
+    idleSince_ = -1;
+    UIMask* mask = masks.back();
+    Vec2 point;
+    if (mask->getShowAreaKind() == UIMask::kShowRect) {
+      const engine::Rect& r = mask->getShowRect();
+      point = mask->convertToWorldSpace(Vec2(r.getMidX(), r.getMidY()));
+    } else if (mask->getShowAreaKind() == UIMask::kShowCircle) {
+      point = mask->convertToWorldSpace(mask->getShowCircle().centre);
     } else {
-      engine::log("autoplay: done: %s", reason.c_str());
+      return false;  // a mask without a hole waits for the game
     }
+    const std::string hit = tapAt(point);
+    record("guide: tap the hole over " + hit, true);
+    return true;
   }
-
-  void Autoplay::record(const std::string& action, bool distinct) {
-    Step s;
-    s.frame = frames_;
-    s.gameSeconds = gameSeconds();
-    s.stage = completedStage();
-    s.screen = actingScreen_;
-    if (std::find(screensSeen_.begin(), screensSeen_.end(), s.screen) == screensSeen_.end()) {
-      screensSeen_.push_back(s.screen);
-      if (onNewScreen) onNewScreen(s.screen);
-    }
-    s.action = action;
-    const std::vector<UIAuthorGuide*> bubbles = guideBubbles();
-    s.bubbles = static_cast<int>(bubbles.size());
-    if (!bubbles.empty()) s.bubble = bubbles.back()->getText();
-    s.masks = static_cast<int>(guideMasks().size());
-    s.answer = pendingAnswers_;
-    pendingAnswers_.clear();
-    // The same action again on the same screen is no progress (a tap that
-    // does nothing, repeated).
-    const std::string key = s.screen + "|" + action;
-    if (distinct && key != lastActionKey_) progress();
-    lastActionKey_ = key;
-    steps_.push_back(s);
-    engine::log("autoplay: %.2fs %s: %s", s.gameSeconds, s.screen.c_str(), action.c_str());
-    if (onStep) onStep(steps_.back());
+  // A pointing hand without a mask: the widget it points at.
+  std::vector<engine::armature::Armature*> pointing = hands();
+  if (!pointing.empty()) {
+    idleSince_ = -1;
+    auto* target = static_cast<Widget*>(pointing.back()->getParent());
+    const std::string name = nameOf(target);
+    const std::string hit = tapAt(target->getWorldCenter());
+    record("guide: tap " + name + " under the hand (reached " + hit + ")", true);
+    return true;
   }
-
-  bool Autoplay::act() {
-    switch (phase_) {
-      case Phase::Login:
-        return false;  // AutoLogin, every frame
-      case Phase::Guide:
-        if (guideAction()) return true;
-        if (completedStage() >= kGuideDone - 1 ||
-            (idleSince_ >= 0 && frames_ - idleSince_ >= kGuideIdleFrames)) {
-          if (completedStage() < kGuideDone - 1) {
-            engine::log("autoplay: the guide shows nothing more at stage %d; on with the tour",
-                        completedStage() + 1);
-          }
-          phase_ = Phase::Tour;
+  // A bubble alone asks to close the window it sits on.
+  std::vector<UIAuthorGuide*> bubbles = guideBubbles();
+  if (!bubbles.empty()) {
+    idleSince_ = -1;
+    for (Node* n = bubbles.back()->getParent(); n != nullptr; n = n->getParent()) {
+      for (const char* name : {"ok_button", "close_button"}) {
+        if (Widget* w = shownChild(n, name)) {
+          const std::string hit = tapAt(w->getWorldCenter());
+          record(std::string("guide: the bubble asks to close; tap ") + name + " (reached " + hit + ")",
+                 true);
+          return true;
         }
-        return false;
-      case Phase::Tour:
-        // A guide step the tour brings up comes first.
-        if (guideAction()) return true;
-        return tourAction();
-      case Phase::Finished:
-        return false;
+      }
+      if (dynamic_cast<GameLayer*>(n) != nullptr) break;
     }
-    return false;
   }
+  if (bubbles.empty() && inCity() && idleSince_ < 0) idleSince_ = frames_;
+  return false;
+}
 
-  // --- guide actions -----------------------------------------------------------------
+// --- tour actions ------------------------------------------------------------------
 
-  bool Autoplay::guideAction() {
-    // A story line: any tap moves it on.
-    if (UIGuideTalk* talk = topmost<UIGuideTalk>()) {
-      idleSince_ = -1;
-      const engine::Size win = engine::Director::getInstance()->getWinSize();
-      const int line = talk->getTalkId();  // the tap may close it
-      tapAt(Vec2(win.width * 0.5f, win.height * 0.5f));
-      record("story line " + std::to_string(line) + ": tap", true);
-      return true;
-    }
-    // A new-hero window: its ok button.
-    if (UINewHero* hero = topmost<UINewHero>()) {
-      idleSince_ = -1;
-      if (Widget* ok = shownChild(hero, "ok_button")) {
-        const int id = hero->getHeroId();  // the tap closes it
-        tapAt(ok->getWorldCenter());
-        record("new hero " + std::to_string(id) + ": tap ok_button", true);
-        return true;
-      }
-    }
-    // A hero card: a tap on it.
-    if (Node* card = GameLayer::getInstance()->getChildByTag(UIShowHeroCard::kLayerTag);
-        card != nullptr && shownOnScreen(card)) {
-      idleSince_ = -1;
-      const engine::Size win = engine::Director::getInstance()->getWinSize();
-      tapAt(Vec2(win.width * 0.5f, win.height * 0.5f));
-      record("hero card: tap", true);
-      return true;
-    }
-    // The guide mask: through its hole.
-    std::vector<UIMask*> masks = guideMasks();
-    if (!masks.empty()) {
-      idleSince_ = -1;
-      UIMask* mask = masks.back();
-      Vec2 point;
-      if (mask->getShowAreaKind() == UIMask::kShowRect) {
-        const engine::Rect& r = mask->getShowRect();
-        point = mask->convertToWorldSpace(Vec2(r.getMidX(), r.getMidY()));
-      } else if (mask->getShowAreaKind() == UIMask::kShowCircle) {
-        point = mask->convertToWorldSpace(mask->getShowCircle().centre);
-      } else {
-        return false;  // a mask without a hole waits for the game
-      }
-      const std::string hit = tapAt(point);
-      record("guide: tap the hole over " + hit, true);
-      return true;
-    }
-    // A pointing hand without a mask: the widget it points at.
-    std::vector<engine::armature::Armature*> pointing = hands();
-    if (!pointing.empty()) {
-      idleSince_ = -1;
-      auto* target = static_cast<Widget*>(pointing.back()->getParent());
-      const std::string name = nameOf(target);
-      const std::string hit = tapAt(target->getWorldCenter());
-      record("guide: tap " + name + " under the hand (reached " + hit + ")", true);
-      return true;
-    }
-    // A bubble alone asks to close the window it sits on.
-    std::vector<UIAuthorGuide*> bubbles = guideBubbles();
-    if (!bubbles.empty()) {
-      idleSince_ = -1;
-      for (Node* n = bubbles.back()->getParent(); n != nullptr; n = n->getParent()) {
-        for (const char* name : {"ok_button", "close_button"}) {
-          if (Widget* w = shownChild(n, name)) {
-            const std::string hit = tapAt(w->getWorldCenter());
-            record(std::string("guide: the bubble asks to close; tap ") + name + " (reached " + hit + ")",
-                   true);
+bool Autoplay::tourAction() {
+  // Each goal starts from the city itself: a window the guide left open
+  // (the campaign map) is closed by its own back button first.
+  if (goal_ < goals_.size() && move_ == 0 && inCity() && UIManager::getInstance()->getStackSize() > 1) {
+    if (Widget* window = topWindow()) {
+      for (const char* name : {"city_back_button", "back_button", "close_button"}) {
+        if (Widget* back = shownChild(window, name)) {
+          const std::string from = window->getName();
+          if (tapWidget(back).empty()) {
+            // The city's side menu, pulled out by the guide, lies over the
+            // window's corner: a person pushes it back first.
+            UIComboBox* menu = topmost<UIComboBox>();
+            if (menu == nullptr || !menu->isOpen() || tapWidget(menu->getPullButton()).empty()) return false;
+            record(std::string("tour: push the side menu back (it covers ") + name + ")", true);
             return true;
           }
+          record("tour: back to the city from " + from + " (tap " + name + ")", true);
+          moveSince_ = 0;
+          return true;
         }
-        if (dynamic_cast<GameLayer*>(n) != nullptr) break;
       }
     }
-    if (bubbles.empty() && inCity() && idleSince_ < 0) idleSince_ = frames_;
-    return false;
   }
-
-  // --- tour actions ------------------------------------------------------------------
-
-  bool Autoplay::tourAction() {
-    // Each goal starts from the city itself: a window the guide left open
-    // (the campaign map) is closed by its own back button first.
-    if (goal_ < goals_.size() && move_ == 0 && inCity() && UIManager::getInstance()->getStackSize() > 1) {
-      if (Widget* window = topWindow()) {
-        for (const char* name : {"city_back_button", "back_button", "close_button"}) {
-          if (Widget* back = shownChild(window, name)) {
-            const std::string from = window->getName();
-            if (tapWidget(back).empty()) {
-              // The city's side menu, pulled out by the guide, lies over the
-              // window's corner: a person pushes it back first.
-              UIComboBox* menu = topmost<UIComboBox>();
-              if (menu == nullptr || !menu->isOpen() || tapWidget(menu->getPullButton()).empty())
-                return false;
-              record(std::string("tour: push the side menu back (it covers ") + name + ")", true);
-              return true;
-            }
-            record("tour: back to the city from " + from + " (tap " + name + ")", true);
-            moveSince_ = 0;
-            return true;
-          }
-        }
-      }
-    }
-    while (goal_ < goals_.size()) {
-      Goal& g = *goals_[goal_];
-      if (move_ == 0 && moveSince_ == 0) {
-        moveSince_ = frames_;
-        if (g.available && !g.available()) {
-          skipGoal(g.name + " (not open to this player)");
-          continue;
-        }
-      }
-      if (move_ >= g.moves.size()) {
-        ++totals_.toursDone;
-        ++goal_;
-        move_ = 0;
-        moveSince_ = 0;
+  while (goal_ < goals_.size()) {
+    Goal& g = *goals_[goal_];
+    if (move_ == 0 && moveSince_ == 0) {
+      moveSince_ = frames_;
+      if (g.available && !g.available()) {
+        skipGoal(g.name + " (not open to this player)");
         continue;
       }
-      // A battle of the goal takes what it takes; its result is the next screen.
-      if (move_ > 0 && SceneManager::getInstance()->isInBattle() && topmost<FightResult>() == nullptr)
-        moveSince_ = frames_;
-      const Goal::Move& m = g.moves[move_];
-      const std::string hit = m.tap();
-      if (hit.empty()) {
-        // A refusal (a function not open yet, a price not covered) is a
-        // toast; the player reads it and leaves this goal.
-        const std::string refusal = MsgTips::getInstance()->shownText();
-        if (move_ > 0 && !refusal.empty()) {
-          skipGoal(g.name + " (refused: " + refusal + ")");
-          return false;
-        }
-        if (m.optional && frames_ - moveSince_ > kOptionalWaitFrames) {
-          ++move_;
-          moveSince_ = frames_;
-          return false;
-        }
-        // A screen of the goal that does not show is not there for this
-        // player (a check point not open yet gives no toast either).
-        if (frames_ - moveSince_ > kGoalWaitFrames) skipGoal(g.name + " (" + m.what + " does not show)");
+    }
+    if (move_ >= g.moves.size()) {
+      ++totals_.toursDone;
+      ++goal_;
+      move_ = 0;
+      moveSince_ = 0;
+      continue;
+    }
+    // A battle of the goal takes what it takes; its result is the next screen.
+    if (move_ > 0 && SceneManager::getInstance()->isInBattle() && topmost<FightResult>() == nullptr)
+      moveSince_ = frames_;
+    const Goal::Move& m = g.moves[move_];
+    const std::string hit = m.tap();
+    if (hit.empty()) {
+      // A refusal (a function not open yet, a price not covered) is a
+      // toast; the player reads it and leaves this goal.
+      const std::string refusal = MsgTips::getInstance()->shownText();
+      if (move_ > 0 && !refusal.empty()) {
+        skipGoal(g.name + " (refused: " + refusal + ")");
         return false;
       }
-      record("tour " + g.name + ": " + m.what + " (reached " + hit + ")", true);
-      ++move_;
-      moveSince_ = frames_;
-      return true;
+      if (m.optional && frames_ - moveSince_ > kOptionalWaitFrames) {
+        ++move_;
+        moveSince_ = frames_;
+        return false;
+      }
+      // A screen of the goal that does not show is not there for this
+      // player (a check point not open yet gives no toast either).
+      if (frames_ - moveSince_ > kGoalWaitFrames) skipGoal(g.name + " (" + m.what + " does not show)");
+      return false;
     }
-    stop(State::Done, "the tour is over");
-    return false;
+    record("tour " + g.name + ": " + m.what + " (reached " + hit + ")", true);
+    ++move_;
+    moveSince_ = frames_;
+    return true;
   }
+  stop(State::Done, "the tour is over");
+  return false;
+}
 
-  void Autoplay::skipGoal(const std::string& why) {
-    totals_.skipped.push_back(why);
-    engine::log("autoplay: tour: skipped %s", why.c_str());
-    record("tour: skipped " + why, true);
-    ++goal_;
-    move_ = 0;
-    moveSince_ = 0;
-  }
+void Autoplay::skipGoal(const std::string& why) {
+  totals_.skipped.push_back(why);
+  engine::log("autoplay: tour: skipped %s", why.c_str());
+  record("tour: skipped " + why, true);
+  ++goal_;
+  move_ = 0;
+  moveSince_ = 0;
+}
 
-  // --- summary -----------------------------------------------------------------------
+// --- summary -----------------------------------------------------------------------
 
-  std::string Autoplay::summary() const {
-    std::string stages;
-    for (int s : totals_.stagesSaved) stages += (stages.empty() ? "" : ",") + std::to_string(s);
-    const UserPool* user = UserPool::getInstance();
-    char text[512];
-    std::snprintf(text, sizeof text,
-                  "stages saved %s, heroes %zu, gold %d, diamonds %d, energy %d, battles won %d, tours %d, "
-                  "skipped %zu, server errors %d, game seconds %.1f",
-                  stages.empty() ? "none" : stages.c_str(), HeroPool::getInstance()->getAllHeros().size(),
-                  user->golds, user->diamond, user->energy, totals_.battlesWon, totals_.toursDone,
-                  totals_.skipped.size(), totals_.errors, gameSeconds());
-    return text;
-  }
+std::string Autoplay::summary() const {
+  std::string stages;
+  for (int s : totals_.stagesSaved) stages += (stages.empty() ? "" : ",") + std::to_string(s);
+  const UserPool* user = UserPool::getInstance();
+  char text[512];
+  std::snprintf(text, sizeof text,
+                "stages saved %s, heroes %zu, gold %d, diamonds %d, energy %d, battles won %d, tours %d, "
+                "skipped %zu, server errors %d, game seconds %.1f",
+                stages.empty() ? "none" : stages.c_str(), HeroPool::getInstance()->getAllHeros().size(),
+                user->golds, user->diamond, user->energy, totals_.battlesWon, totals_.toursDone,
+                totals_.skipped.size(), totals_.errors, gameSeconds());
+  return text;
+}
