@@ -10,6 +10,7 @@
 #include "RewardScreensFixture.h"
 #include "View/UI/CityScreens.h"
 #include "View/UI/UIActivity.h"
+#include "View/UI/UIBattleMap.h"
 #include "engine/ui/ScrollView.h"
 
 namespace {
@@ -256,7 +257,23 @@ TEST_F(ActivityEndToEnd, TheExpeditionGoButtonOpensTheExpeditionAndClosesTheWind
   EXPECT_NE(shown("pve_root"), nullptr) << "the expedition window";
 }
 
+TEST_F(ActivityEndToEnd, TheHardCampaignGoButtonOpensTheHardMapAndClosesTheWindow) {
+  ASSERT_TRUE(enterCity());
+  engine::RefPtr<UIActivity> window = open();
+  ASSERT_TRUE(window);
+  UIActivityCell* hard = cellOf(window, 1);
+  ASSERT_NE(hard, nullptr);
+  ASSERT_TRUE(tap(find(hard, "Button_10")));
+  EXPECT_FALSE(isShown(window)) << "closed at once";
+  ASSERT_TRUE(settle());
+  frames(2);
+  auto* map = dynamic_cast<UIBattleMap*>(shown("UIBattleMap"));
+  ASSERT_NE(map, nullptr) << "the campaign map";
+  EXPECT_EQ(map->getMapType(), UIBattleMap::kHard);
+}
+
 TEST_F(ActivityEndToEnd, AGoButtonWhoseScreenIsMissingKeepsTheWindow) {
+  cityScreens().battleMap = nullptr;  // a build without the campaign map
   ASSERT_TRUE(enterCity());
   engine::RefPtr<UIActivity> window = open();
   ASSERT_TRUE(window);

@@ -9,6 +9,8 @@
 
 engine::Node* CityScreens::createBattleMap() { return UIBattleMap::createNormalUI(); }
 
+engine::Node* CityScreens::createHardBattleMap() { return UIBattleMap::createHardUI(); }
+
 engine::Node* CityScreens::createCavernsOfTime() { return UICavernsOfTime::create(); }
 
 engine::Node* CityScreens::createHeroTrial() { return UIHeroTrial::create(); }

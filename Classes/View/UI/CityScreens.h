@@ -30,7 +30,8 @@ struct CityScreens {
   using Opener = std::function<void()>;
 
   // Buildings (each returns a new autoreleased window, or null).
-  Factory battleMap = createBattleMap;  // the normal campaign map
+  Factory battleMap = createBattleMap;          // the normal campaign map
+  Factory hardBattleMap = createHardBattleMap;  // the hard campaign map
   Factory cavernsOfTime = createCavernsOfTime;
   // The draws, the stores, the bag and the gold exchange: installShopScreens
   // (ShopScreens.h).
@@ -67,6 +68,7 @@ struct CityScreens {
   Factory chatWindow;
 
   static engine::Node* createBattleMap();
+  static engine::Node* createHardBattleMap();
   static engine::Node* createCavernsOfTime();
   static engine::Node* createHeroTrial();
   static engine::Node* createPve();

@@ -65,9 +65,10 @@ bool openActivityScreen(int number) {
       if (!push(screens.battleMap, 1, "the normal campaign map")) return false;
       GameLayer::getInstance()->hideUserHeadInfo();
       return true;
-    case 1:  // FIXME: UIBattleMap::createHardUI() + showSelf once the campaign map has landed
-      Log::autoLog("UIActivityCell: the hard campaign map has not landed yet; the window stays");
-      return false;
+    case 1:
+      if (!push(screens.hardBattleMap, 1, "the hard campaign map")) return false;
+      GameLayer::getInstance()->hideUserHeadInfo();
+      return true;
     case 2:
       return push(screens.cavernsOfTime, 1, "the timed dungeon");
     case 3:
