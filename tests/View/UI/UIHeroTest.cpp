@@ -9,9 +9,14 @@
 
 #include <algorithm>
 
+#include "App/FormationLS.h"
+#include "App/SceneManager.h"
 #include "Data/DB/HeroDB.h"
 #include "Data/Pool/GuideStagePool.h"
 #include "View/UI/HeroScreensFixture.h"
+#include "View/UI/UIBattleFormation.h"
+#include "View/UI/UIBattleInfo.h"
+#include "View/UI/UIBattleMap.h"
 #include "View/UI/UIComboBox.h"
 #include "View/UI/UIEqLevelUp.h"
 #include "View/UI/UIEquipInfo.h"
@@ -117,6 +122,109 @@ TEST_F(UIHeroTest, FragmentsShortShowWhereTheyDropAndCompleteOnesSummonTheHero) 
   EXPECT_EQ(ScreenSession::find(list, "hero_broken_frame_1"), nullptr);
   // the new hero's card is presented
   EXPECT_NE(root()->getChildByTag(UINewBee::kCardLayerTag), nullptr);
+}
+
+TEST_F(UIHeroTest, AnOpenDropSourceOpensItsCheckPointOnTheCampaignMapThroughToTheBattle) {
+  // 7001 drops in hard check point 2010 (after 2009, from level 17, 12 energy)
+  play([](Json::Value& s) {
+    s["package"]["hero_broken"]["7001"] = bagEntry(7001, 9);
+    s["user_level"] = 20;
+    s["energy"] = 60;
+    for (int id : {2009, 2010}) {
+      Json::Value& level = s["check_point"]["hard"][std::to_string(id)];
+      level["id"] = id;
+      level["star"] = 3;
+      level["count"] = 0;
+    }
+  });
+  UIHero* list = openList();
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(ScreenSession::tapIn(list, "hero_broken_frame_1"));
+  ScreenSession::frames(30);
+  auto* stone = window<UIGetStone>("UIGetStone");
+  ASSERT_NE(stone, nullptr);
+  ASSERT_EQ(stone->getSources(), (std::vector<int>{2010}));
+
+  ASSERT_TRUE(ScreenSession::tapIn(stone, "check_point_1_button"));
+  ScreenSession::frames(1);
+  auto* map = window<UIBattleMap>("UIBattleMap");
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->getMapType(), UIBattleMap::kHard);
+  auto* info = window<UIBattleInfo>("UIBattleInfo");
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(ScreenSession::text(info, "bt_label"), "风雷谷(精英)");
+  EXPECT_FALSE(stone->isAncestorsVisible()) << "the sources' mask does not cover the map";
+  // the check point's start reaches the formation through the map
+  ASSERT_TRUE(ScreenSession::tapIn(info, "next_button"));
+  ScreenSession::frames(1);
+  auto* formation = window<UILevelFormation>("UIBattleFormation");
+  ASSERT_NE(formation, nullptr);
+  EXPECT_EQ(formation->getCheckPointId(), 2010);
+  if (formation->getFormation()->getHeroIds().empty()) {
+    ASSERT_TRUE(ScreenSession::tapIn(formation, "list_hero_" + std::to_string(kHero)));
+    ScreenSession::frames(20);
+  }
+  ASSERT_FALSE(formation->getFormation()->getHeroIds().empty());
+  ASSERT_TRUE(ScreenSession::tapIn(formation, "start_button"));
+  ASSERT_TRUE(replied());
+  const Json::Value s = session().state();
+  EXPECT_EQ(s["private"]["battle"]["check_point_id"].asInt(), 2010);
+  EXPECT_EQ(s["energy"].asInt(), 60 - 12);
+  ScreenSession::frames(1);
+  EXPECT_TRUE(SceneManager::getInstance()->isInBattle());
+}
+
+TEST_F(UIHeroTest, LeavingTheMapOfADropSourceDismissesTheSourcesWithTheirMask) {
+  play([](Json::Value& s) {
+    s["package"]["hero_broken"]["7001"] = bagEntry(7001, 9);
+    s["user_level"] = 20;
+    for (int id : {2009, 2010}) {
+      Json::Value& level = s["check_point"]["hard"][std::to_string(id)];
+      level["id"] = id;
+      level["star"] = 3;
+      level["count"] = 0;
+    }
+  });
+  UIHero* list = openList();
+  ASSERT_NE(list, nullptr);
+  const size_t cityChildren = root()->getChildrenCount();
+  ASSERT_TRUE(ScreenSession::tapIn(list, "hero_broken_frame_1"));
+  ScreenSession::frames(30);
+  auto* stone = window<UIGetStone>("UIGetStone");
+  ASSERT_NE(stone, nullptr);
+  ASSERT_TRUE(ScreenSession::tapIn(stone, "check_point_1_button"));
+  ScreenSession::frames(1);
+  auto* info = window<UIBattleInfo>("UIBattleInfo");
+  ASSERT_NE(info, nullptr);
+  ASSERT_TRUE(ScreenSession::tapIn(info, "city_back_button"));
+  ScreenSession::frames(1);
+  auto* map = window<UIBattleMap>("UIBattleMap");
+  ASSERT_NE(map, nullptr);
+  ASSERT_TRUE(ScreenSession::tapIn(map, "city_back_button"));
+  ScreenSession::frames(30);
+  EXPECT_EQ(window<UIBattleMap>("UIBattleMap"), nullptr);
+  EXPECT_EQ(window<UIGetStone>("UIGetStone"), nullptr);
+  EXPECT_EQ(root()->getChildrenCount(), cityChildren) << "no mask is left behind";
+  // the hero list takes touches again
+  ASSERT_TRUE(ScreenSession::tapIn(list, "hero_broken_frame_1"));
+  ScreenSession::frames(30);
+  EXPECT_NE(window<UIGetStone>("UIGetStone"), nullptr);
+}
+
+TEST_F(UIHeroTest, ADropSourceNotPassedYetOnlyTipsAndOpensNothing) {
+  play([](Json::Value& s) { s["package"]["hero_broken"]["7001"] = bagEntry(7001, 9); });
+  UIHero* list = openList();
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(ScreenSession::tapIn(list, "hero_broken_frame_1"));
+  ScreenSession::frames(30);
+  auto* stone = window<UIGetStone>("UIGetStone");
+  ASSERT_NE(stone, nullptr);
+  ASSERT_TRUE(ScreenSession::tapIn(stone, "check_point_1_button"));
+  EXPECT_EQ(ScreenSession::toast(), "关卡尚未开启");
+  ScreenSession::frames(1);
+  EXPECT_EQ(window<UIBattleMap>("UIBattleMap"), nullptr);
+  EXPECT_EQ(window<UIBattleInfo>("UIBattleInfo"), nullptr);
+  EXPECT_NE(window<UIGetStone>("UIGetStone"), nullptr) << "the sources stay open";
 }
 
 TEST_F(UIHeroTest, ASummonTheGoldDoesNotCoverClosesTheBoxAndSendsNothing) {
