@@ -1,6 +1,7 @@
 // The hero list against the reference server: the owned heroes of a row
 // first, then the obtainable ones with their fragments; a hero whose
-// fragments are short shows where they drop, one whose fragments are
+// fragments are short shows where they drop (an open check point through
+// the campaign map, on to its battle), one whose fragments are
 // complete is summoned on both sides; and the guide's stage-8 tour through
 // the list, the detail and the equipment window.
 #include "View/UI/UIHero.h"
