@@ -6,6 +6,7 @@
 #include "Data/Pool/JsonHelper.h"
 #include "Platform/KQSDK.h"
 #include "View/UI/HeroScreens.h"
+#include "View/UI/RewardScreens.h"
 #include "View/UI/ShopScreens.h"
 #include "View/UI/UINewBee.h"
 #include "View/UI/UIStoreTools.h"
@@ -27,6 +28,7 @@ void ShellServices::install() {
   JsonHelper::getInstance()->setStoreRefTimeFunc([] { UIStoreTools::setStoreRefTime(); });
   installShopScreens();
   installHeroScreens();
+  installRewardScreens();
 }
 
 std::unique_ptr<NetLoadingOverlay> ShellServices::addLoadingOverlay(std::function<void()>) { return nullptr; }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "App/Log.h"
+#include "Data/DB/EnergyGiftWindows.h"
 #include "Data/DB/GameConfigDB.h"
 #include "Data/Pool/LoginTimePool.h"
 #include "Net/NetSocket/LoginActions.h"
@@ -306,50 +307,19 @@ timeType TimeDefault::addDay(const timeType& date, int n) {
 
 // --- energy-gift windows
 
-namespace {
-
-// The first four times of the setting; false when it holds fewer.
-bool refreshTimes(const std::string& setting, std::string (&times)[4]) {
-  size_t start = 0;
-  for (int i = 0; i < 4; ++i) {
-    size_t comma = setting.find(',', start);
-    times[i] = setting.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    if (times[i].empty()) return false;
-    if (comma == std::string::npos) return i == 3;  // times after the fourth are not used
-    start = comma + 1;
-  }
-  return true;
-}
-
-// 0: T0 < now < T1, 1: T1 < now < T2, 2: T2 < now < T3, 3: T3 < now,
-// -1: before T0, on a boundary, or no usable setting.
-int windowOf(const std::string& setting, const std::string& now, std::string (&t)[4]) {
-  if (!refreshTimes(setting, t)) {
-    Log::autoLog("refresh_energy \"%s\" does not hold four times", setting.c_str());
-    return -1;
-  }
-  if (t[0] < now && now < t[1]) return 0;
-  if (t[1] < now && now < t[2]) return 1;
-  if (t[2] < now && now < t[3]) return 2;
-  if (t[3] < now) return 3;
-  return -1;
-}
-
-}  // namespace
-
 void getStartAndEndTimeOfHMS(const std::string& setting, const std::string& now, std::string& start,
                              std::string& end) {
-  std::string t[4];
-  const int w = windowOf(setting, now, t);
+  EnergyGiftWindows::Times t;
+  const int w = EnergyGiftWindows::windowOf(setting, now, &t);
   if (w < 0) return;
   start = t[w];
-  end = w == 3 ? "23:59:59" : t[w + 1];
+  end = w == 3 ? EnergyGiftWindows::kEndOfDay : t[w + 1];
 }
 
 void getNextTimeOfHour(const std::string& setting, const std::string& now, std::string& next,
                        std::string& afterNext) {
-  std::string t[4];
-  const int w = windowOf(setting, now, t);
+  EnergyGiftWindows::Times t;
+  const int w = EnergyGiftWindows::windowOf(setting, now, &t);
   if (w < 0) return;
   next = t[(w + 1) % 4];
   afterNext = t[(w + 2) % 4];

@@ -30,6 +30,11 @@ INSERT INTO game_config ("key", "value") VALUES ('mail_pvp_rank_title', '竞技�
 INSERT INTO game_config ("key", "value") VALUES ('mail_pvp_rank_sender', '竞技场管理员');  -- arena rank mail sender
 INSERT INTO game_config ("key", "value") VALUES ('mail_pvp_rank_art', 'mail_pvp.png');  -- arena rank mail picture
 INSERT INTO game_config ("key", "value") VALUES ('mail_pvp_rank_info', '恭喜你在竞技场中取得优异排名，请领取奖励。');  -- arena rank mail text
+INSERT INTO game_config ("key", "value") VALUES ('welcome_mail_title', '欢迎来到游戏');  -- first-day system mail: title
+INSERT INTO game_config ("key", "value") VALUES ('welcome_mail_text', '主公，欢迎来到游戏！这是为你准备的见面礼，请收下。');  -- first-day system mail: text
+INSERT INTO game_config ("key", "value") VALUES ('welcome_mail_sender', '系统');  -- first-day system mail: sender
+INSERT INTO game_config ("key", "value") VALUES ('welcome_mail_art', 'mail.png');  -- first-day system mail: picture under item/
+INSERT INTO game_config ("key", "value") VALUES ('welcome_mail_items', '0:0:1000,8:0:50,5:9001:2');  -- first-day system mail: attachments type:id:count (0 gold, 8 diamonds, 9 arena coins, 10 expedition coins, else an item)
 INSERT INTO game_config ("key", "value") VALUES ('newbee_levelId_one', '1003');  -- first clear starts the task tour
 INSERT INTO game_config ("key", "value") VALUES ('newbee_levelId_tow', '1006');  -- first clear starts the store tour
 INSERT INTO game_config ("key", "value") VALUES ('new_user_level', '1');  -- new account: player level

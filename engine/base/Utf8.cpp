@@ -2,6 +2,7 @@
 
 #include <utf8proc.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -141,6 +142,25 @@ long storableLength(std::string_view text, Newlines newlines) {
     return true;
   });
   return chars;
+}
+
+std::string shownText(std::string_view text, size_t maxChars, Newlines newlines) {
+  std::string out;
+  out.reserve(std::min(text.size(), maxChars * 4));
+  size_t chars = 0;
+  forEach(text, [&](uint32_t cp, size_t offset, bool ok) {
+    if (chars == maxChars) return false;
+    if (ok && isControl(cp) && !(cp == '\n' && newlines == Newlines::Allowed)) return true;
+    if (ok) {
+      uint32_t unused = 0;
+      out.append(text.substr(offset, next(text, offset, &unused)));
+    } else {
+      out.append("\xEF\xBF\xBD");  // U+FFFD
+    }
+    ++chars;
+    return true;
+  });
+  return out;
 }
 
 }  // namespace utf8

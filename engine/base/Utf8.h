@@ -50,5 +50,11 @@ enum class Newlines { Refused, Allowed };
 // characters (a newline only when allowed). -1 when the text is not that.
 long storableLength(std::string_view text, Newlines newlines = Newlines::Refused);
 
+// Text from outside (another player's name or message) made fit to show:
+// each invalid byte becomes U+FFFD, control characters are dropped (a
+// newline is kept when allowed), and the result ends after at most
+// `maxChars` characters.
+std::string shownText(std::string_view text, size_t maxChars, Newlines newlines = Newlines::Refused);
+
 }  // namespace utf8
 }  // namespace engine

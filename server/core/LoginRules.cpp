@@ -68,10 +68,6 @@ Json::Value startingHero(const rules::ConfigTables& cfg, int heroId) {
   return hero;
 }
 
-int firstTask(const rules::ConfigTables& cfg, const char* table) {
-  return intOf(cfg.row(std::string("SELECT MIN(id) AS id FROM ") + table), "id", 0);
-}
-
 // Opens a session for the account (its state loaded and brought up to now,
 // or the starting state for a new one) and answers the login snapshot.
 // Inside the writer's transaction.
@@ -86,6 +82,9 @@ bool openSession(ActionContext& c, int64_t accountId, bool isNew) {
     c.refuse(ReplyStatus::kRefused, "player state unavailable");
     return false;
   }
+  // the snapshot speaks the present form of an older document (the next
+  // action stores it)
+  rules::upgradeTasks(c.cfg, c.me);
   c.userId = accountId;
   // A player who has played before sees the state as of now: the day's
   // counters and free draws, regenerated energy, the stores restocked on
@@ -242,22 +241,7 @@ Json::Value GameService::newPlayerState() const {
   }
   s["check_point"] = checkPoint;
 
-  Json::Value tasks(Json::objectValue);
-  tasks["check_point"] = Json::Value(Json::objectValue);
-  Json::Value levelTask =
-      cfg.row("SELECT id, check_point_count FROM task_check_point_reward ORDER BY id LIMIT 1");
-  if (levelTask.isObject()) {
-    Json::Value normal(Json::objectValue);
-    normal["check_point_id"] = intOf(levelTask, "id", -1);
-    normal["done_count"] = 0;
-    normal["get_reward"] = false;
-    normal["max_count"] = intOf(levelTask, "check_point_count");
-    tasks["check_point"]["normal"] = normal;
-  }
-  tasks["hero_color"] = firstTask(cfg, "task_hero_color");
-  tasks["hero_count"] = firstTask(cfg, "task_hero_count");
-  tasks["user_level"] = firstTask(cfg, "task_user_level");
-  s["task_rewards"] = tasks;
+  rules::upgradeTasks(cfg, s);  // a document without tasks starts every chain
 
   Json::Value daily(Json::objectValue);
   for (const std::string& key : rules::activityKeys()) daily[key] = rules::activitySection(cfg, key);

@@ -1,8 +1,10 @@
 // Account rules: nickname, avatar, energy, guide; tasks, daily activities,
 // VIP, the monthly card and the daily sign-in.
 #include <set>
-#include <sstream>
 
+#include "App/Log.h"
+#include "Data/DB/ActivityDB.h"
+#include "Data/DB/EnergyGiftWindows.h"
 #include "Data/DB/UserGuideDB.h"
 #include "engine/base/Utf8.h"
 #include "rules/RuleContext.h"
@@ -97,8 +99,13 @@ void grantRow(Ctx& c, const Json::Value& row, const char* type, const char* id, 
   grantReward(c, intOf(row, type), intOf(row, id), intOf(row, count));
 }
 
-// "task.get_reward": the current task of its chain, once done; the chain
-// moves on to the row's next_id. A user-level task's id is the level it asks.
+// "task.get_reward": the task waiting in its chain, once its goal is met;
+// nothing else of a chain can be claimed. A check point task waits in the
+// model of its kind and is done when its check points are passed; the
+// model moves to the next task, or stays taken at the end of the chain.
+// The other chains take the task after their last claimed one: a hero-colour
+// task wants hero_count heroes at hero_color or above, a hero-count task as
+// many heroes as its id, a player-level task the level of its id.
 void finishTask(Ctx& c) {
   const std::string type = textOf(c.req, "task_type");
   const int taskId = intOf(c.req, "task_id", -1);
@@ -108,62 +115,75 @@ void finishTask(Ctx& c) {
     for (const char* kind : {"normal", "hard"}) {
       Json::Value& t = tasks["check_point"][kind];
       if (!t.isObject() || intOf(t, "check_point_id") != taskId) continue;
+      if (t["get_reward"].isBool() && t["get_reward"].asBool())
+        return c.refuse(ReplyStatus::kRefused, "task taken already");
       if (intOf(t, "done_count") < intOf(t, "max_count"))
         return c.refuse(ReplyStatus::kRefused, "task not done yet");
       Json::Value row = c.cfg.row("SELECT * FROM task_check_point_reward WHERE id = ?", {taskId});
       grantRow(c, row, "item_type", "item_id", "item_count");
-      Json::Value next =
-          c.cfg.row("SELECT * FROM task_check_point_reward WHERE id = ?", {intOf(row, "next_id")});
-      if (next.isNull()) {
-        tasks["check_point"].removeMember(kind);
+      const int next = intOf(row, "next_id");
+      Json::Value nextRow =
+          c.cfg.row("SELECT check_point_count FROM task_check_point_reward WHERE id = ?", {next});
+      if (next <= 0 || nextRow.isNull()) {
+        t["get_reward"] = true;
       } else {
-        t["check_point_id"] = intOf(next, "id");
-        t["max_count"] = intOf(next, "check_point_count");
+        t["check_point_id"] = next;
+        t["max_count"] = intOf(nextRow, "check_point_count");
         t["get_reward"] = false;
       }
       replyTasks(c);
       return replyUserInfo(c);
     }
-    return c.refuse(ReplyStatus::kRefused, "no such running task");
+    return c.refuse(ReplyStatus::kRefused, "no such task waiting");
   }
   const char* table = type == "hero_color"   ? "task_hero_color"
                       : type == "hero_count" ? "task_hero_count"
                       : type == "user_level" ? "task_user_level"
                                              : nullptr;
   if (!table) return c.refuse(ReplyStatus::kRefused, "unknown task type " + type);
-  if (intOf(tasks, type.c_str()) != taskId || taskId <= 0)
-    return c.refuse(ReplyStatus::kRefused, "no such running task");
+  if (taskId <= 0 || taskId != nextTaskId(c.cfg, table, intOf(tasks, type.c_str())))
+    return c.refuse(ReplyStatus::kRefused, "not the next task of its chain");
   Json::Value row = c.cfg.row(std::string("SELECT * FROM ") + table + " WHERE id = ?", {taskId});
   if (row.isNull()) return c.refuse(ReplyStatus::kRefused, "unknown task");
   bool done = false;
   if (type == "hero_color") done = heroesAtColour(c, intOf(row, "hero_color")) >= intOf(row, "hero_count");
-  if (type == "hero_count") done = static_cast<int>(c.me["heros"].size()) >= intOf(row, "hero_count");
+  if (type == "hero_count") done = static_cast<int>(c.me["heros"].size()) >= taskId;
   if (type == "user_level") done = intOf(c.me, "user_level", 1) >= taskId;
   if (!done) return c.refuse(ReplyStatus::kRefused, "task not done yet");
   grantRow(c, row, "item_type", "item_id", "item_count");
-  tasks[type] = intOf(row, "next_id");
+  tasks[type] = taskId;
   replyTasks(c);
   replyUserInfo(c);
 }
 
 // --- daily activities ---
 
-// Index of the energy-gift window ("refresh_energy": T0,T1,T2,T3 as
-// hh:mm:ss; the windows are T0-T1 and T2-T3) holding now, or -1.
-int giftWindow(const Ctx& c) {
-  std::vector<std::string> times;
-  std::stringstream in(c.cfg.config("refresh_energy"));
-  std::string part;
-  while (std::getline(in, part, ',')) times.push_back(part);
-  const std::string now = timeOfDayText(c.now);
-  for (size_t w = 0; w + 1 < times.size(); w += 2) {
-    if (now >= times[w] && now <= times[w + 1]) return static_cast<int>(w / 2);
+// A daily_reward reward, by that table's own item types.
+void grantActivityReward(Ctx& c, int type, int itemId, int count) {
+  if (count <= 0) return;
+  switch (type) {
+    case ActivityDB::kRewardGold:
+      return addCurrency(c, "golds", count);
+    case ActivityDB::kRewardExp:
+      return addUserExp(c, count);
+    case ActivityDB::kRewardDiamond:
+      return addCurrency(c, "diamond", count);
+    case ActivityDB::kRewardPveCoin:
+      return addCurrency(c, "pve_coins", count);
+    case ActivityDB::kRewardPvpCoin:
+      return addCurrency(c, "pvp_coins", count);
+    case ActivityDB::kRewardEnergy:
+      return addCurrency(c, "energy", count);
+    default:
+      if (ActivityDB::isItemReward(type)) return addToBag(c, itemId, count);
+      Log::autoLog("rules: daily reward type %d (item %d) is unknown; not granted", type, itemId);
   }
-  return -1;
 }
 
 // "daily_action.get_reward": an activity done today as often as its
-// daily_reward count asks, once a day; the energy gift once per window.
+// daily_reward count asks, once a day; the energy gift once in each of the
+// day's windows (EnergyGiftWindows: none before the first time of the day
+// or exactly on a boundary).
 void finishActivity(Ctx& c) {
   const Json::Value& names = c.req["reward_actions"];
   if (!names.isArray() || names.size() != 1 || !names[0].isString())
@@ -173,7 +193,7 @@ void finishActivity(Ctx& c) {
   if (number < 0) return c.refuse(ReplyStatus::kRefused, "unknown activity " + name);
   Json::Value& a = activity(c, name);
   if (name == "gift_energy") {
-    const int window = giftWindow(c);
+    const int window = EnergyGiftWindows::windowOf(c.cfg.config("refresh_energy"), timeOfDayText(c.now));
     const std::string stamp = dateText(c.now) + "#" + key(window);
     if (window < 0 || textOf(priv(c.me), "gift_window") == stamp)
       return c.refuse(ReplyStatus::kRefused, "no energy gift now");
@@ -187,8 +207,11 @@ void finishActivity(Ctx& c) {
   }
   a["last_get_reward_datetime"] = dateTimeText(c.now);
   Json::Value row = c.cfg.row("SELECT * FROM daily_reward WHERE action = ?", {number});
-  grantRow(c, row, "item_type_1", "item_id_1", "item_count_1");
-  grantRow(c, row, "item_type_2", "item_id_2", "item_count_2");
+  for (int n : {1, 2}) {
+    const std::string i = key(n);
+    grantActivityReward(c, intOf(row, ("item_type_" + i).c_str()), intOf(row, ("item_id_" + i).c_str()),
+                        intOf(row, ("item_count_" + i).c_str()));
+  }
   replyUserInfo(c);
   replyActivities(c);
 }
@@ -208,8 +231,8 @@ void getMonthlyDiamond(Ctx& c) {
   if (textOf(card, "last_buy_date").substr(0, 10) == today)
     return c.refuse(ReplyStatus::kRefused, "taken today");
   Json::Value row = c.cfg.row("SELECT * FROM daily_reward WHERE action = 11");
-  if (intOf(row, "item_type_1", -1) == 9) {
-    grantRow(c, row, "item_type_1", "item_id_1", "item_count_1");
+  if (intOf(row, "item_type_1", -1) == ActivityDB::kRewardDiamond) {
+    grantActivityReward(c, ActivityDB::kRewardDiamond, 0, intOf(row, "item_count_1"));
   } else {
     addCurrency(c, "diamond", c.cfg.configInt("monthly_card_diamond", 100));
   }
@@ -228,8 +251,9 @@ void getVipInfo(Ctx& c) {
 }
 
 // "user.get_login_reward": the next day of this month's sign-in, once per
-// calendar day, from the login table; the VIP form when the player's VIP
-// level is above the day's.
+// calendar day and never beyond the month's days, from the login table; the
+// VIP form when the player's VIP level is above the day's. The reply's
+// "login_reward_days" ends with the day just signed.
 void signIn(Ctx& c) {
   Json::Value& p = priv(c.me);
   const std::string today = dateText(c.now);
@@ -239,6 +263,7 @@ void signIn(Ctx& c) {
   Json::Value& days = c.me["login_reward_days"];
   if (!days.isArray()) days = Json::Value(Json::arrayValue);
   const int day = static_cast<int>(days.size()) + 1;
+  if (day > daysInMonth(c.now)) return c.refuse(ReplyStatus::kRefused, "every day of this month is signed");
   Json::Value row = c.cfg.row("SELECT * FROM login WHERE id = ?", {day});
   if (row.isNull()) return c.refuse(ReplyStatus::kRefused, "no reward for day " + key(day));
   addCurrency(c, "diamond", intOf(row, "diamond"));

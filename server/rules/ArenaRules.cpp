@@ -209,10 +209,12 @@ void cancelCooldown(Ctx& c) {
   pvp(c.me)["cooldown_until"] = static_cast<Json::Int64>(0);
 }
 
-// A mail with up to five rewards (type, id, count) from a reward row.
+// A mail with up to five rewards (type, id, count) from a reward row; the
+// client shows it by that row (its "row"), as the mail's id.
 Json::Value rewardMail(const Json::Value& row, const std::string& text) {
   Json::Value mail(Json::objectValue);
   mail["text"] = text;
+  mail["row"] = intOf(row, "id");
   Json::Value rewards(Json::arrayValue);
   for (int i = 1; i <= 5; ++i) {
     const std::string n = key(i);

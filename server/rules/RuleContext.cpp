@@ -134,6 +134,14 @@ std::string timeOfDayText(std::time_t t) {
   return buf;
 }
 
+int daysInMonth(std::time_t t) {
+  static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const std::tm tm = localTime(t);
+  const int year = tm.tm_year + 1900;
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return kDays[tm.tm_mon] + (tm.tm_mon == 1 && leap ? 1 : 0);
+}
+
 // --- account ---
 
 int energyCap(const Ctx& c) {
@@ -252,6 +260,7 @@ void restockDueStores(Ctx& c) {
 
 void normalize(Ctx& c) {
   ensureStores(c);
+  upgradeTasks(c.cfg, c.me);
   regenerate(c.me, "energy", "energy_time", energyCap(c), energyInterval(c), c.now);
   regenerate(c.me, "skill_point", "skill_point_time", skillPointCap(c), skillPointInterval(c), c.now);
   c.me["energy_remain_seconds"] = energyRemainSeconds(c);
@@ -571,14 +580,120 @@ void replyActivities(Ctx& c) {
   c.result["daily_action_reward"] = c.me["daily_action_reward"];
 }
 
+namespace {
+
+constexpr const char* kCheckPointKinds[] = {"normal", "hard"};  // by check point type
+constexpr int kTasksVersion = 2;                                // "private"."tasks_version"
+constexpr const char* kChainTables[][2] = {
+    {"hero_color", "task_hero_color"}, {"hero_count", "task_hero_count"}, {"user_level", "task_user_level"}};
+// Chains are short; a next_id loop in broken content stops here.
+constexpr int kMaxChainSteps = 10000;
+
+// The first task of a check point kind: the kind's first check point, when
+// it has a task row; 0 when not.
+int firstCheckPointTask(const ConfigTables& cfg, int type) {
+  const int id =
+      intOf(cfg.row("SELECT id FROM check_point WHERE type = ? AND required_id = 0", {type}), "id");
+  return cfg.row("SELECT id FROM task_check_point_reward WHERE id = ?", {id}).isNull() ? 0 : id;
+}
+
+Json::Value checkPointTask(const ConfigTables& cfg, int taskId) {
+  Json::Value t(Json::objectValue);
+  t["check_point_id"] = taskId;
+  t["done_count"] = 0;
+  t["get_reward"] = false;
+  t["max_count"] =
+      intOf(cfg.row("SELECT check_point_count FROM task_check_point_reward WHERE id = ?", {taskId}),
+            "check_point_count");
+  return t;
+}
+
+// The last task of a chain, walking next_id from `first`; 0 for none.
+int lastOfChain(const ConfigTables& cfg, const char* table, int first) {
+  int last = 0;
+  for (int id = first, steps = 0; id > 0 && steps < kMaxChainSteps; ++steps) {
+    last = id;
+    id = intOf(cfg.row(std::string("SELECT next_id FROM ") + table + " WHERE id = ?", {id}), "next_id");
+  }
+  return last;
+}
+
+int checkPointTaskDone(const Ctx& c, int type, int taskId, int count) {
+  const Json::Value& passed = c.me["check_point"][kCheckPointKinds[type]];
+  int done = 0;
+  for (int id = taskId, step = 0; id > 0 && step < count; ++step) {
+    const Json::Value row = c.cfg.row("SELECT type, required_id FROM check_point WHERE id = ?", {id});
+    if (row.isNull() || intOf(row, "type", -1) != type) break;
+    done += passed.isObject() && passed.isMember(key(id));
+    id = intOf(row, "required_id");
+  }
+  return done;
+}
+
+}  // namespace
+
+Json::Value newTaskSection(const ConfigTables& cfg) {
+  Json::Value tasks(Json::objectValue);
+  tasks["check_point"] = Json::Value(Json::objectValue);
+  for (int type = 0; type < 2; ++type) {
+    const int first = firstCheckPointTask(cfg, type);
+    if (first > 0) tasks["check_point"][kCheckPointKinds[type]] = checkPointTask(cfg, first);
+  }
+  for (const auto& chain : kChainTables) tasks[chain[0]] = 0;
+  return tasks;
+}
+
+int nextTaskId(const ConfigTables& cfg, const char* table, int lastClaimed) {
+  if (lastClaimed <= 0) return intOf(cfg.row(std::string("SELECT id FROM ") + table + " LIMIT 1"), "id");
+  return intOf(cfg.row(std::string("SELECT next_id FROM ") + table + " WHERE id = ?", {lastClaimed}),
+               "next_id");
+}
+
+void upgradeTasks(const ConfigTables& cfg, Json::Value& me) {
+  Json::Value& p = priv(me);
+  if (intOf(p, "tasks_version") >= kTasksVersion) return;
+  p["tasks_version"] = kTasksVersion;
+  Json::Value& tasks = me["task_rewards"];
+  if (!tasks.isObject()) {
+    tasks = newTaskSection(cfg);
+    return;
+  }
+  // The chains held the task to claim next (0 once the chain was done).
+  for (const auto& chain : kChainTables) {
+    const int current = intOf(tasks, chain[0]);
+    const std::string table = chain[1];
+    if (current <= 0) {
+      tasks[chain[0]] = lastOfChain(cfg, table.c_str(), nextTaskId(cfg, table.c_str(), 0));
+    } else {
+      tasks[chain[0]] = intOf(cfg.row("SELECT id FROM " + table + " WHERE next_id = ?", {current}), "id");
+    }
+  }
+  // A normal chain without a model had been claimed to its end.
+  Json::Value& cp = tasks["check_point"];
+  if (!cp["normal"].isObject()) {
+    const int last = lastOfChain(cfg, "task_check_point_reward", firstCheckPointTask(cfg, 0));
+    if (last > 0) {
+      cp["normal"] = checkPointTask(cfg, last);
+      cp["normal"]["get_reward"] = true;
+    }
+  }
+}
+
 void refreshTaskCounts(Ctx& c) {
   Json::Value& cp = c.me["task_rewards"]["check_point"];
-  for (const char* kind : {"normal", "hard"}) {
+  if (!cp.isObject()) cp = Json::Value(Json::objectValue);
+  for (int type = 0; type < 2; ++type) {
+    const char* kind = kCheckPointKinds[type];
     if (!cp[kind].isObject()) {
-      cp.removeMember(kind);
-      continue;
+      const int first = firstCheckPointTask(c.cfg, type);
+      if (first <= 0) {
+        cp.removeMember(kind);
+        continue;
+      }
+      cp[kind] = checkPointTask(c.cfg, first);
     }
-    cp[kind]["done_count"] = static_cast<int>(c.me["check_point"][kind].size());
+    Json::Value& t = cp[kind];
+    t["done_count"] = checkPointTaskDone(c, type, intOf(t, "check_point_id"), intOf(t, "max_count"));
   }
 }
 

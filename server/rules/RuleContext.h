@@ -48,6 +48,7 @@ struct Rule {
 std::string dateText(std::time_t t);       // "%d-%02d-%02d"
 std::string dateTimeText(std::time_t t);   // "%d-%02d-%02d %02d:%02d:%02d"
 std::string timeOfDayText(std::time_t t);  // "%02d:%02d:%02d"
+int daysInMonth(std::time_t t);            // of the month holding t
 
 // --- account ---
 // Daily reset, energy and skill points regenerated up to now.
@@ -133,7 +134,24 @@ Json::Value activitySection(const ConfigTables& cfg, const std::string& key);
 Json::Value& activity(Ctx& c, const std::string& key);
 void bumpActivity(Ctx& c, const std::string& key, int by = 1);
 void replyActivities(Ctx& c);
-// Recounts the check point tasks' done counts from the passed levels.
+// Tasks ("task_rewards"). The check point chains (task_check_point_reward,
+// whose ids are check point ids) keep one model per campaign kind,
+// "normal" and "hard": {"check_point_id" (the task waiting to be claimed),
+// "done_count", "get_reward", "max_count"}; once the last task of a chain is
+// claimed it stays with "get_reward" true. The chains "hero_color",
+// "hero_count" and "user_level" keep the id of their last claimed task, 0
+// before the first: the task to claim is the one after it (the first row
+// of the table after 0), and a next id of 0 ends the chain.
+Json::Value newTaskSection(const ConfigTables& cfg);
+// The task after `lastClaimed` in a chain table; 0 at its end.
+int nextTaskId(const ConfigTables& cfg, const char* table, int lastClaimed);
+// Gives a document without tasks the starting chains, and brings one
+// written before the chains kept their last claimed task to the present
+// form (idempotent; marked in "private").
+void upgradeTasks(const ConfigTables& cfg, Json::Value& me);
+// Creates a missing check point model at the first task of its kind and
+// recounts the done counts: of the max_count check points of the kind up to
+// and including the task's own (back along required_id), those passed.
 void refreshTaskCounts(Ctx& c);
 void replyTasks(Ctx& c);
 Json::Value checkPointSection(const Json::Value& me);

@@ -1,8 +1,11 @@
 // Chat and mail rules, and the chat log table.
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "App/Log.h"
+#include "Data/DB/CurrencyStyleImgDB.h"
 #include "core/GameService.h"
 #include "engine/base/Utf8.h"
 #include "rules/RuleContext.h"
@@ -209,6 +212,14 @@ bool listed(const Json::Value& ids, int id) {
   return false;
 }
 
+// Arena mails are kept under ids of their own and shown to the client by
+// their reward row (the client draws the rewards of that row): one entry
+// per row, taken once every mail of that row is taken. Mails stored before
+// they named their row are shown by their own id.
+int shownId(const std::string& key, const Json::Value& mail) {
+  return intOf(mail, "row", std::atoi(key.c_str()));
+}
+
 void replyMail(Ctx& c) {
   Json::Value& box = mailbox(c);
   Json::Value system(Json::arrayValue);
@@ -219,22 +230,58 @@ void replyMail(Ctx& c) {
   Json::Value read(Json::objectValue);
   read["system_emails"] = intArray(box["read"]);
   for (const char* kind : {"pvp_rank", "pvp_upgrade"}) {
-    Json::Value fresh(Json::arrayValue);
+    struct Shown {
+      std::string text;
+      bool pending = false;
+    };
+    std::map<int, Shown> shown;
+    const Json::Value& taken = box[std::string(kind) + "_taken"];
     if (box[kind].isObject()) {
-      for (const std::string& id : box[kind].getMemberNames()) {
-        Json::Value pair(Json::arrayValue);
-        pair.append(std::atoi(id.c_str()));
-        pair.append(textOf(box[kind][id], "text"));
-        fresh.append(pair);
+      // oldest first: the text of a row is its oldest mail still to take
+      std::vector<int> keys;
+      for (const std::string& k : box[kind].getMemberNames()) keys.push_back(std::atoi(k.c_str()));
+      std::sort(keys.begin(), keys.end());
+      for (int k : keys) {
+        const Json::Value& mail = box[kind][key(k)];
+        Shown& entry = shown[shownId(key(k), mail)];
+        const bool pending = !listed(taken, k);
+        if (entry.pending) continue;
+        entry.text = textOf(mail, "text");
+        entry.pending = pending;
       }
     }
+    Json::Value fresh(Json::arrayValue), done(Json::arrayValue);
+    for (const auto& [id, entry] : shown) {
+      Json::Value pair(Json::arrayValue);
+      pair.append(id);
+      pair.append(entry.text);
+      fresh.append(pair);
+      if (!entry.pending) done.append(id);
+    }
     read["user_emails"][kind]["new"] = fresh;
-    read["user_emails"][kind]["get_rewards"] = intArray(box[std::string(kind) + "_taken"]);
+    read["user_emails"][kind]["get_rewards"] = done;
   }
   c.result["user_emails"] = read;
 }
 
 void getMailList(Ctx& c) { replyMail(c); }
+
+// A system mail attachment, by the mail item types (MailItemType).
+void grantAttachment(Ctx& c, int type, int itemId, int count) {
+  if (count <= 0) return;
+  switch (type) {
+    case MailItemType::kGold:
+      return addCurrency(c, "golds", count);
+    case MailItemType::kDiamond:
+      return addCurrency(c, "diamond", count);
+    case MailItemType::kPvpCoin:
+      return addCurrency(c, "pvp_coins", count);
+    case MailItemType::kPveCoin:
+      return addCurrency(c, "pve_coins", count);
+    default:
+      return addToBag(c, itemId, count);
+  }
+}
 
 // "email.get_reward": the attachments of a system, arena-rank or
 // promotion mail, once each.
@@ -248,17 +295,27 @@ void getMailReward(Ctx& c) {
     if (listed(box["read"], id)) return c.refuse(ReplyStatus::kRefused, "mail taken already");
     for (int i = 1; i <= 5; ++i) {
       const std::string n = key(i);
-      grantReward(c, intOf(mail, ("item_type_" + n).c_str()), intOf(mail, ("item_id_" + n).c_str()),
-                  intOf(mail, ("item_count_" + n).c_str()));
+      grantAttachment(c, intOf(mail, ("item_type_" + n).c_str()), intOf(mail, ("item_id_" + n).c_str()),
+                      intOf(mail, ("item_count_" + n).c_str()));
     }
     box["read"].append(id);
   } else if (type == "pvp_rank" || type == "pvp_upgrade") {
-    const Json::Value& mail = box[type][key(id)];
-    if (!mail.isObject()) return c.refuse(ReplyStatus::kRefused, "unknown mail " + key(id));
+    // the oldest mail of the shown id still to take
     Json::Value& taken = box[type + "_taken"];
-    if (listed(taken, id)) return c.refuse(ReplyStatus::kRefused, "mail taken already");
-    for (const Json::Value& r : mail["rewards"]) grantReward(c, r[0].asInt(), r[1].asInt(), r[2].asInt());
-    taken.append(id);
+    int found = -1;
+    if (box[type].isObject()) {
+      for (const std::string& k : box[type].getMemberNames()) {
+        const int internal = std::atoi(k.c_str());
+        if (shownId(k, box[type][k]) == id && !listed(taken, internal) && (found < 0 || internal < found))
+          found = internal;
+      }
+    }
+    if (found < 0) return c.refuse(ReplyStatus::kRefused, "no mail " + key(id) + " to take");
+    for (const Json::Value& r : box[type][key(found)]["rewards"]) {
+      auto at = [&r](Json::ArrayIndex i) { return r[i].isInt() ? r[i].asInt() : 0; };
+      if (r.isArray() && r.size() == 3) grantReward(c, at(0), at(1), at(2));
+    }
+    taken.append(found);
   } else {
     return c.refuse(ReplyStatus::kRefused, "unknown mail type " + type);
   }
@@ -274,15 +331,16 @@ void onFirstDay(Ctx& c) {
   const int id = intOf(box, "next_id", 1);
   box["next_id"] = id + 1;
   mail["id"] = id;
-  mail["art"] = c.cfg.config("welcome_mail_art", "mail.png");
+  mail["art"] = c.cfg.config("welcome_mail_art", "mail.png");  // shown as "item/%s"
   mail["date"] = dateTimeText(c.now);
   mail["sender"] = c.cfg.config("welcome_mail_sender", "系统");
   mail["title_name"] = c.cfg.config("welcome_mail_title", "欢迎");
   mail["title_description"] = c.cfg.config("welcome_mail_text", "欢迎来到游戏，请收下这份礼物。");
   mail["info1"] = "";
   mail["info2"] = "";
-  // attachments "type:id:count,..." (default 1000 gold and 50 diamonds)
-  std::string list = c.cfg.config("welcome_mail_items", "0:0:1000,9:0:50");
+  // attachments "type:id:count,..." in the mail item types (default 1000
+  // gold and 50 diamonds)
+  std::string list = c.cfg.config("welcome_mail_items", "0:0:1000,8:0:50");
   int slot = 0;
   size_t start = 0;
   while (start <= list.size() && slot < 5) {

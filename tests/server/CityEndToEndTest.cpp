@@ -244,6 +244,7 @@ TEST_F(CityBuildings, AClosedBuildingExplainsItselfAndAnOpenOnePushesItsScreen) 
 }
 
 TEST_F(CityBuildings, AScreenThatHasNotLandedIsLoggedAndTheCityStays) {
+  cityScreens().email = nullptr;  // as a screen not built yet
   UIMain* main = enterCity();
   ASSERT_NE(main, nullptr);
   ASSERT_TRUE(tapBuilding("system_maill_panel_10"));

@@ -265,7 +265,7 @@ TEST_F(PlayerWindow, TheSignInButtonAsksTheTimeOnceForADoubleTap) {
   frames(2);
   EXPECT_EQ(times, 1);
   EXPECT_FALSE(main->getUserInfo()->isBusy());
-  EXPECT_TRUE(log.contains("the sign-in window has not landed yet"));
+  EXPECT_NE(shown("login_root"), nullptr) << "the sign-in window";
 }
 
 // --- level-up --------------------------------------------------------------------------

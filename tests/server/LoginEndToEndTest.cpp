@@ -154,7 +154,12 @@ TEST_F(LoginEndToEnd, ChannelLoginFillsEveryPoolWithTheServersSnapshot) {
             state["buy_items"]["normal"]["store_ids"].size());
   EXPECT_EQ(ShopPool::getInstance()->getNormalShop().group,
             state["buy_items"]["normal"]["refresh_group"].asInt());
-  EXPECT_EQ(TaskPool::getInstance()->heroColorTaskId, state["task_rewards"]["hero_color"].asInt());
+  // a new account has claimed no task of the chain yet (0, held as -1)
+  EXPECT_EQ(state["task_rewards"]["hero_color"].asInt(), 0);
+  EXPECT_EQ(TaskPool::getInstance()->heroColorTaskId, -1);
+  ASSERT_NE(TaskPool::getInstance()->getCommonLevelInfo(), nullptr);
+  EXPECT_EQ(TaskPool::getInstance()->getCommonLevelInfo()->checkPointId,
+            state["task_rewards"]["check_point"]["normal"]["check_point_id"].asInt());
   ActivityPoolModel* normal = ActivityPool::getInstance()->getActivityInfo(0);
   ASSERT_NE(normal, nullptr);
   EXPECT_EQ(normal->maxCount, state["daily_action_reward"]["normal"]["max_count"].asInt());

@@ -1,4 +1,7 @@
-// Daily activities by action number: texts, the count to reach and two rewards.
+// Daily activities by action number: texts, the count to reach and two
+// rewards. The rewards' item types are codes of this table's own, not the
+// general reward codes; the client's pictures and the server's grants both
+// read them from here.
 #pragma once
 
 #include <string>
@@ -7,6 +10,18 @@
 
 class ActivityDB : public BaseDB {
  public:
+  // daily_reward item types; 2 to 5 and 7 are an item by its id.
+  enum RewardType {
+    kRewardGold = 0,
+    kRewardExp = 1,
+    kRewardHeroFragment = 6,  // an item by its id, shown as its hero
+    kRewardDiamond = 8,
+    kRewardPveCoin = 9,
+    kRewardPvpCoin = 10,
+    kRewardEnergy = 11,
+  };
+  static bool isItemReward(int type) { return (type >= 2 && type <= 7); }
+
   ActivityDB() = default;
   explicit ActivityDB(int action);
 

@@ -43,7 +43,8 @@ struct CityScreens {
   // The rankings (UIRank).
   Factory rank = createRank;
   Factory vipStore;
-  // FIXME: UIEmail::create once the mail window exists.
+  // The mail, task, activity, sign-in and chat windows: installRewardScreens
+  // (RewardScreens.h).
   Factory email;
   Factory luckDraw;
   // The expedition (UIPve).
@@ -54,19 +55,15 @@ struct CityScreens {
   Factory hero;
   Factory bag;
   Factory combine;
-  // Windows that show themselves. FIXME: UITask::create + showSelf, and
-  // UIActivity::create + GameLayer::setActivityDelegate + showSelf, once the
-  // task and activity windows exist.
+  // Windows that show themselves.
   Opener openTask;
   Opener openActivity;
 
   // Head info and top bar.
-  // FIXME: UISignIn::create once the sign-in window exists.
   Factory signIn;
   Opener openPayGold;
 
-  // The chat window (implements CityChatWindow). FIXME: UIChatWin::create
-  // once the chat window exists.
+  // The chat window (implements CityChatWindow).
   Factory chatWindow;
 
   static engine::Node* createBattleMap();

@@ -102,9 +102,21 @@ void UIHelper::removeBaseUIFromMask(BaseUI* window) {
   removeMaskFromUI(window);
 }
 
+UIMask* UIHelper::maskOf(engine::Node* window) {
+  engine::Node* parent = window ? window->getParent() : nullptr;
+  if (auto* mask = dynamic_cast<UIMask*>(parent)) return mask;
+  return dynamic_cast<UIMask*>(parent ? parent->getParent() : nullptr);
+}
+
 void UIHelper::removeMaskFromUINotAnimate(engine::Node* window) {
-  engine::Node* mask = window ? window->getParent() : nullptr;
-  if (mask != nullptr) mask->removeFromParent();
+  UIMask* mask = maskOf(window);
+  if (mask == nullptr) {
+    Log::autoLog("UIHelper::removeMaskFromUINotAnimate: the window is not on a mask");
+    return;
+  }
+  // the window's own button may be what called: it lives to the end of the
+  // frame
+  removeLater(mask);
 }
 
 std::string UIHelper::getSlashFormatString(int a, int b) {

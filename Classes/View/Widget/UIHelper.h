@@ -33,8 +33,12 @@ class UIHelper {
   // mask goes.
   static void removeMaskFromUI(engine::Node* window);
   static void removeBaseUIFromMask(BaseUI* window);
-  // For windows shown by the helpers without animation.
+  // The window's mask goes at once (shown by any of the helpers); the
+  // window lives on to the end of the frame, so its own handler may call it.
   static void removeMaskFromUINotAnimate(engine::Node* window);
+  // The mask a helper put the window on (its parent, or its holder's
+  // parent), or null.
+  static UIMask* maskOf(engine::Node* window);
 
   // "a/b".
   static std::string getSlashFormatString(int a, int b);

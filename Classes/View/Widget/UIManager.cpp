@@ -128,9 +128,7 @@ void UIManager::closeUIWithMask(engine::Node* window, bool animated) {
     UIHelper::removeMaskFromUI(window);
     return;
   }
-  engine::Node* holder = window->getParent();
-  engine::Node* mask = holder ? holder->getParent() : nullptr;
-  if (mask != nullptr) mask->removeFromParent();
+  UIHelper::removeMaskFromUINotAnimate(window);
 }
 
 // Tests put this state back between two tests (engine/base/ProcessReset.h).

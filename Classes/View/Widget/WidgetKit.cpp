@@ -98,6 +98,23 @@ void show(engine::Node* node, bool visible) {
   if (node != nullptr) node->setVisible(visible);
 }
 
+engine::ui::ImageView* pictureIn(engine::ui::Widget* area, const std::string& path) {
+  if (area == nullptr) return nullptr;
+  if (auto* own = dynamic_cast<engine::ui::ImageView*>(area)) {
+    const engine::Size size = own->getContentSize();
+    own->loadTexture(path);
+    resize(own, size);
+    return own;
+  }
+  constexpr const char* kName = "widgetkit_picture";
+  if (engine::Node* old = area->getChildByName(kName)) old->removeFromParent();
+  engine::ui::ImageView* picture = image(path);
+  picture->setName(kName);
+  resize(picture, area->getContentSize());
+  area->addChild(picture);
+  return picture;
+}
+
 engine::armature::Armature* armature(const std::string& name) {
   auto* cache = engine::armature::ArmatureDataManager::getInstance();
   const std::string file = "armature/" + name + "/" + name + ".ExportJson";

@@ -36,6 +36,10 @@ T* findAs(engine::Node* root, const std::string& name, const char* owner);
 // Sets the text of a Text or TextBMFont widget; logs and does nothing for
 // another kind.
 void setText(engine::ui::Widget* label, const std::string& content);
+// A picture (`path` already resolved) centred in `area` and sized to it,
+// taking no touches: the area itself when it is an image, else a new image
+// child replacing the one put there before. Null for a null area.
+engine::ui::ImageView* pictureIn(engine::ui::Widget* area, const std::string& path);
 // A new node of the screens' animation "armature/<name>/<name>.ExportJson"
 // (the file is read once); null (logged) when it cannot be loaded.
 engine::armature::Armature* armature(const std::string& name);

@@ -148,8 +148,8 @@ TEST_F(WorldTables, DailyActivitiesAndSignIn) {
   ActivityDB energy(12);
   EXPECT_EQ(energy.getName(), "体力补给");
   EXPECT_EQ(energy.getItemType(1), 11);
-  EXPECT_EQ(energy.getItemCount(1), 50);
-  for (int day = 1; day <= 30; ++day) EXPECT_FALSE(LoginDB(day).isEmpty()) << day;
+  EXPECT_EQ(energy.getItemCount(1), 60) << "the gift's label promises 60 points";
+  for (int day = 1; day <= 31; ++day) EXPECT_FALSE(LoginDB(day).isEmpty()) << day;
   EXPECT_GT(LoginDB(7).getGiveDiamond(), 0);
 }
 

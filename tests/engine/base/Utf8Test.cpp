@@ -70,3 +70,34 @@ TEST(Utf8, StorableTextHasNoControlCharacters) {
   for (const Case& c : cases)
     EXPECT_EQ(engine::utf8::storableLength(c.text, c.newlines), c.expected) << c.text;
 }
+
+TEST(Utf8, ShownTextIsValidWithoutControlsAndCutToItsCharacters) {
+  struct Case {
+    std::string text;
+    size_t maxChars;
+    Newlines newlines;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"玩家甲说你好", 3, Newlines::Refused, "玩家甲"},
+      {"玩家甲", 10, Newlines::Refused, "玩家甲"},
+      {"a\xff\xfe"
+       "b",
+       10, Newlines::Refused,
+       "a\xEF\xBF\xBD\xEF\xBF\xBD"
+       "b"},
+      {"\xE7\x8E", 10, Newlines::Refused, "\xEF\xBF\xBD\xEF\xBF\xBD"},  // a cut character
+      {"tab\there\x1b[2J", 20, Newlines::Refused, "tabhere[2J"},
+      {"line\nnext\r", 20, Newlines::Allowed, "line\nnext"},
+      {"line\nnext", 20, Newlines::Refused, "linenext"},
+      {"c1\xC2\x85!", 20, Newlines::Refused, "c1!"},
+      {std::string("nul\0x", 5), 20, Newlines::Refused, "nulx"},
+      {"\x01\x02你好", 1, Newlines::Refused, "你"},  // dropped controls are not counted
+      {"abc", 0, Newlines::Refused, ""},
+  };
+  for (const Case& c : cases) {
+    const std::string shown = engine::utf8::shownText(c.text, c.maxChars, c.newlines);
+    EXPECT_EQ(shown, c.shown) << c.text;
+    EXPECT_TRUE(engine::utf8::isValid(shown)) << c.text;
+  }
+}

@@ -425,9 +425,9 @@ TEST_F(ActionsRoundTrip, MailChatTasksActivitiesAndSignIn) {
   NetEndBattle end;
   ASSERT_EQ(send(end, [](NetEndBattle& r) { r.doEndBattle(101, {1}, true, 3, 1); }), 0);
   NetFinishTask task;
-  ASSERT_EQ(send(task, [](NetFinishTask& r) { r.doFinishTask(1, 1); }), 0);
+  ASSERT_EQ(send(task, [](NetFinishTask& r) { r.doFinishTask(0, 101); }), 0);
   expectAgreement("task reward");
-  EXPECT_EQ(TaskPool::getInstance()->getCommonLevelInfo()->checkPointId, 2);
+  EXPECT_EQ(TaskPool::getInstance()->getCommonLevelInfo()->checkPointId, 102);
   NetFinishActivity activity;
   ASSERT_EQ(send(activity, [](NetFinishActivity& r) { r.doFinishActivity(0); }), 0);
   expectAgreement("activity reward");

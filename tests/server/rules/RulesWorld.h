@@ -66,17 +66,20 @@ INSERT INTO check_point VALUES (101,0,1,1,0,1,1,6,0),(102,0,1,2,101,2,1,6,0),(20
 CREATE TABLE check_point_reward(id INTEGER, check_point_id INTEGER, item_type INTEGER, item_id INTEGER, count INTEGER);
 INSERT INTO check_point_reward VALUES (1,101,0,0,100),(2,101,3,501,1),(3,101,2,0,40),(4,201,7,7001,2);
 CREATE TABLE task_check_point_reward(id INTEGER, next_id INTEGER, check_point_count INTEGER, item_type INTEGER, item_id INTEGER, item_count INTEGER);
-INSERT INTO task_check_point_reward VALUES (1,2,1,0,0,50),(2,0,3,9,0,10);
+INSERT INTO task_check_point_reward VALUES (101,102,1,0,0,50),(102,0,2,9,0,10);
 CREATE TABLE task_hero_color(id INTEGER, next_id INTEGER, hero_count INTEGER, hero_color INTEGER, item_type INTEGER, item_id INTEGER, item_count INTEGER);
 INSERT INTO task_hero_color VALUES (1,0,1,2,9,0,20);
 CREATE TABLE task_user_level(id INTEGER, next_id INTEGER, item_type INTEGER, item_id INTEGER, item_count INTEGER);
 INSERT INTO task_user_level VALUES (2,3,0,0,300),(3,0,0,0,500);
 CREATE TABLE task_hero_count(id INTEGER, next_id INTEGER, hero_count INTEGER, item_type INTEGER, item_id INTEGER, item_count INTEGER);
-INSERT INTO task_hero_count VALUES (1,0,3,3,501,2);
+INSERT INTO task_hero_count VALUES (3,0,3,3,501,2);
 CREATE TABLE daily_reward(action INTEGER, count INTEGER, item_type_1 INTEGER, item_id_1 INTEGER, item_count_1 INTEGER, item_type_2 INTEGER, item_id_2 INTEGER, item_count_2 INTEGER);
-INSERT INTO daily_reward VALUES (0,1,0,0,200,9,0,5),(7,1,3,501,1,0,0,0),(12,1,0,0,0,0,0,0),(11,1,9,0,100,0,0,0);
+INSERT INTO daily_reward VALUES (0,1,0,0,200,8,0,5),(7,1,3,501,1,0,0,0),(12,1,11,0,60,0,0,0),(11,1,8,0,100,0,0,0),
+ (9,1,10,0,30,9,0,40);
 CREATE TABLE login(id INTEGER, diamond INTEGER, item_type INTEGER, item_id INTEGER, item_count INTEGER, vip_level INTEGER, vip_show INTEGER, vip_item_count INTEGER);
 INSERT INTO login VALUES (1,10,8,501,1,0,0,0),(2,0,0,0,500,0,1,1000);
+WITH RECURSIVE n(d) AS (SELECT 3 UNION ALL SELECT d+1 FROM n WHERE d < 31)
+ INSERT INTO login SELECT d, 0, 0, 0, 10*d, 0, 0, 0 FROM n;
 CREATE TABLE normal_store(id INTEGER, store_type INTEGER, refresh_group INTEGER, type INTEGER, item_id INTEGER, item_count INTEGER, currency_type INTEGER, price INTEGER);
 INSERT INTO normal_store VALUES (1,0,1,0,501,1,0,100),(2,0,1,0,601,2,1,20),(3,0,2,0,801,1,0,50),(7,1,1,0,501,3,0,40),(8,2,1,0,601,1,0,30),(9,3,1,0,802,1,1,5);
 CREATE TABLE buy_gold(id INTEGER, vip_level INTEGER, "group" INTEGER, "limit" INTEGER, need_diamond INTEGER, count INTEGER);

@@ -71,6 +71,37 @@ TEST(MailRules, ANewDayBringsTheArenaRankMail) {
   ASSERT_EQ(take.status, 0) << take.message;
   EXPECT_EQ(take.result["diamond"].asInt(), 150);
   EXPECT_EQ(take.result["user_emails"]["user_emails"]["pvp_rank"]["get_rewards"], array({id}));
+  // a taken rank mail is still listed as new, and pays once
+  EXPECT_EQ(w.act("email.list").result["user_emails"]["user_emails"]["pvp_rank"]["new"], fresh);
+  engine::LogCapture capture;
+  EXPECT_NE(
+      w.act("email.get_reward", object({{"email_id", id}, {"email_type", "pvp_rank"}, {"email_time", ""}}))
+          .status,
+      0);
+  EXPECT_EQ(w.state()["diamond"].asInt(), 150);
+}
+
+TEST(MailRules, RankMailsAreShownByTheirRewardRowAndEachDayOfARowPays) {
+  RulesWorld w;
+  ASSERT_EQ(w.act("pvp.get_my_pvp").result["pvp_info"]["rank"].asInt(), 0);  // the best rank
+  // two days at the best rank: two mails of reward row 1, one entry for the client
+  w.now += 86400;
+  w.act("user.refresh_energy");
+  w.now += 86400;
+  const Json::Value list = w.act("email.list").result["user_emails"]["user_emails"]["pvp_rank"];
+  ASSERT_EQ(list["new"].size(), 1u) << RulesWorld::text(list);
+  EXPECT_EQ(list["new"][0][0].asInt(), 1) << "the pvp_day_rank_reward row the client draws";
+  EXPECT_TRUE(list["get_rewards"].empty());
+  auto take = [&] {
+    return w.act("email.get_reward",
+                 object({{"email_id", 1}, {"email_type", "pvp_rank"}, {"email_time", ""}}));
+  };
+  ASSERT_EQ(take().status, 0);
+  EXPECT_EQ(take().result["user_emails"]["user_emails"]["pvp_rank"]["get_rewards"], array({1}));
+  EXPECT_EQ(w.state()["diamond"].asInt(), 200) << "50 diamonds a day";
+  engine::LogCapture capture;
+  EXPECT_NE(take().status, 0);
+  EXPECT_EQ(w.state()["diamond"].asInt(), 200);
 }
 
 TEST(ChatRules, AClientPollingRarelyPagesThroughEveryMessageNewestFirst) {
@@ -118,4 +149,55 @@ TEST(ChatRules, TheChatKeepsABoundedHistory) {
   ASSERT_EQ(all.result["messages"].size(), 10u);
   EXPECT_EQ(all.result["messages"][0]["message"].asString(), "m24");
   EXPECT_EQ(all.result["messages"][9]["message"].asString(), "m15");
+}
+
+TEST(ChatRules, OnlyValidTextOfAtMostAHundredCharactersIsStored) {
+  struct Case {
+    const char* what;
+    std::string message;
+    bool raw;  // the bytes go into the request text as they are
+    bool stored;
+  };
+  std::string hundred;
+  for (int i = 0; i < 100; ++i) hundred += "字";  // 300 bytes, 100 characters
+  const Case cases[] = {
+      {"a hundred characters of three bytes", hundred, false, true},
+      {"one more", hundred + "a", false, false},
+      {"a line break", "第一行\n第二行", false, true},
+      {"a control character", "a\x01b", false, false},
+      {"an escape sequence", "\x1b[2J", false, false},
+      {"raw valid text", "原样", true, true},
+      {"a broken byte", "ab\xff", true, false},
+      {"a cut character", "a\xe5\xad", true, false},
+      {"an overlong encoding", "\xc0\xaf", true, false},
+  };
+  RulesWorld w;
+  const std::string bob = w.join("bob");
+  // A request whose message bytes are not re-encoded by a JSON writer.
+  auto send = [&](const char* action, const Case& c) {
+    Json::Value r(Json::objectValue);
+    r["message"] = c.raw ? std::string("@message@") : c.message;
+    r["receiver"] = "bob";
+    r["latest_message_id"] = 0;
+    if (!c.raw) return w.act(action, r).status;
+    r["id"] = 0;
+    r["action"] = action;
+    r["sessionid"] = w.alice;
+    r["version"] = "1.2729";
+    std::string text = toJson(r);
+    text.replace(text.find("@message@"), 9, c.message);
+    return parseJson(w.service->handle(text))["status"].asInt();
+  };
+  engine::LogCapture capture;
+  for (const Case& c : cases) {
+    for (const char* action : {"chat.send_to_world", "chat.send_to_player"}) {
+      const Json::Value before = w.act(action, object({{"latest_message_id", 0}}), bob).result["messages"];
+      EXPECT_EQ(send(action, c) == 0, c.stored) << c.what << " in " << action;
+      const Json::Value seen = w.act(action, object({{"latest_message_id", 0}}), bob).result["messages"];
+      ASSERT_EQ(seen.size(), before.size() + (c.stored ? 1 : 0)) << c.what << " in " << action;
+      if (c.stored) EXPECT_EQ(seen[0]["message"].asString(), c.message) << c.what << " in " << action;
+    }
+  }
+  // a private message to oneself goes nowhere
+  EXPECT_NE(w.act("chat.send_to_player", object({{"message", "自言自语"}, {"receiver", "alice"}})).status, 0);
 }

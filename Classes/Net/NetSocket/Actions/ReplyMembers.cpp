@@ -22,4 +22,11 @@ void copyInt(const rapidjson::Value& result, const char* key, int& field) {
   if (v != -1) field = v;
 }
 
+std::string textMember(const rapidjson::Value& result, const char* key) {
+  if (!result.IsObject()) return std::string();
+  auto it = result.FindMember(key);
+  if (it == result.MemberEnd() || !it->value.IsString()) return std::string();
+  return std::string(it->value.GetString(), it->value.GetStringLength());
+}
+
 }  // namespace ReplyMembers

@@ -6,6 +6,8 @@
 #include <json/value.h>
 #include <rapidjson/fwd.h>
 
+#include <string>
+
 class NetBase;
 
 namespace ReplyMembers {
@@ -18,5 +20,8 @@ void addMembers(NetBase& request, const Json::Value& members);
 int intMember(const rapidjson::Value& result, const char* key);
 // Copies the member into `field` unless it reads as -1.
 void copyInt(const rapidjson::Value& result, const char* key, int& field);
+// The text member `key` of `result`; empty when `result` is not an object
+// or the member is absent or not a text.
+std::string textMember(const rapidjson::Value& result, const char* key);
 
 }  // namespace ReplyMembers
