@@ -170,12 +170,7 @@ TEST_F(UIEquipInfoTest, APassedDropSourceOpensTheMapAndTheEquipmentShowsAgainOnR
   play([](Json::Value& s) {
     s["heros"][std::to_string(kHero)]["color"] = 2;
     s["user_level"] = 30;
-    for (int id = 1001; id <= 1011; ++id) {
-      Json::Value& level = s["check_point"]["normal"][std::to_string(id)];
-      level["id"] = id;
-      level["star"] = 3;
-      level["count"] = 0;
-    }
+    herofx::passCheckPoints(s, "normal", 1001, 1011);
   });
   UIEquipInfo* info = openSlot();
   ASSERT_NE(info, nullptr);

@@ -36,6 +36,22 @@ namespace {
 
 class UIHeroTest : public herofx::HeroScreensTest {
  protected:
+  // Nine of hero 1's ten fragments (7001, dropping in hard check point
+  // 2010), with 2010 open: passed, level 20, 60 energy.
+  void playWithTheSourceOpen() {
+    play([](Json::Value& s) {
+      s["package"]["hero_broken"]["7001"] = bagEntry(7001, 9);
+      s["user_level"] = 20;
+      s["energy"] = 60;
+      herofx::passCheckPoints(s, "hard", 2009, 2010);
+    });
+  }
+  // Hero 1's fragment sources, as a tap on its cell opens them.
+  static UIGetStone* openSources(UIHero* list) {
+    if (!ScreenSession::tapIn(list, "hero_broken_frame_1")) return nullptr;
+    ScreenSession::frames(30);
+    return window<UIGetStone>("UIGetStone");
+  }
   static bool has(const std::vector<int>& ids, int id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
   }
@@ -127,22 +143,10 @@ TEST_F(UIHeroTest, FragmentsShortShowWhereTheyDropAndCompleteOnesSummonTheHero) 
 
 TEST_F(UIHeroTest, AnOpenDropSourceOpensItsCheckPointOnTheCampaignMapThroughToTheBattle) {
   // 7001 drops in hard check point 2010 (after 2009, from level 17, 12 energy)
-  play([](Json::Value& s) {
-    s["package"]["hero_broken"]["7001"] = bagEntry(7001, 9);
-    s["user_level"] = 20;
-    s["energy"] = 60;
-    for (int id : {2009, 2010}) {
-      Json::Value& level = s["check_point"]["hard"][std::to_string(id)];
-      level["id"] = id;
-      level["star"] = 3;
-      level["count"] = 0;
-    }
-  });
+  playWithTheSourceOpen();
   UIHero* list = openList();
   ASSERT_NE(list, nullptr);
-  ASSERT_TRUE(ScreenSession::tapIn(list, "hero_broken_frame_1"));
-  ScreenSession::frames(30);
-  auto* stone = window<UIGetStone>("UIGetStone");
+  UIGetStone* stone = openSources(list);
   ASSERT_NE(stone, nullptr);
   ASSERT_EQ(stone->getSources(), (std::vector<int>{2010}));
 
@@ -176,22 +180,11 @@ TEST_F(UIHeroTest, AnOpenDropSourceOpensItsCheckPointOnTheCampaignMapThroughToTh
 }
 
 TEST_F(UIHeroTest, LeavingTheMapOfADropSourceDismissesTheSourcesWithTheirMask) {
-  play([](Json::Value& s) {
-    s["package"]["hero_broken"]["7001"] = bagEntry(7001, 9);
-    s["user_level"] = 20;
-    for (int id : {2009, 2010}) {
-      Json::Value& level = s["check_point"]["hard"][std::to_string(id)];
-      level["id"] = id;
-      level["star"] = 3;
-      level["count"] = 0;
-    }
-  });
+  playWithTheSourceOpen();
   UIHero* list = openList();
   ASSERT_NE(list, nullptr);
   const size_t cityChildren = root()->getChildrenCount();
-  ASSERT_TRUE(ScreenSession::tapIn(list, "hero_broken_frame_1"));
-  ScreenSession::frames(30);
-  auto* stone = window<UIGetStone>("UIGetStone");
+  UIGetStone* stone = openSources(list);
   ASSERT_NE(stone, nullptr);
   ASSERT_TRUE(ScreenSession::tapIn(stone, "check_point_1_button"));
   ScreenSession::frames(1);
@@ -207,18 +200,14 @@ TEST_F(UIHeroTest, LeavingTheMapOfADropSourceDismissesTheSourcesWithTheirMask) {
   EXPECT_EQ(window<UIGetStone>("UIGetStone"), nullptr);
   EXPECT_EQ(root()->getChildrenCount(), cityChildren) << "no mask is left behind";
   // the hero list takes touches again
-  ASSERT_TRUE(ScreenSession::tapIn(list, "hero_broken_frame_1"));
-  ScreenSession::frames(30);
-  EXPECT_NE(window<UIGetStone>("UIGetStone"), nullptr);
+  EXPECT_NE(openSources(list), nullptr);
 }
 
 TEST_F(UIHeroTest, ADropSourceNotPassedYetOnlyTipsAndOpensNothing) {
   play([](Json::Value& s) { s["package"]["hero_broken"]["7001"] = bagEntry(7001, 9); });
   UIHero* list = openList();
   ASSERT_NE(list, nullptr);
-  ASSERT_TRUE(ScreenSession::tapIn(list, "hero_broken_frame_1"));
-  ScreenSession::frames(30);
-  auto* stone = window<UIGetStone>("UIGetStone");
+  UIGetStone* stone = openSources(list);
   ASSERT_NE(stone, nullptr);
   ASSERT_TRUE(ScreenSession::tapIn(stone, "check_point_1_button"));
   EXPECT_EQ(ScreenSession::toast(), "关卡尚未开启");
