@@ -483,6 +483,8 @@ void UIPVP::cancelCooldown() { spendDiamonds(&NetPvpCancelCooldown::doCancelCool
 // ---------------------------------------------------------------------------
 
 void UIPVP::goPVPFight(int index) {
+  // new rivals on their way replace the models the formation would hold
+  if (rivalsOut_) return;
   const PVPUserModel* rival = rivalAt(index);
   if (!rival) {
     Log::autoLog("UIPVP: no rival %d to challenge", index);
