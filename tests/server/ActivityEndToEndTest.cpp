@@ -273,7 +273,7 @@ TEST_F(ActivityEndToEnd, TheHardCampaignGoButtonOpensTheHardMapAndClosesTheWindo
 }
 
 TEST_F(ActivityEndToEnd, AGoButtonWhoseScreenIsMissingKeepsTheWindow) {
-  cityScreens().battleMap = nullptr;  // a build without the campaign map
+  cityScreens().hardBattleMap = nullptr;  // a build without the hard campaign map
   ASSERT_TRUE(enterCity());
   engine::RefPtr<UIActivity> window = open();
   ASSERT_TRUE(window);
