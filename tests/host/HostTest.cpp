@@ -274,7 +274,9 @@ TEST_F(HostLogin, AutoLoginTakesANewPlayerFromStartUpToTheMainCity) {
 
 TEST_F(HostLogin, WithoutAnAccountServiceTheRunEndsBeforeTheCityAndSaysSo) {
   accounts.stop();
-  const Result r = runHost(servers() + " --auto-login --quit-in-city --frames 600");
+  // Paced frames: the refused sign-in has four seconds of wall clock to come
+  // back, however fast the frames run.
+  const Result r = runHost(servers() + " --auto-login --quit-in-city --realtime --frames 240");
   EXPECT_EQ(r.exitCode, 1) << r.output;
   EXPECT_NE(r.output.find("the account service did not answer"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("velto-host: the run ended before the main city showed"), std::string::npos)

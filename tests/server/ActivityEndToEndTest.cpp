@@ -273,15 +273,15 @@ TEST_F(ActivityEndToEnd, TheHardCampaignGoButtonOpensTheHardMapAndClosesTheWindo
 }
 
 TEST_F(ActivityEndToEnd, AGoButtonWhoseScreenIsMissingKeepsTheWindow) {
-  cityScreens().battleMap = nullptr;  // a build without the campaign map
+  cityScreens().hardBattleMap = nullptr;  // a build without the hard campaign map
   ASSERT_TRUE(enterCity());
   engine::RefPtr<UIActivity> window = open();
   ASSERT_TRUE(window);
-  UIActivityCell* normal = cellOf(window, 0);
-  ASSERT_NE(normal, nullptr);
-  ASSERT_TRUE(tap(find(normal, "Button_10")));
+  UIActivityCell* hard = cellOf(window, 1);
+  ASSERT_NE(hard, nullptr);
+  ASSERT_TRUE(tap(find(hard, "Button_10")));
   EXPECT_TRUE(isShown(window));
-  EXPECT_TRUE(log.contains("the normal campaign map has not landed yet"));
+  EXPECT_TRUE(log.contains("the hard campaign map has not landed yet"));
 }
 
 }  // namespace

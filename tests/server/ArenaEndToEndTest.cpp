@@ -24,6 +24,7 @@
 #include "Net/NetSocket/Actions/ArenaActions.h"
 #include "View/UI/UINewBee.h"
 #include "View/UI/UIPVP.h"
+#include "View/UI/UIPVPFormation.h"
 #include "View/UI/UIPvpInfo.h"
 #include "View/UI/UIPvpRankInfo.h"
 #include "View/UI/UIRank.h"
@@ -135,6 +136,25 @@ class Arena : public cityfx::CityTest {
   static bool fightToOutcome(PVPFightLayer* layer) {
     for (int i = 0; i < 60 * 100 && !layer->isFinished(); ++i) frames(1);
     return layer->isFinished();
+  }
+  // The arena formation on screen, or null.
+  static UIPVPFormation* formationWindow() {
+    return dynamic_cast<UIPVPFormation*>(shown("UIBattleFormation"));
+  }
+  static void pick(int heroId) {
+    EXPECT_TRUE(engine::input::tapWidget("list_hero_" + std::to_string(heroId))) << heroId;
+    frames(20);  // the portrait's move to its slot
+  }
+  // A challenge as the player makes it: the rival's button opens the arena
+  // formation, whose start enters the battle with the team it holds. The
+  // battle, or null.
+  static PVPFightLayer* challenge(int rival) {
+    if (!engine::input::tapWidget(std::to_string(rival) + "_pk_button")) return nullptr;
+    frames(1);
+    if (formationWindow() == nullptr) return nullptr;
+    if (!engine::input::tapWidget("start_button")) return nullptr;
+    frames(1);
+    return battle();
   }
   static PVPFightResult* resultOf(PVPFightLayer* layer) {
     for (engine::Node* child : layer->getChildren()) {
@@ -343,9 +363,7 @@ TEST_F(Arena, AChallengeIsReportedOnceThreeSecondsAfterTheOutcomeAndAWinSwapsThe
   NetManager::getInstance()->setServerPort(peer.port());
   ASSERT_NE(openArena(), nullptr);
   ASSERT_EQ(PvpPool::getInstance()->rank, 1);
-  ASSERT_TRUE(engine::input::tapWidget("1_pk_button"));
-  frames(1);
-  PVPFightLayer* layer = battle();
+  PVPFightLayer* layer = challenge(1);
   ASSERT_NE(layer, nullptr);
   EXPECT_EQ(layer->getRivalUsername(), "bob");
   ASSERT_TRUE(fightToOutcome(layer));
@@ -383,11 +401,13 @@ TEST_F(Arena, AChallengeIsReportedOnceThreeSecondsAfterTheOutcomeAndAWinSwapsThe
   EXPECT_EQ(result->getLocalZOrder(), 10);
   EXPECT_EQ(result->heroIds.size(), kStrong.size());
 
-  // leaving the result goes back to the city
+  // leaving the result goes back to the city's arena
   frames(150);  // the window's buttons are shown
   ASSERT_TRUE(engine::input::tapWidget("next_button"));
   frames(2);
   EXPECT_FALSE(SceneManager::getInstance()->isInBattle());
+  EXPECT_EQ(formationWindow(), nullptr);
+  EXPECT_NE(arena(), nullptr);
 }
 
 TEST_F(Arena, ALossStartsTheCoolDownAndEndingItCostsTheDiamondsOnBothSides) {
@@ -395,9 +415,7 @@ TEST_F(Arena, ALossStartsTheCoolDownAndEndingItCostsTheDiamondsOnBothSides) {
   prepareAlice(kWeak);
   edit([](Json::Value& s) { s["diamond"] = 200; });
   ASSERT_NE(openArena(), nullptr);
-  ASSERT_TRUE(engine::input::tapWidget("1_pk_button"));
-  frames(1);
-  PVPFightLayer* layer = battle();
+  PVPFightLayer* layer = challenge(1);
   ASSERT_NE(layer, nullptr);
   ASSERT_TRUE(fightToOutcome(layer));
   EXPECT_FALSE(layer->hasWon());
@@ -409,9 +427,13 @@ TEST_F(Arena, ALossStartsTheCoolDownAndEndingItCostsTheDiamondsOnBothSides) {
   EXPECT_EQ(s["private"]["pvp"]["cooldown_until"].asInt64(), now() + 600);
   EXPECT_EQ(PvpPool::getInstance()->remaining_cooldown_seconds, 600);
 
+  // the result closes the formation: the arena shows again, as it is now
   ASSERT_TRUE(engine::input::tapWidget("next_button"));
   frames(2);
-  ASSERT_NE(reopen(), nullptr);
+  ASSERT_TRUE(settle());
+  frames(1);
+  ASSERT_NE(arena(), nullptr);
+  EXPECT_EQ(formationWindow(), nullptr);
   EXPECT_EQ(again()->getTag(), UIPVP::kCancelCooldownTag);
   EXPECT_EQ(text("time_limit_label"), "10:00");
   EXPECT_FALSE(visible("1_pk_button"));
@@ -433,9 +455,7 @@ TEST_F(Arena, ARefusedReportTakesThePlayerBackToTheCityWithOneMessage) {
   prepareAlice(kStrong);
   ASSERT_NE(openArena(), nullptr);
   const size_t windows = UIManager::getInstance()->getStackSize();
-  ASSERT_TRUE(engine::input::tapWidget("1_pk_button"));
-  frames(1);
-  PVPFightLayer* layer = battle();
+  PVPFightLayer* layer = challenge(1);
   ASSERT_NE(layer, nullptr);
   // the battles run out on the server meanwhile (another device)
   edit([](Json::Value& s) { s["private"]["pvp"]["free_battle_count"] = 0; });
@@ -445,7 +465,10 @@ TEST_F(Arena, ARefusedReportTakesThePlayerBackToTheCityWithOneMessage) {
   ASSERT_TRUE(waitFor([] { return !SceneManager::getInstance()->isInBattle(); }));
   frames(1);
   EXPECT_EQ(resultOf(layer), nullptr);
-  EXPECT_EQ(UIManager::getInstance()->getStackSize(), windows - 1);
+  // the formation is closed, the arena it came from shows
+  EXPECT_EQ(UIManager::getInstance()->getStackSize(), windows);
+  EXPECT_EQ(formationWindow(), nullptr);
+  EXPECT_NE(arena(), nullptr);
   EXPECT_TRUE(sceneShows("主人我又调皮了～"));
   EXPECT_EQ(state()["private"]["pvp"]["rank"].asInt(), 2) << "nothing was kept";
 }
@@ -564,80 +587,83 @@ TEST_F(Arena, TheArenaTourPointsAtTheAgainButtonThenAtTheFirstChallenge) {
   ASSERT_TRUE(engine::input::tapWidget("1_pk_button"));  // 195: the tour ends as the challenge starts
   EXPECT_EQ(guide->getGuideMask(), nullptr);
   frames(1);
+  ASSERT_NE(formationWindow(), nullptr);
+  ASSERT_TRUE(engine::input::tapWidget("start_button"));
+  frames(1);
   EXPECT_NE(battle(), nullptr);
 }
 
-TEST_F(Arena, TheDefenceTeamSavedInTheFormationReachesTheServerAndTheScreen) {
+TEST_F(Arena, TheSquadButtonsFormationSavesTheDefenceOnTheServerAndTheScreen) {
   addRival("bob", "鲍勃", kWeak);
   prepareAlice({{1, 10, 1, 1}, {3, 10, 1, 1}, {43, 10, 1, 1}});
   edit([](Json::Value& s) { s["private"]["pvp"]["heros"] = Json::Value(Json::arrayValue); });
-  UIPVP* screen = openArena();
-  ASSERT_NE(screen, nullptr);
+  ASSERT_NE(openArena(), nullptr);
   EXPECT_EQ(text("zhandou_label"), "0");
   FormationLS* formation = FormationFactory::getInstance()->getFormationLS(Formation_PVP);
   formation->clear();
-  formation->insertHero(3);
-  formation->insertHero(43);
-  screen->doSetupPvpTopHeros();  // what the arena formation calls back when its team is saved
+  formation->save();
+  const size_t windows = UIManager::getInstance()->getStackSize();
+
+  ASSERT_TRUE(engine::input::tapWidget("squad_button"));
+  frames(1);
+  ASSERT_NE(formationWindow(), nullptr);
+  EXPECT_EQ(UIManager::getInstance()->getStackSize(), windows + 1);
+  pick(3);
+  pick(43);
+  ASSERT_TRUE(engine::input::tapWidget("start_button"));
+  frames(1);
+  EXPECT_EQ(formationWindow(), nullptr) << "the window closes on its start";
   ASSERT_TRUE(settle());
   frames(1);
-  const Json::Value saved = state()["private"]["pvp"]["heros"];
-  ASSERT_EQ(saved.size(), 2u);
-  EXPECT_EQ(saved[0].asInt(), formation->getHeroID(0));
-  EXPECT_EQ(saved[1].asInt(), formation->getHeroID(1));
-  EXPECT_EQ(PvpPool::getInstance()->heroIds, formation->getHeroIds());
+  ASSERT_NE(arena(), nullptr);
+  EXPECT_FALSE(SceneManager::getInstance()->isInBattle());
+  const std::vector<int> team = formation->getHeroIds();
+  std::vector<int> sorted = team;
+  std::sort(sorted.begin(), sorted.end());
+  ASSERT_EQ(sorted, (std::vector<int>{3, 43}));
+  const Json::Value stored = state();
+  std::vector<int> saved;
+  for (const Json::Value& id : stored["private"]["pvp"]["heros"]) saved.push_back(id.asInt());
+  EXPECT_EQ(saved, team) << "in formation order";
+  EXPECT_EQ(PvpPool::getInstance()->heroIds, team);
   const int fight =
       LogicHelper::getInstance()->getHeroFight(3) + LogicHelper::getInstance()->getHeroFight(43);
   EXPECT_EQ(text("zhandou_label"), std::to_string(fight));
   EXPECT_NE(engine::input::findWidget("touxiang_2_panel")->getChildrenCount(), 0u);
   EXPECT_EQ(engine::input::findWidget("touxiang_3_panel")->getChildrenCount(), 0u);
+  // the formation is kept for the next start
+  FormationLS kept("PVPFormation");
+  kept.read();
+  EXPECT_EQ(kept.getHeroIds(), team);
 }
 
-TEST_F(Arena, AnEmptyArenaFormationTakesTheBestHeroesAndTheSquadButtonSavesThemAsTheDefence) {
+TEST_F(Arena, AChallengesFormationStartsFromTheSavedTeamAndFightsWithTheHeroesChosen) {
   addRival("bob", "鲍勃", kWeak);
-  prepareAlice({{1, 10, 1, 1}, {3, 30, 1, 1}, {43, 20, 1, 1}, {21, 5, 1, 1}, {11, 15, 1, 1}, {52, 25, 1, 1}});
-  edit([](Json::Value& s) { s["private"]["pvp"]["heros"] = Json::Value(Json::arrayValue); });
+  prepareAlice({{1, 10, 1, 1}, {3, 30, 1, 1}, {43, 20, 1, 1}});
   ASSERT_NE(openArena(), nullptr);
   FormationLS* formation = FormationFactory::getInstance()->getFormationLS(Formation_PVP);
   formation->clear();
+  formation->insertHero(3);
   formation->save();
 
-  ASSERT_TRUE(engine::input::tapWidget("squad_button"));
-  ASSERT_TRUE(settle());
-  frames(1);
-  // the five of the highest level (hero 21, level 5, stays out), in formation order
-  std::vector<int> best = formation->getHeroIds();
-  std::vector<int> sorted = best;
-  std::sort(sorted.begin(), sorted.end());
-  EXPECT_EQ(sorted, (std::vector<int>{1, 3, 11, 43, 52}));
-  const Json::Value stored = state();
-  std::vector<int> saved;
-  for (const Json::Value& id : stored["private"]["pvp"]["heros"]) saved.push_back(id.asInt());
-  EXPECT_EQ(saved, best);
-  EXPECT_EQ(PvpPool::getInstance()->heroIds, best);
-  EXPECT_NE(engine::input::findWidget("touxiang_5_panel")->getChildrenCount(), 0u);
-  // the formation is kept for the next start
-  formation->read();
-  EXPECT_EQ(formation->getHeroIds(), best);
-
-  // an empty formation takes the defence team the server holds
-  edit([](Json::Value& s) {
-    Json::Value team(Json::arrayValue);
-    team.append(21);
-    team.append(3);
-    s["private"]["pvp"]["heros"] = team;
-  });
-  ASSERT_NE(reopen(), nullptr);
-  formation->clear();
-  formation->save();
   ASSERT_TRUE(engine::input::tapWidget("1_pk_button"));
+  frames(1);
+  UIPVPFormation* window = formationWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_NE(window->getFormationLayer()->getChildByName("slot_hero_3"), nullptr) << "the saved team";
+  pick(43);
+  pick(3);  // taken out again
+  ASSERT_EQ(formation->getHeroIds(), (std::vector<int>{43}));
+  ASSERT_TRUE(engine::input::tapWidget("start_button"));
   frames(1);
   PVPFightLayer* layer = battle();
   ASSERT_NE(layer, nullptr);
-  sorted = formation->getHeroIds();
-  std::sort(sorted.begin(), sorted.end());
-  EXPECT_EQ(sorted, (std::vector<int>{3, 21}));
-  EXPECT_EQ(layer->heros.size(), 2u);
+  EXPECT_EQ(layer->getRivalUsername(), "bob");
+  ASSERT_EQ(layer->heros.size(), 1u);
+  EXPECT_EQ(layer->heros[0]->heroId, 43);
+  FormationLS stored("PVPFormation");
+  stored.read();
+  EXPECT_EQ(stored.getHeroIds(), (std::vector<int>{43})) << "saved at the start";
 }
 
 TEST_F(Arena, WithoutAHeroTheSquadButtonAndTheChallengeSendNothing) {
@@ -648,13 +674,19 @@ TEST_F(Arena, WithoutAHeroTheSquadButtonAndTheChallengeSendNothing) {
   NetManager::getInstance()->setServerPort(peer.port());
   ASSERT_NE(openArena(), nullptr);
   ASSERT_TRUE(HeroPool::getInstance()->getAllHeros().empty());
-  ASSERT_TRUE(engine::input::tapWidget("squad_button"));
-  frames(1);
-  EXPECT_TRUE(sceneShows(kEmptyArenaTeamTip));
-  frames(90);
-  ASSERT_TRUE(engine::input::tapWidget("1_pk_button"));
-  frames(1);
-  EXPECT_TRUE(sceneShows(kEmptyArenaTeamTip));
+  for (const char* button : {"squad_button", "1_pk_button"}) {
+    SCOPED_TRACE(button);
+    ASSERT_TRUE(engine::input::tapWidget(button));
+    frames(1);
+    ASSERT_NE(formationWindow(), nullptr);
+    ASSERT_TRUE(engine::input::tapWidget("start_button"));
+    frames(1);
+    EXPECT_TRUE(sceneShows(kEmptyArenaTeamTip));
+    ASSERT_NE(formationWindow(), nullptr) << "the window stays for a team";
+    ASSERT_TRUE(engine::input::tapWidget("city_back_button"));
+    frames(90);
+    ASSERT_EQ(formationWindow(), nullptr);
+  }
   ASSERT_TRUE(settle());
   EXPECT_EQ(battle(), nullptr);
   for (const std::string& text : peer.requests()) {
@@ -729,10 +761,9 @@ TEST_F(ArenaHostileReplies, OddRivalRecordsNeverOverflowThePanelsOrCrash) {
   frames(1);
   EXPECT_TRUE(sceneShows(UIPVP::kNoTeamTip));
   EXPECT_EQ(battle(), nullptr);
+  EXPECT_EQ(formationWindow(), nullptr);
   frames(90);
-  ASSERT_TRUE(engine::input::tapWidget("1_pk_button"));
-  frames(1);
-  PVPFightLayer* layer = battle();
+  PVPFightLayer* layer = challenge(1);
   ASSERT_NE(layer, nullptr);
   EXPECT_EQ(layer->monsters.size(), 5u);
   for (HeroModel* m : layer->monsters) EXPECT_NE(m->heroId, 4242);

@@ -25,6 +25,7 @@
 #include "Net/NetSocket/Actions/ArenaActions.h"
 #include "Net/NetSocket/NetMask.h"
 #include "View/UI/ExpeditionTeam.h"
+#include "View/UI/UIExpeditionFormation.h"
 #include "View/UI/UIPve.h"
 #include "View/UI/UIPveInfo.h"
 #include "View/UI/UIPveRewardInfo.h"
@@ -99,24 +100,31 @@ class PveEndToEnd : public cityfx::CityTest {
     return settle();
   }
 
-  // FIXME: through the expedition formation window (UIExpeditionFormation)
-  // once it has landed: tap the team's portraits, then "start_button". Until
-  // then the team goes into the saved expedition formation and starts as
-  // that window starts it, from a stand-in on its place of the window stack.
-  PVEFightLayer* startAsTheFormation(int stage, const std::vector<int>& team) {
-    if (UIPveInfo* shownInfo = info()) shownInfo->removeFromParent();
-    UIManager::getInstance()->pushUI(engine::Node::create());
-    FormationLS* formation = FormationFactory::getInstance()->getFormationLS(Formation_Expedition);
+  // The stage window's start, then the expedition formation as the player
+  // uses it: the team's portraits tapped in order (each placed before the
+  // next tap), then its start button. The battle layer, or null.
+  UIExpeditionFormation* openFormation(int stage) {
+    if (!engine::input::tapWidget("next_button")) return nullptr;
+    frames(1);
+    EXPECT_EQ(info(), nullptr) << "the formation takes the stage window's place";
+    auto* formation = dynamic_cast<UIExpeditionFormation*>(shown("UIBattleFormation"));
     if (formation == nullptr) return nullptr;
-    formation->clear();
-    for (int id : team) {
-      if (ExpeditionTeam::mayJoin(id)) formation->insertHero(id);
-    }
-    if (!ExpeditionTeam::startStage(stage, *formation)) return nullptr;
-    EXPECT_TRUE(formation->getHeroIds().empty()) << "each stage is picked afresh";
-    FormationLS saved(formation->getKeyName());
+    EXPECT_EQ(formation->getStageId(), stage);
+    return formation;
+  }
+  static void pick(int heroId) {
+    EXPECT_TRUE(engine::input::tapWidget("list_hero_" + std::to_string(heroId))) << heroId;
+    frames(20);  // the portrait's move to its slot
+  }
+  PVEFightLayer* startThroughTheFormation(int stage, const std::vector<int>& team) {
+    UIExpeditionFormation* formation = openFormation(stage);
+    if (formation == nullptr) return nullptr;
+    for (int id : team) pick(id);
+    EXPECT_EQ(formation->getFormation()->getHeroIds().size(), team.size());
+    if (!engine::input::tapWidget("start_button")) return nullptr;
+    FormationLS saved("ExpeditionFormation");
     saved.read();
-    EXPECT_TRUE(saved.getHeroIds().empty()) << "and the emptied formation is saved";
+    EXPECT_TRUE(saved.getHeroIds().empty()) << "each stage is picked afresh, and the emptied team is saved";
     frames(1);
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     return scene && !scene->getChildren().empty() ? dynamic_cast<PVEFightLayer*>(scene->getChildren()[0])
@@ -179,8 +187,7 @@ TEST_F(PveEndToEnd, AWonStageStoresBothSidesWoundsGrantsItsBoxOnceAndTheNextStar
   ASSERT_NE(info(), nullptr);
   EXPECT_EQ(text("now_count_lebel"), "1");
   EXPECT_EQ(text("task_name_label"), "bob");
-  ASSERT_TRUE(engine::input::tapWidget("next_button"));
-  PVEFightLayer* layer = startAsTheFormation(1, {1, 3, 43});
+  PVEFightLayer* layer = startThroughTheFormation(1, {1, 3, 43});
   ASSERT_NE(layer, nullptr);
   std::map<int, int> maxHp;
   for (int id : {1, 3, 43}) {
@@ -263,7 +270,7 @@ TEST_F(PveEndToEnd, AWonStageStoresBothSidesWoundsGrantsItsBoxOnceAndTheNextStar
   // stage 2 starts with the wounds the server stored
   ASSERT_TRUE(tapAndSettle("Button_2"));
   EXPECT_EQ(text("task_name_label"), "carol");
-  layer = startAsTheFormation(2, {1, 3, 43});
+  layer = startThroughTheFormation(2, {1, 3, 43});
   ASSERT_NE(layer, nullptr);
   bool wounded = false;  // the first battle left its mark
   for (const auto& u : report.heros) {
@@ -289,7 +296,7 @@ TEST_F(PveEndToEnd, ALostStageKeepsTheStageAndTheEnemysWoundsAndAResetClearsThem
   UIPve* pve = openExpedition();
   ASSERT_NE(pve, nullptr);
   ASSERT_TRUE(tapAndSettle("Button_1"));
-  PVEFightLayer* layer = startAsTheFormation(1, {11, 21});
+  PVEFightLayer* layer = startThroughTheFormation(1, {11, 21});
   ASSERT_NE(layer, nullptr);
   ASSERT_NE(fightToResult(layer), nullptr);
   const PVEFightLayer::Report report = layer->getReport();
@@ -309,18 +316,22 @@ TEST_F(PveEndToEnd, ALostStageKeepsTheStageAndTheEnemysWoundsAndAResetClearsThem
   EXPECT_EQ(pve->getArrowTarget(), pve->getStageButton(1));
   EXPECT_FALSE(pve->isStagePassed(1));
   // the fallen cannot go again; a team left empty starts nothing
+  ASSERT_TRUE(tapAndSettle("Button_1"));
+  UIExpeditionFormation* formation = openFormation(1);
+  ASSERT_NE(formation, nullptr);
   int fallen = 0;
   for (const auto& u : report.heros) {
     if (u.hp != 0) continue;
     ++fallen;
-    EXPECT_FALSE(ExpeditionTeam::mayJoin(u.heroId)) << u.heroId;
-    EXPECT_TRUE(ExpeditionTeam::barsOf(u.heroId).fallen) << u.heroId;
+    EXPECT_TRUE(GrayRender::isGray(formation->getListHero(u.heroId)->getPortrait())) << u.heroId;
+    EXPECT_EQ(formation->getListHero(u.heroId)->getChildByTag(UIExpeditionFormation::kHpBarTag), nullptr);
+    pick(u.heroId);
   }
   ASSERT_GT(fallen, 0) << "a lost stage leaves someone down";
   EXPECT_TRUE(sceneShows("该英雄已阵亡，不能上场"));
-  FormationLS empty("ExpeditionFormation");
+  EXPECT_TRUE(formation->getFormation()->getHeroIds().empty());
   engine::Scene* city = engine::Director::getInstance()->getRunningScene();
-  EXPECT_FALSE(ExpeditionTeam::startStage(1, empty));
+  ASSERT_TRUE(engine::input::tapWidget("start_button"));
   frames(1);
   EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), city) << "no battle";
   const std::deque<std::string> waiting = MsgTips::getInstance()->waiting();
@@ -329,6 +340,10 @@ TEST_F(PveEndToEnd, ALostStageKeepsTheStageAndTheEnemysWoundsAndAResetClearsThem
       << "the empty team's prompt, after the fallen hero's";
   MsgTips::getInstance()->clear();
   ASSERT_TRUE(waitFor([] { return !MsgTips::getInstance()->isShowing(); }, 5000));
+  ASSERT_TRUE(engine::input::tapWidget("city_back_button"));
+  frames(1);
+  ASSERT_TRUE(settle());
+  ASSERT_EQ(window(), pve);
   // the rival keeps its wounds for the next try
   ASSERT_TRUE(tapAndSettle("Button_1"));
   const PVPUserModel* rival = PvePool::getInstance()->getCurPveRival();

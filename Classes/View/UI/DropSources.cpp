@@ -1,13 +1,14 @@
 #include "View/UI/DropSources.h"
 
+#include "App/GameLayer.h"
 #include "App/GlobalFunc.h"
-#include "App/Log.h"
 #include "Data/DB/LevelDB.h"
 #include "Data/DB/LevelResDB.h"
 #include "Data/DB/RewardDB.h"
 #include "Data/Pool/LevelPool.h"
+#include "View/UI/UIBattleMap.h"
 #include "View/UI/UIScreen.h"
-#include "View/Widget/MsgTips.h"
+#include "engine/base/Ref.h"
 #include "engine/ui/ImageView.h"
 
 namespace dropsources {
@@ -57,19 +58,49 @@ std::vector<int> show(UIScreen* window, int itemId) {
   return sources;
 }
 
-bool open(int checkPointId, engine::Node* source) {
-  if (!LevelPool::getInstance()->isLevelPassed(checkPointId)) {
-    MsgTips::getInstance()->showMsgTips("关卡尚未开启");
-    return false;
+namespace {
+
+// The node of the city layer that holds `source` (its mask, or the window
+// it was slid in beside), or null.
+engine::Node* coverOf(engine::Node* source) {
+  engine::Node* city = GameLayer::getInstance();
+  for (engine::Node* n = source; n != nullptr; n = n->getParent()) {
+    if (n->getParent() == city) return n;
   }
-  // FIXME: once the campaign map screens exist: hide the side menu
-  // (GameLayer child kSideMenuTag), UIBattleMap::create(checkPointId) with
-  // `source` remembered and shown with showSelf, then
-  // UIBattleInfo::create(checkPointId) over it with the map as its
-  // delegate. Until then the check point cannot be opened from here.
-  Log::autoLog("dropsources: check point %d from %s: the campaign map is not there yet", checkPointId,
-               source ? source->getName().c_str() : "?");
-  return false;
+  return nullptr;
+}
+
+// True when the cover holds no other window than `source` (a window on its
+// own mask; the mask's own drawing is no window).
+bool aloneOn(engine::Node* source, engine::Node* cover) {
+  for (engine::Node* n = source; n != cover; n = n->getParent()) {
+    for (engine::Node* sibling : n->getParent()->getChildren()) {
+      if (sibling != n && dynamic_cast<engine::ui::Widget*>(sibling)) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool open(int checkPointId, engine::Node* source) {
+  // A where-to-get window lies on a mask above the window stack: hidden while
+  // the map is shown, or it would cover the map and take its touches. The map
+  // dismisses the source when it goes back: a window alone on its mask goes
+  // with the mask; one slid in beside another window goes by itself and that
+  // window shows again.
+  engine::Node* cover = coverOf(source);
+  const bool alone = cover != nullptr && aloneOn(source, cover);
+  UIBattleMap* map = UIBattleMap::showFromSource(checkPointId, alone ? cover : source);
+  if (map == nullptr) return false;
+  if (cover != nullptr) {
+    cover->setVisible(false);
+    if (!alone) {
+      engine::RefPtr<engine::Node> shown(cover);
+      map->setReturnCallback([shown] { shown->setVisible(true); });
+    }
+  }
+  return map->showCheckPoint(checkPointId);
 }
 
 }  // namespace dropsources

@@ -18,8 +18,6 @@ class Node;
 namespace dropsources {
 
 constexpr int kRows = 3;
-// The side menu of the city, a child of the city root layer.
-constexpr int kSideMenuTag = 103;
 
 // The first `rows` check points dropping `itemId` that the campaign map can
 // open (types 0 and 1; the dungeon halls have their own windows).
@@ -28,9 +26,9 @@ std::vector<int> campaignSources(int itemId, int rows = kRows);
 // points shown.
 std::vector<int> show(UIScreen* window, int itemId);
 // Opens a shown check point: the campaign map at it (the city's side menu
-// hidden, `source` remembered to come back to) with its check point window
-// over it. A check point the level pool does not hold tips "关卡尚未开启".
-// True when it opened.
+// hidden, `source` closed when the map goes back) with the check point's
+// window over it, the map its delegate. A check point not passed yet only
+// gets the map's "not open" tip. True when it opened.
 bool open(int checkPointId, engine::Node* source);
 
 }  // namespace dropsources

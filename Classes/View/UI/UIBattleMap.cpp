@@ -390,10 +390,15 @@ void UIBattleMap::onTouchLevelIcon(int checkPointId) {
   }
   if (!isLevelAvaliable(checkPointId)) return;
   UINewBee::getInstance()->doNewbeeFive(51, getLevelIcon(checkPointId));
+  showCheckPoint(checkPointId);
+}
+
+bool UIBattleMap::showCheckPoint(int checkPointId) {
   UIBattleInfo* info = UIBattleInfo::create(checkPointId);
-  if (info == nullptr) return;
-  info->setDelegate(this);
+  if (info == nullptr) return false;
+  info->setDelegate(this);  // its start opens the formation through this map
   UIManager::getInstance()->pushUI(info);
+  return true;
 }
 
 void UIBattleMap::switchType(int type) {

@@ -60,6 +60,9 @@ class UIBattleMap : public engine::ui::Widget, public UIBattleInfoDelegate {
   // After a battle of the check point: its stars, the page of the next
   // check point (added once reached), and the arrow.
   void refreshLevelInfo(int checkPointId);
+  // Pushes the check point's window with this map as its delegate. False
+  // when the window cannot be built.
+  bool showCheckPoint(int checkPointId);
   // Pushes the campaign formation of the check point.
   void goBattleFormationUI(int checkPointId) override;
 

@@ -1,17 +1,16 @@
 // The expedition's formation (saved formation 3): heroes carry their hit
 // points and energy from stage to stage, shown as bars on the list
-// portraits; a fallen hero (0 hit points) is greyed and cannot join.
-// Starting clears the saved team (each stage starts from an empty one) and
-// enters the stage's battle against the current rival directly; no start
-// request is sent. Created by the expedition screen, which sets the stage.
-// Main thread only.
+// portraits; a fallen hero is greyed and cannot join. Starting clears the
+// saved team (each stage starts from an empty one) and enters the stage's
+// battle against the current rival directly; no start request is sent. The
+// rules are ExpeditionTeam's; this window only shows them. Pushed by the
+// stage window (UIPveInfo), which sets the stage. Main thread only.
 #pragma once
 
 #include "View/UI/UIBattleFormation.h"
 
 class UIExpeditionFormation : public UIBattleFormation {
  public:
-  static constexpr const char* kDeadTip = "该英雄已阵亡，不能上场";
   static constexpr int kHpBarTag = 201;
   static constexpr int kEnergyBarTag = 202;
 

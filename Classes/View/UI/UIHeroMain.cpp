@@ -46,6 +46,16 @@ UIHeroMain* UIHeroMain::create(int heroId) {
   return engine::finishCreate(new UIHeroMain(), &UIHeroMain::initWith, heroId);
 }
 
+void UIHeroMain::onEnter() {
+  UIScreen::onEnter();
+  GameLayer::getInstance()->hideChatWin();
+}
+
+void UIHeroMain::onExit() {
+  GameLayer::getInstance()->showChatWin();
+  UIScreen::onExit();
+}
+
 UIHeroMain::~UIHeroMain() {
   if (dialog_ && dialog_->getCallback() == this) dialog_->setCallback(nullptr, 0);
 }

@@ -38,6 +38,10 @@ class UIHeroMain : public UIScreen, public DialogCallback, public UIEquipInfoDel
 
   static UIHeroMain* create(int heroId);
   ~UIHeroMain() override;
+  // The city's chat window stays away while the detail shows: its pull
+  // handle at the left edge would lie over the list arrow.
+  void onEnter() override;
+  void onExit() override;
 
   // Shows the window on the city root layer and hides the owner.
   void showSelf();

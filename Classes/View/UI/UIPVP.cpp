@@ -9,7 +9,6 @@
 #include "App/FormationLS.h"
 #include "App/GameLayer.h"
 #include "App/Log.h"
-#include "App/SceneManager.h"
 #include "Data/DB/BuyPvpPointDB.h"
 #include "Data/DB/GameConfigDB.h"
 #include "Data/DB/HeroDB.h"
@@ -100,34 +99,6 @@ std::vector<int> ownedDefence() {
     owned.push_back(id);
   }
   return owned;
-}
-
-// The arena formation (attack and defence share it), filled and saved when
-// it is empty: with the defence team the server holds, else with the first
-// five heroes of the hero order (the strongest). Null, with the empty-team
-// tip, when there is no hero to field.
-// FIXME: the arena formation window edits this team once the formation
-// screens exist.
-FormationLS* arenaTeam() {
-  FormationLS* formation = FormationFactory::getInstance()->getFormationLS(Formation_PVP);
-  if (!formation) return nullptr;
-  if (formation->getHeroIds().empty()) {
-    std::vector<int> ids = ownedDefence();
-    if (ids.empty()) {
-      for (const HeroPoolModel* hero : HeroPool::getInstance()->getSortedAllHeros()) {
-        if (ids.size() >= static_cast<size_t>(UIPVP::kTeamSlots)) break;
-        ids.push_back(hero->heroId);
-      }
-    }
-    for (int id : ids) formation->insertHero(id);
-    formation->save();
-    Log::autoLog("UIPVP: the empty arena formation takes %s", FormationLS::toText(ids).c_str());
-  }
-  if (formation->getHeroIds().empty()) {
-    MsgTips::getInstance()->showMsgTips(kEmptyArenaTeamTip);
-    return nullptr;
-  }
-  return formation;
 }
 
 const PVPUserModel* rivalAt(int index) {
@@ -512,6 +483,8 @@ void UIPVP::cancelCooldown() { spendDiamonds(&NetPvpCancelCooldown::doCancelCool
 // ---------------------------------------------------------------------------
 
 void UIPVP::goPVPFight(int index) {
+  // new rivals on their way replace the models the formation would hold
+  if (rivalsOut_) return;
   const PVPUserModel* rival = rivalAt(index);
   if (!rival) {
     Log::autoLog("UIPVP: no rival %d to challenge", index);
@@ -523,18 +496,21 @@ void UIPVP::goPVPFight(int index) {
     MsgTips::getInstance()->showMsgTips(kNoTeamTip);
     return;
   }
-  // FIXME: push UIPVPFormation (setRival(rival->userName, team)) once the
-  // formation screens exist; until then the arena formation fights as it is.
-  if (!arenaTeam()) return;
-  SceneManager::getInstance()->goPVPFightScene(rival->userName, team);
+  // the rival's models stay in the arena pool while the window and the
+  // battle use them
+  UIPVPFormation* formation = UIPVPFormation::create();
+  if (!formation) return;
+  formation->setRival(rival->userName, team);
+  UIManager::getInstance()->pushUI(formation);
 }
 
+// The arena formation edits the team; its start calls doSetupPvpTopHeros.
 void UIPVP::onTouchSquad() {
-  // FIXME: push UIPVPFormation with this screen as its UIPvpDelegate once
-  // the formation screens exist; until then the arena formation as it is
-  // becomes the defence team.
-  if (busy_ || !arenaTeam()) return;
-  doSetupPvpTopHeros();
+  if (busy_) return;
+  UIPVPFormation* formation = UIPVPFormation::create();
+  if (!formation) return;
+  formation->setPvpDelegate(this);
+  UIManager::getInstance()->pushUI(formation);
 }
 
 void UIPVP::onTouchRules() {

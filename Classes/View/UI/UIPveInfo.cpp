@@ -7,9 +7,11 @@
 #include "Data/Pool/PvePool.h"
 #include "Net/NetSocket/ExpeditionRules.h"
 #include "Sound/SoundManager.h"
+#include "View/UI/UIExpeditionFormation.h"
 #include "View/Widget/MsgTips.h"
 #include "View/Widget/TouchHead.h"
 #include "View/Widget/TouchHero.h"
+#include "View/Widget/UIManager.h"
 #include "View/Widget/WidgetKit.h"
 #include "engine/base/Ref.h"
 
@@ -97,11 +99,16 @@ void UIPveInfo::onTouchStartBtn() {
     MsgTips::getInstance()->showMsgTips(kNoRivalHeroTip);
     return;
   }
-  // FIXME: UIExpeditionFormation::create() with setStageId(stage_), pushed
-  // with UIManager::pushUI, once the formation windows exist; this window is
-  // then removed. Its portraits, its refusals and its start are
-  // ExpeditionTeam's (View/UI/ExpeditionTeam.h).
-  Log::autoLog("UIPveInfo: the expedition formation has not landed yet");
+  UIExpeditionFormation* formation = UIExpeditionFormation::create();
+  if (formation == nullptr) {
+    Log::autoLog("UIPveInfo: the expedition formation for stage %d cannot open", stage_);
+    return;
+  }
+  formation->setStageId(stage_);
+  UIManager::getInstance()->pushUI(formation);
+  // the formation takes this window's place
+  engine::RefPtr<UIPveInfo> self(this);  // removed under its own handler
+  removeFromParent();
 }
 
 void UIPveInfo::onTouchReturnBtn() {

@@ -35,6 +35,17 @@ inline Json::Value bagEntry(int id, int count) {
   return e;
 }
 
+// Check points `from`..`to` of `kind` ("normal" or "hard") won with three
+// stars and not fought today.
+inline void passCheckPoints(Json::Value& s, const char* kind, int from, int to) {
+  for (int id = from; id <= to; ++id) {
+    Json::Value& level = s["check_point"][kind][std::to_string(id)];
+    level["id"] = id;
+    level["star"] = 3;
+    level["count"] = 0;
+  }
+}
+
 inline Json::Value worn(int id, int star = 0, int points = 0) {
   Json::Value w(Json::objectValue);
   w["id"] = id;

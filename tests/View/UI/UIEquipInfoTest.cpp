@@ -1,12 +1,15 @@
 // The equipment info window of a hero's slot and the recipe tree beside it,
 // against the reference server: a held piece is worn on both sides; a piece
 // above the hero's level says so; a two-level recipe crafts its ingredient,
-// then the piece; a recipe whose gold is short tells it and sends nothing.
+// then the piece; a recipe whose gold is short tells it and sends nothing;
+// a drop source opens the campaign map and the window comes back after it.
 #include "View/UI/UIEquipInfo.h"
 
 #include <gtest/gtest.h>
 
 #include "View/UI/HeroScreensFixture.h"
+#include "View/UI/UIBattleInfo.h"
+#include "View/UI/UIBattleMap.h"
 #include "View/UI/UIEquipCombine.h"
 #include "View/UI/UIGetEquip.h"
 #include "engine/ui/Button.h"
@@ -160,6 +163,39 @@ TEST_F(UIEquipInfoTest, ARecipeWhoseGoldIsShortTellsItAndSendsNothing) {
   const Json::Value s = session().state();
   EXPECT_EQ(s["golds"].asInt(), 999);
   EXPECT_EQ(count(s, "equipment_broken", 6013), 5);
+}
+
+TEST_F(UIEquipInfoTest, APassedDropSourceOpensTheMapAndTheEquipmentShowsAgainOnReturn) {
+  // 5007 drops first in check point 1011
+  play([](Json::Value& s) {
+    s["heros"][std::to_string(kHero)]["color"] = 2;
+    s["user_level"] = 30;
+    herofx::passCheckPoints(s, "normal", 1001, 1011);
+  });
+  UIEquipInfo* info = openSlot();
+  ASSERT_NE(info, nullptr);
+  ASSERT_TRUE(ScreenSession::tapIn(info, "mixin_button"));
+  ScreenSession::frames(20);
+  ASSERT_NE(info->getCombine(), nullptr);
+  UIGetEquip* sources = info->getCombine()->getSources();
+  ASSERT_NE(sources, nullptr);
+  ASSERT_EQ(sources->getSources().front(), 1011);
+  ASSERT_TRUE(ScreenSession::tapIn(sources, "check_point_1_button"));
+  ScreenSession::frames(1);
+  auto* checkPoint = dynamic_cast<UIBattleInfo*>(ScreenSession::find(root(), "UIBattleInfo"));
+  ASSERT_NE(checkPoint, nullptr);
+  EXPECT_FALSE(info->isAncestorsVisible()) << "the equipment's mask does not cover the map";
+  ASSERT_TRUE(ScreenSession::tapIn(checkPoint, "city_back_button"));
+  ScreenSession::frames(1);
+  auto* map = dynamic_cast<UIBattleMap*>(ScreenSession::find(root(), "UIBattleMap"));
+  ASSERT_NE(map, nullptr);
+  ASSERT_TRUE(ScreenSession::tapIn(map, "city_back_button"));
+  ScreenSession::frames(30);
+  // the sources are dismissed; the equipment window is back and takes touches
+  EXPECT_EQ(ScreenSession::find(root(), "UIBattleMap"), nullptr);
+  EXPECT_EQ(ScreenSession::find(root(), "UIGetEquip"), nullptr);
+  ASSERT_EQ(ScreenSession::find(root(), "UIEquipInfo"), info);
+  EXPECT_TRUE(info->isAncestorsVisible());
 }
 
 TEST_F(UIEquipInfoTest, APieceNeitherHeldNorCraftedShowsWhereItDrops) {

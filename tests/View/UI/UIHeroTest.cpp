@@ -1,6 +1,7 @@
 // The hero list against the reference server: the owned heroes of a row
 // first, then the obtainable ones with their fragments; a hero whose
-// fragments are short shows where they drop, one whose fragments are
+// fragments are short shows where they drop (an open check point through
+// the campaign map, on to its battle), one whose fragments are
 // complete is summoned on both sides; and the guide's stage-8 tour through
 // the list, the detail and the equipment window.
 #include "View/UI/UIHero.h"
@@ -9,9 +10,14 @@
 
 #include <algorithm>
 
+#include "App/FormationLS.h"
+#include "App/SceneManager.h"
 #include "Data/DB/HeroDB.h"
 #include "Data/Pool/GuideStagePool.h"
 #include "View/UI/HeroScreensFixture.h"
+#include "View/UI/UIBattleFormation.h"
+#include "View/UI/UIBattleInfo.h"
+#include "View/UI/UIBattleMap.h"
 #include "View/UI/UIComboBox.h"
 #include "View/UI/UIEqLevelUp.h"
 #include "View/UI/UIEquipInfo.h"
@@ -30,6 +36,22 @@ namespace {
 
 class UIHeroTest : public herofx::HeroScreensTest {
  protected:
+  // Nine of hero 1's ten fragments (7001, dropping in hard check point
+  // 2010), with 2010 open: passed, level 20, 60 energy.
+  void playWithTheSourceOpen() {
+    play([](Json::Value& s) {
+      s["package"]["hero_broken"]["7001"] = bagEntry(7001, 9);
+      s["user_level"] = 20;
+      s["energy"] = 60;
+      herofx::passCheckPoints(s, "hard", 2009, 2010);
+    });
+  }
+  // Hero 1's fragment sources, as a tap on its cell opens them.
+  static UIGetStone* openSources(UIHero* list) {
+    if (!ScreenSession::tapIn(list, "hero_broken_frame_1")) return nullptr;
+    ScreenSession::frames(30);
+    return window<UIGetStone>("UIGetStone");
+  }
   static bool has(const std::vector<int>& ids, int id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
   }
@@ -117,6 +139,82 @@ TEST_F(UIHeroTest, FragmentsShortShowWhereTheyDropAndCompleteOnesSummonTheHero) 
   EXPECT_EQ(ScreenSession::find(list, "hero_broken_frame_1"), nullptr);
   // the new hero's card is presented
   EXPECT_NE(root()->getChildByTag(UINewBee::kCardLayerTag), nullptr);
+}
+
+TEST_F(UIHeroTest, AnOpenDropSourceOpensItsCheckPointOnTheCampaignMapThroughToTheBattle) {
+  // 7001 drops in hard check point 2010 (after 2009, from level 17, 12 energy)
+  playWithTheSourceOpen();
+  UIHero* list = openList();
+  ASSERT_NE(list, nullptr);
+  UIGetStone* stone = openSources(list);
+  ASSERT_NE(stone, nullptr);
+  ASSERT_EQ(stone->getSources(), (std::vector<int>{2010}));
+
+  ASSERT_TRUE(ScreenSession::tapIn(stone, "check_point_1_button"));
+  ScreenSession::frames(1);
+  auto* map = window<UIBattleMap>("UIBattleMap");
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->getMapType(), UIBattleMap::kHard);
+  auto* info = window<UIBattleInfo>("UIBattleInfo");
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(ScreenSession::text(info, "bt_label"), "风雷谷(精英)");
+  EXPECT_FALSE(stone->isAncestorsVisible()) << "the sources' mask does not cover the map";
+  // the check point's start reaches the formation through the map
+  ASSERT_TRUE(ScreenSession::tapIn(info, "next_button"));
+  ScreenSession::frames(1);
+  auto* formation = window<UILevelFormation>("UIBattleFormation");
+  ASSERT_NE(formation, nullptr);
+  EXPECT_EQ(formation->getCheckPointId(), 2010);
+  if (formation->getFormation()->getHeroIds().empty()) {
+    ASSERT_TRUE(ScreenSession::tapIn(formation, "list_hero_" + std::to_string(kHero)));
+    ScreenSession::frames(20);
+  }
+  ASSERT_FALSE(formation->getFormation()->getHeroIds().empty());
+  ASSERT_TRUE(ScreenSession::tapIn(formation, "start_button"));
+  ASSERT_TRUE(replied());
+  const Json::Value s = session().state();
+  EXPECT_EQ(s["private"]["battle"]["check_point_id"].asInt(), 2010);
+  EXPECT_EQ(s["energy"].asInt(), 60 - 12);
+  ScreenSession::frames(1);
+  EXPECT_TRUE(SceneManager::getInstance()->isInBattle());
+}
+
+TEST_F(UIHeroTest, LeavingTheMapOfADropSourceDismissesTheSourcesWithTheirMask) {
+  playWithTheSourceOpen();
+  UIHero* list = openList();
+  ASSERT_NE(list, nullptr);
+  const size_t cityChildren = root()->getChildrenCount();
+  UIGetStone* stone = openSources(list);
+  ASSERT_NE(stone, nullptr);
+  ASSERT_TRUE(ScreenSession::tapIn(stone, "check_point_1_button"));
+  ScreenSession::frames(1);
+  auto* info = window<UIBattleInfo>("UIBattleInfo");
+  ASSERT_NE(info, nullptr);
+  ASSERT_TRUE(ScreenSession::tapIn(info, "city_back_button"));
+  ScreenSession::frames(1);
+  auto* map = window<UIBattleMap>("UIBattleMap");
+  ASSERT_NE(map, nullptr);
+  ASSERT_TRUE(ScreenSession::tapIn(map, "city_back_button"));
+  ScreenSession::frames(30);
+  EXPECT_EQ(window<UIBattleMap>("UIBattleMap"), nullptr);
+  EXPECT_EQ(window<UIGetStone>("UIGetStone"), nullptr);
+  EXPECT_EQ(root()->getChildrenCount(), cityChildren) << "no mask is left behind";
+  // the hero list takes touches again
+  EXPECT_NE(openSources(list), nullptr);
+}
+
+TEST_F(UIHeroTest, ADropSourceNotPassedYetOnlyTipsAndOpensNothing) {
+  play([](Json::Value& s) { s["package"]["hero_broken"]["7001"] = bagEntry(7001, 9); });
+  UIHero* list = openList();
+  ASSERT_NE(list, nullptr);
+  UIGetStone* stone = openSources(list);
+  ASSERT_NE(stone, nullptr);
+  ASSERT_TRUE(ScreenSession::tapIn(stone, "check_point_1_button"));
+  EXPECT_EQ(ScreenSession::toast(), "关卡尚未开启");
+  ScreenSession::frames(1);
+  EXPECT_EQ(window<UIBattleMap>("UIBattleMap"), nullptr);
+  EXPECT_EQ(window<UIBattleInfo>("UIBattleInfo"), nullptr);
+  EXPECT_NE(window<UIGetStone>("UIGetStone"), nullptr) << "the sources stay open";
 }
 
 TEST_F(UIHeroTest, ASummonTheGoldDoesNotCoverClosesTheBoxAndSendsNothing) {
