@@ -334,6 +334,9 @@ TEST_F(HostLogin, AutoplayPlaysTheTourWithScreenshotsAndARestartResumesAfterTheS
   const std::string shots = testenv::makeTempSubdir("tour-shots");
   testenv::ProgramOptions noDisplay;
   noDisplay.unsetEnv = {"DISPLAY", "WAYLAND_DISPLAY"};
+  // A whole tour with pictures is half a minute of a sanitizer build on a
+  // quiet core; a loaded two-core machine takes several times that.
+  noDisplay.timeoutSeconds = 280;
   const Result first =
       runHost(servers() + " --autoplay --frame-size 256x154 --screenshots " + shots + "tour", noDisplay);
   ASSERT_EQ(first.exitCode, 0) << first.output;
@@ -357,7 +360,9 @@ TEST_F(HostLogin, AutoplayPlaysTheTourWithScreenshotsAndARestartResumesAfterTheS
   const size_t from = summary[0].find("stages saved ") + std::strlen("stages saved ");
   const std::string stages = summary[0].substr(from, summary[0].find(", heroes") - from);
   const int last = std::stoi(stages.substr(stages.rfind(',') + 1));
-  const Result second = runHost(servers() + " --autoplay");
+  testenv::ProgramOptions patient;
+  patient.timeoutSeconds = 280;
+  const Result second = runHost(servers() + " --autoplay", patient);
   ASSERT_EQ(second.exitCode, 0) << second.output;
   EXPECT_NE(second.output.find("autoplay: in the city at guide stage " + std::to_string(last + 1)),
             std::string::npos)
