@@ -160,7 +160,9 @@ TEST_F(AutoplayTour, ANewPlayerFollowsTheGuideThroughTheScreensAndTheServerHolds
 // stories and the hero the hand points at once the core skill is ready,
 // the battle plays to its end and the city comes back.
 TEST_F(AutoplayTour, TheFirstBattlesStoriesAndTheHeldCoreSkillArePlayedThrough) {
-  Autoplay bot(Autoplay::Options{});
+  Autoplay::Options guideOnly;
+  guideOnly.tour = false;  // the tour after the guide is the whole-tour test's
+  Autoplay bot(guideOnly);
   bool fought = false;
   bot.onStep = [&](const Autoplay::Step&) {
     if (fought || !loginfx::inCity()) return;
