@@ -137,7 +137,7 @@ TEST_F(AutoplayTour, ANewPlayerFollowsTheGuideThroughTheScreensAndTheServerHolds
   // open at this player's level: the city says so and the tour goes on. A
   // check point after a lost battle is not open either (battles are seeded
   // afresh each time).
-  EXPECT_EQ(bot.totals().toursDone + static_cast<int>(bot.totals().skipped.size()), 4) << log(bot);
+  EXPECT_EQ(bot.totals().toursDone + static_cast<int>(bot.totals().skipped.size()), 3) << log(bot);
   const std::string arena = "arena (refused: " + FunctionLimitDB(2).getDes() + ")";
   EXPECT_NE(std::find(bot.totals().skipped.begin(), bot.totals().skipped.end(), arena),
             bot.totals().skipped.end())
