@@ -16,6 +16,7 @@
 #include "View/UI/UIPveBoxInfo.h"
 #include "View/UI/UIPveInfo.h"
 #include "View/UI/UIPveRewardInfo.h"
+#include "View/UI/UIPvpInfo.h"
 #include "View/Widget/MsgTips.h"
 #include "View/Widget/UIHelper.h"
 #include "View/Widget/UIManager.h"
@@ -414,10 +415,10 @@ void UIPve::doInitRefresh() {
 
 void UIPve::onTouchRulesBtn() {
   SoundManager::getInstance()->playClickMusic();
-  // FIXME: UIPvpInfo::create(1) (the expedition rules) on a mask through
-  // UIHelper::addUIToMaskNotAnimate at z-order 999, once the arena's rules
-  // window exists.
-  Log::autoLog("UIPve: the rules window has not landed yet");
+  // The arena's rules window, on its expedition tab.
+  UIPvpInfo* info = UIPvpInfo::create(UIPvpInfo::kExpeditionTab);
+  if (!info) return;
+  UIManager::getInstance()->showUI(UIHelper::addUIToMaskNotAnimate(info), 999);
 }
 
 void UIPve::onTouchPveStoneBtn() {
