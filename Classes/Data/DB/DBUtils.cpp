@@ -31,7 +31,8 @@ constexpr size_t kMaxCachedStatements = 256;
 DBUtils* g_instance = nullptr;
 std::string g_storageRoot;  // empty: the engine's writable path
 std::string g_pinnedPath;   // set by openDatabase: load this file instead of the working copy
-std::atomic<uint64_t> g_generations{0};  // instances made so far
+// Instances made so far; each takes the next number as its generation.
+std::atomic<uint64_t> g_generations{0};
 
 bool isIdentifier(const char* name) {
   if (name == nullptr || *name == '\0') return false;

@@ -58,8 +58,9 @@ TEST(Utf8, ValidatorAcceptsExactlyWhatTheDecoderDecodes) {
           for (size_t cut = 1; cut <= s.size(); ++cut) {
             const std::string piece = s.substr(0, cut);
             const bool expected = decodesWhole(piece);
-            ASSERT_EQ(engine::utf8::isValid(piece), expected) << std::hex << lead << " " << second << " "
-                                                              << int{third} << " " << int{fourth} << " /" << cut;
+            ASSERT_EQ(engine::utf8::isValid(piece), expected)
+                << std::hex << lead << " " << second << " " << int{third} << " " << int{fourth} << " /"
+                << cut;
             const std::string padded = "abcdefgh" + piece + "ijklmnop";
             ASSERT_EQ(engine::utf8::isValid(padded), expected) << std::hex << lead << " " << second;
             ++checked;
