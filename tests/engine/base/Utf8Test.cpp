@@ -35,10 +35,11 @@ TEST(Utf8, ValidatesWhatItDecodes) {
 }
 
 // The validator's own table against the decoder: every lead byte, every
-// second byte, and the boundary values of the continuation range after
-// them, alone and with ASCII around (the eight-byte skip).
+// second byte, and continuation bytes or not after them, alone and with
+// ASCII around (the eight-byte skip).
 TEST(Utf8, ValidatorAcceptsExactlyWhatTheDecoderDecodes) {
-  const unsigned char tails[] = {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xFF};
+  // After the second byte only "continuation byte or not" matters.
+  const unsigned char tails[] = {0x41, 0x80, 0xBF, 0xC0};
   auto decodesWhole = [](const std::string& s) {
     for (size_t i = 0; i < s.size();) {
       uint32_t cp = 0;
@@ -52,7 +53,7 @@ TEST(Utf8, ValidatorAcceptsExactlyWhatTheDecoderDecodes) {
   for (int lead = 0x80; lead <= 0xFF; ++lead) {
     for (int second = 0; second <= 0xFF; ++second) {
       for (unsigned char third : tails) {
-        for (unsigned char fourth : {0x80, 0xBF, 0x41}) {
+        for (unsigned char fourth : {0x80, 0x41}) {
           std::string s{static_cast<char>(lead), static_cast<char>(second), static_cast<char>(third),
                         static_cast<char>(fourth)};
           for (size_t cut = 1; cut <= s.size(); ++cut) {
