@@ -283,17 +283,18 @@ void FightLayer::enterScene() {
 
 void FightLayer::onTargetDead(enum_Hero_Type side) {
   if (finished_) return;
-  if (side == kHeroTypeMonster) {
+  if (side == kHeroTypeHero) {
+    if (getAliveMonsters().empty()) {
+      waitForNextTurn();
+    } else {
+      for (HeroModel* hero : getAliveHeros()) hero->walkToNextTarget();
+    }
+  } else {
+    // A monster of the campaign or a rival's hero.
     if (getAliveHeros().empty()) {
       onMonsterWin();
     } else {
       for (HeroModel* monster : getAliveMonsters()) monster->walkToNextTarget();
-    }
-  } else if (side == kHeroTypeHero) {
-    if (!getAliveMonsters().empty()) {
-      for (HeroModel* hero : getAliveHeros()) hero->walkToNextTarget();
-    } else {
-      waitForNextTurn();
     }
   }
 }
