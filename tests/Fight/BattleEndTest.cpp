@@ -86,21 +86,10 @@ class BattleEnd : public CampaignTest {
     give(kNewPlayerTeam);
     ASSERT_TRUE(HeroPool::getInstance()->insertHeroEquip(9, 1, 5001, 0, 0));
   }
-  void TearDown() override {
-    engine::Director::getInstance()->setAnimationInterval(1.0f / 60);
-    CampaignTest::TearDown();
-  }
 
   // A fresh scene and guide state for the next battle of a sweep.
   void freshScene(int guideStage) {
-    engine::Director* director = engine::Director::getInstance();
-    director->setAnimationInterval(1.0f / 60);
-    director->reset();
-    director->setFrameSize(1024, 615);
-    director->setDesignResolutionSize(1024, 615, engine::ResolutionPolicy::EXACT_FIT);
-    scene = engine::Scene::create();
-    director->runWithScene(scene);
-    director->runFrames(1);
+    newScene();
     UINewBee::destroyInstance();
     GuideStagePool::getInstance()->stage = guideStage;
   }
