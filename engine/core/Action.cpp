@@ -81,24 +81,25 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
     return nullptr;
   }
   auto* s = new Sequence();
-  double total = 0;
+  s->parts_.reserve(actions.size());
+  double at = 0;
   for (auto* a : actions) {
     a->retain();
-    s->actions_.push_back(a);
-    total += a->getDurationExact();
+    const double d = a->getDurationExact();
+    s->parts_.push_back({a, at, at + d, d > 0 ? 1.0 / d : 0.0});
+    at += d;
   }
-  s->duration_ = total;
-  s->epsT_ = total > 0 ? kTimeEpsilon / total : 0.0;
+  s->duration_ = at;
   return finishCreate(s);
 }
 
 Sequence::~Sequence() {
-  for (auto* a : actions_) a->release();
+  for (const Part& p : parts_) p.action->release();
 }
 
 Sequence* Sequence::clone() const {
   std::vector<FiniteTimeAction*> copies;
-  for (auto* a : actions_) copies.push_back(a->clone());
+  for (const Part& p : parts_) copies.push_back(p.action->clone());
   auto* s = create(copies);
   s->setTag(tag_);
   return s;
@@ -106,32 +107,33 @@ Sequence* Sequence::clone() const {
 
 void Sequence::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
-  starts_.clear();
-  ends_.clear();
-  double at = 0;
-  for (auto* a : actions_) {
-    starts_.push_back(duration_ > 0 ? at / duration_ : 0.0);
-    at += a->getDurationExact();
-    ends_.push_back(duration_ > 0 ? at / duration_ : 1.0);
-  }
-  epsT_ = duration_ > 0 ? kTimeEpsilon / duration_ : 0.0;
   current_ = 0;
   currentStarted_ = false;
+  runningInner_ = parts_.front().action;
 }
 
 void Sequence::stop() {
-  if (current_ < actions_.size() && currentStarted_) actions_[current_]->stop();
+  if (current_ < parts_.size() && currentStarted_) parts_[current_].action->stop();
   currentStarted_ = false;
   ActionInterval::stop();
 }
 
-void Sequence::update(float t) {
-  const double epsT = epsT_;
-  while (current_ < actions_.size() && target_) {
-    FiniteTimeAction* a = actions_[current_];
-    const double s = starts_[current_];
-    const double e = ends_[current_];
-    if (t + epsT >= e) {  // this part is over: bring it to its end state
+// Stepped directly on elapsed seconds: the same boundaries as update(t),
+// without the round trip through 0..1.
+void Sequence::step(float dt) {
+  elapsed_ += dt;
+  advanceTo(std::clamp(elapsed_, 0.0, duration_));
+}
+
+void Sequence::update(float t) { advanceTo(static_cast<double>(t) * duration_); }
+
+void Sequence::advanceTo(double time) {
+  // A part is over once time is within the epsilon of its end.
+  const double reached = time + kTimeEpsilon;
+  while (current_ < parts_.size() && target_) {
+    const Part& part = parts_[current_];
+    FiniteTimeAction* a = part.action;
+    if (reached >= part.end) {  // this part is over: bring it to its end state
       if (!currentStarted_) a->startWithTarget(target_);
       currentStarted_ = true;
       a->update(1.f);
@@ -139,14 +141,15 @@ void Sequence::update(float t) {
       a->stop();
       currentStarted_ = false;
       ++current_;
+      if (current_ < parts_.size()) runningInner_ = parts_[current_].action;
       continue;
     }
-    if (t + epsT >= s) {
+    if (reached >= part.start) {
       if (!currentStarted_) {
         a->startWithTarget(target_);
         currentStarted_ = true;
       }
-      a->update(static_cast<float>((t - s) / (e - s)));
+      a->update(static_cast<float>((time - part.start) * part.perSecond));
     }
     break;
   }
@@ -233,6 +236,7 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
   auto* r = new Repeat();
   action->retain();
   r->inner_ = action;
+  r->runningInner_ = action;
   r->times_ = times;
   r->duration_ = action->getDurationExact() * times;
   return finishCreate(r);
@@ -287,6 +291,7 @@ RepeatForever* RepeatForever::create(ActionInterval* action) {
   auto* r = new RepeatForever();
   action->retain();
   r->inner_ = action;
+  r->runningInner_ = action;
   return finishCreate(r);
 }
 
@@ -328,6 +333,7 @@ Speed* Speed::create(ActionInterval* action, float speed) {
   auto* s = new Speed();
   action->retain();
   s->inner_ = action;
+  s->runningInner_ = action;
   s->speed_ = speed;
   return finishCreate(s);
 }

@@ -45,12 +45,17 @@ class Action : public Ref {
   Node* getOriginalTarget() const { return originalTarget_; }
   int getTag() const { return tag_; }
   void setTag(int tag) { tag_ = tag; }
+  // The inner action the next step of a composition goes on to (its running
+  // part), or null: lets the action manager fetch the objects of the coming
+  // targets' steps from memory ahead of time. Held by this action.
+  const Action* getRunningInner() const { return runningInner_; }
 
  protected:
   Action() = default;
+  int tag_ = INVALID_TAG;  // first: it fits beside the reference count
   Node* target_ = nullptr;
   Node* originalTarget_ = nullptr;
-  int tag_ = INVALID_TAG;
+  Action* runningInner_ = nullptr;
 };
 
 class FiniteTimeAction : public Action {
@@ -107,17 +112,26 @@ class Sequence : public ActionInterval {
   Sequence* clone() const override;
   void startWithTarget(Node* target) override;
   void stop() override;
+  void step(float dt) override;
   void update(float t) override;
   ~Sequence() override;
 
  private:
   Sequence() = default;
-  std::vector<FiniteTimeAction*> actions_;  // retained
-  std::vector<double> starts_;              // start of each part on 0..1
-  std::vector<double> ends_;
-  double epsT_ = 0;  // the time epsilon on 0..1, set at start
+  // Runs the parts up to `time` seconds into the sequence.
+  void advanceTo(double time);
+
+  // One part and its span in seconds, fixed at creation, side by side so a
+  // frame reads one place.
+  struct Part {
+    FiniteTimeAction* action;  // retained
+    double start;
+    double end;
+    double perSecond;  // 1 / (end - start); 0 for a zero-length part
+  };
   size_t current_ = 0;
   bool currentStarted_ = false;
+  std::vector<Part> parts_;
 };
 
 class Spawn : public ActionInterval {
