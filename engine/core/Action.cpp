@@ -107,13 +107,25 @@ Sequence* Sequence::clone() const {
 
 void Sequence::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
-  current_ = 0;
   currentStarted_ = false;
-  runningInner_ = parts_.front().action;
+  enterPart(0);
+}
+
+void Sequence::enterPart(size_t i) {
+  current_ = i;
+  if (i >= parts_.size()) {
+    runningInner_ = nullptr;
+    return;
+  }
+  const Part& part = parts_[i];
+  runningInner_ = part.action;
+  runningStart_ = part.start;
+  runningEnd_ = part.end;
+  runningPerSecond_ = part.perSecond;
 }
 
 void Sequence::stop() {
-  if (current_ < parts_.size() && currentStarted_) parts_[current_].action->stop();
+  if (runningInner_ && currentStarted_) runningInner_->stop();
   currentStarted_ = false;
   ActionInterval::stop();
 }
@@ -130,26 +142,24 @@ void Sequence::update(float t) { advanceTo(static_cast<double>(t) * duration_); 
 void Sequence::advanceTo(double time) {
   // A part is over once time is within the epsilon of its end.
   const double reached = time + kTimeEpsilon;
-  while (current_ < parts_.size() && target_) {
-    const Part& part = parts_[current_];
-    FiniteTimeAction* a = part.action;
-    if (reached >= part.end) {  // this part is over: bring it to its end state
+  while (runningInner_ && target_) {
+    auto* a = static_cast<FiniteTimeAction*>(runningInner_);
+    if (reached >= runningEnd_) {  // this part is over: bring it to its end state
       if (!currentStarted_) a->startWithTarget(target_);
       currentStarted_ = true;
       a->update(1.f);
       if (!target_) return;  // the part stopped the whole sequence
       a->stop();
       currentStarted_ = false;
-      ++current_;
-      if (current_ < parts_.size()) runningInner_ = parts_[current_].action;
+      enterPart(current_ + 1);
       continue;
     }
-    if (reached >= part.start) {
+    if (reached >= runningStart_) {
       if (!currentStarted_) {
         a->startWithTarget(target_);
         currentStarted_ = true;
       }
-      a->update(static_cast<float>((time - part.start) * part.perSecond));
+      a->update(static_cast<float>((time - runningStart_) * runningPerSecond_));
     }
     break;
   }
@@ -396,7 +406,7 @@ void MoveBy::update(float t) {
   Vec2 current = target_->getPosition();
   start_ += current - previous_;  // keep what others moved meanwhile
   Vec2 p = start_ + delta_ * t;
-  target_->setPosition(p);
+  target_->setPosition(p.x, p.y);
   previous_ = p;
 }
 

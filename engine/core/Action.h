@@ -120,17 +120,23 @@ class Sequence : public ActionInterval {
   Sequence() = default;
   // Runs the parts up to `time` seconds into the sequence.
   void advanceTo(double time);
+  // Makes part `i` the running one (none past the last).
+  void enterPart(size_t i);
 
-  // One part and its span in seconds, fixed at creation, side by side so a
-  // frame reads one place.
+  // One part and its span in seconds, fixed at creation.
   struct Part {
     FiniteTimeAction* action;  // retained
     double start;
     double end;
     double perSecond;  // 1 / (end - start); 0 for a zero-length part
   };
-  size_t current_ = 0;
+  // The running part is runningInner_ (null once every part ended), its
+  // span copied here: a frame inside a part reads only this object.
+  double runningEnd_ = 0;
+  double runningStart_ = 0;
+  double runningPerSecond_ = 0;
   bool currentStarted_ = false;
+  size_t current_ = 0;
   std::vector<Part> parts_;
 };
 
