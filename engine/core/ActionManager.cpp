@@ -231,36 +231,54 @@ void ActionManager::compact() {
 
 // A frame of many small actions waits on memory, not arithmetic: each step
 // follows pointers from the target's action down to its running part and
-// the node. While one target steps, the objects of the next ones are asked
-// for, one level deeper the nearer the target, so they are at hand when it
-// steps. Only live objects are read: a listed action is retained, and its
-// running inner action is held by it.
-void ActionManager::fetchAhead(size_t i, size_t count) const {
-  constexpr size_t kLevels = 3;
-  for (size_t d = 1; d <= kLevels && i + d < count; ++d) {
-    const Element* e = elements_[i + d];
-    if (e->actions.empty()) continue;
-    const Action* a = e->actions[0].action;
-    if (d == kLevels) {
+// the node. While one target steps, the objects of later ones are asked
+// for: a target's node and action kStride * kLevels targets ahead, then
+// every kStride targets nearer the running inner action of the one asked
+// for before, so all are at hand when it steps. Only live objects are
+// read: a listed action is retained until the update ends, and its running
+// inner action is held by it.
+class ActionManager::FetchAhead {
+ public:
+  explicit FetchAhead(const std::vector<Element*>& elements, size_t count)
+      : elements_(elements), count_(count) {}
+  void before(size_t i) {
+    if (i + kSpan < count_) {
+      const Element* e = elements_[i + kSpan];
+      const Action* a = e->actions.empty() ? nullptr : e->actions[0].action;
       __builtin_prefetch(e->target);
       __builtin_prefetch(a);
-      continue;
+      ring_[(i + kSpan) % kRing] = a;
     }
-    for (size_t level = d; level < kLevels && a; ++level) a = a->getRunningInner();
-    if (!a) continue;
-    // Compositions and moves are larger than a cache line.
-    __builtin_prefetch(a);
-    __builtin_prefetch(reinterpret_cast<const char*>(a) + 64);
+    for (size_t level = 1; level < kLevels; ++level) {
+      const size_t at = i + kStride * (kLevels - level);
+      if (at >= count_) continue;
+      const Action*& a = ring_[at % kRing];
+      if (!a) continue;
+      a = a->getRunningInner();
+      // Compositions and moves are larger than a cache line.
+      __builtin_prefetch(a);
+      __builtin_prefetch(reinterpret_cast<const char*>(a) + 64);
+    }
   }
-}
+
+ private:
+  static constexpr size_t kLevels = 3;
+  static constexpr size_t kStride = 3;
+  static constexpr size_t kSpan = kLevels * kStride;
+  static constexpr size_t kRing = 16;  // more than kSpan: a slot is reused only after its target stepped
+  const std::vector<Element*>& elements_;
+  const size_t count_;
+  const Action* ring_[kRing] = {};
+};
 
 void ActionManager::update(float dt) {
   updating_ = true;
   ++frame_;
   const size_t count = elements_.size();  // targets added now wait for the next frame
+  FetchAhead fetch(elements_, count);
   for (size_t i = 0; i < count; ++i) {
     Element* element = elements_[i];
-    fetchAhead(i, count);
+    fetch.before(i);
     // A target destroyed earlier in this frame is forgotten (null): its
     // pointer must not be touched.
     if (element->paused || !element->target) continue;

@@ -79,7 +79,7 @@ class ActionManager {
 
   Element* find(const Node* target) const;
   Element* newElement(Node* target, bool paused);
-  void fetchAhead(size_t i, size_t count) const;
+  class FetchAhead;
   void detach(Element& element, size_t index);
   void compact();
   void dropIfEmpty(Element* element);

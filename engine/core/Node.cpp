@@ -516,9 +516,10 @@ void Node::visit() {
 void Node::visitChild(size_t i) {
   // Asks for a later sibling while this one is visited: a wide layer of
   // small nodes otherwise waits on memory for each.
-  constexpr size_t kAhead = 4;
+  constexpr size_t kAhead = 8;
   if (i + kAhead < children_.size()) __builtin_prefetch(children_[i + kAhead]);
-  children_[i]->visit();
+  Node* child = children_[i];
+  if (child->visible_) child->visit();
 }
 
 }  // namespace engine
