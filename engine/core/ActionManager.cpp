@@ -255,6 +255,7 @@ class ActionManager::FetchAhead {
       const Action*& a = ring_[at % kRing];
       if (!a) continue;
       a = a->getRunningInner();
+      if (!a) continue;
       // Compositions and moves are larger than a cache line.
       __builtin_prefetch(a);
       __builtin_prefetch(reinterpret_cast<const char*>(a) + 64);

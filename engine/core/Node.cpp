@@ -518,8 +518,7 @@ void Node::visitChild(size_t i) {
   // small nodes otherwise waits on memory for each.
   constexpr size_t kAhead = 8;
   if (i + kAhead < children_.size()) __builtin_prefetch(children_[i + kAhead]);
-  Node* child = children_[i];
-  if (child->visible_) child->visit();
+  children_[i]->visit();
 }
 
 }  // namespace engine
