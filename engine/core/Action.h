@@ -26,7 +26,8 @@ namespace engine {
 
 class Node;
 
-class Action : public Ref {
+// Aligned to a cache line: a frame reads few lines of each action.
+class alignas(64) Action : public Ref {
  public:
   static constexpr int INVALID_TAG = -1;
 

@@ -25,7 +25,9 @@ class ActionManager;
 class GLProgram;
 class Scheduler;
 
-class Node : public Ref {
+// Aligned to a cache line: what a frame reads of a node (its first 64
+// bytes) is then one line.
+class alignas(64) Node : public Ref {
  public:
   static constexpr int INVALID_TAG = -1;
 
@@ -207,7 +209,6 @@ class Node : public Ref {
  private:
   void visitChild(size_t i);
 
- private:
   // What every frame reads (visiting, moving, fading) comes first, beside
   // the reference count.
   int localZOrder_ = 0;
