@@ -133,15 +133,28 @@ TEST_F(AutoplayTour, ANewPlayerFollowsTheGuideThroughTheScreensAndTheServerHolds
   EXPECT_EQ(UINewBee::getInstance()->getGuideMask(), nullptr) << "no mask is left";
   EXPECT_EQ(bot.totals().errors, 0) << log(bot);
 
-  // The tour: every goal done or skipped with its reason. The arena is not
-  // open at this player's level: the city says so and the tour goes on. A
-  // check point after a lost battle is not open either (battles are seeded
-  // afresh each time).
-  EXPECT_EQ(bot.totals().toursDone + static_cast<int>(bot.totals().skipped.size()), 3) << log(bot);
-  const std::string arena = "arena (refused: " + FunctionLimitDB(2).getDes() + ")";
-  EXPECT_NE(std::find(bot.totals().skipped.begin(), bot.totals().skipped.end(), arena),
-            bot.totals().skipped.end())
+  // The tour: every goal done or skipped with its reason. The arena and the
+  // city store are not open at this player's level: the city says so and
+  // the tour goes on. A check point after a lost battle is not open either
+  // (battles are seeded afresh each time). The task of the guide's first
+  // check point, the welcome mail and the chat line are a new player's.
+  // (tests/host/AutoplayGoalsTest.cpp plays the store with a player it is
+  // open to.)
+  const std::vector<std::string>& skipped = bot.totals().skipped;
+  EXPECT_EQ(bot.totals().toursDone + static_cast<int>(skipped.size()), static_cast<int>(bot.goalCount()))
       << log(bot);
+  const std::string closedStore = " (refused: " + FunctionLimitDB(1).getDes() + ")";
+  for (const std::string& refused : {"arena (refused: " + FunctionLimitDB(2).getDes() + ")",
+                                     "store purchase" + closedStore, "store refresh" + closedStore}) {
+    EXPECT_NE(std::find(skipped.begin(), skipped.end(), refused), skipped.end()) << refused << "\n"
+                                                                                 << log(bot);
+  }
+  for (const std::string& goal : {"task claim", "mail claim", "chat message"}) {
+    EXPECT_TRUE(std::none_of(skipped.begin(), skipped.end(),
+                             [&](const std::string& s) { return s.compare(0, goal.size(), goal) == 0; }))
+        << goal << "\n"
+        << log(bot);
+  }
   // Every battle won is a check point the server holds as passed.
   int passed = 0;
   for (const std::string& id : state["check_point"]["normal"].getMemberNames()) {
