@@ -14,6 +14,7 @@
 #include "Fight/FightResult.h"
 #include "Net/NetSocket/NetHandlerManager.h"
 #include "Net/NetSocket/NetManager.h"
+#include "Net/NetSocket/ReplyStatus.h"
 #include "View/UI/CityScreens.h"
 #include "View/UI/UIAuthorGuide.h"
 #include "View/UI/UIChatWin.h"
@@ -37,6 +38,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/UiTree.h"
 #include "engine/ui/Widget.h"
 
@@ -216,6 +218,10 @@ struct Autoplay::Goal {
   std::string name;
   std::vector<Move> moves;
   std::function<bool()> available;  // may the player do this now
+  // A refusal toast sends the goal back to this move (the player tries
+  // again) up to `retries` times, instead of ending it; -1: it ends it.
+  int retryMove = -1;
+  int retries = 0;
 };
 
 namespace {
@@ -322,6 +328,54 @@ bool chatShows(const std::string& message) {
   return false;
 }
 
+// A nickname for a player who has none: the city's own tries at the first
+// login all met taken names (names are drawn from the clock's second, so
+// players who start in the same second draw the same ones). As a person
+// does: the head opens the player window, its change-name button the
+// nickname dialog; the dice draws a name and yes sends it. A taken name is
+// refused with a toast: the dice again, once the clock's second has moved
+// on (the same second draws the same name).
+std::unique_ptr<Autoplay::Goal> nicknameGoal(std::vector<std::string>* refused, bool* waitingForClock) {
+  auto g = std::make_unique<Autoplay::Goal>();
+  g->name = "nickname";
+  g->available = [] { return UserPool::getInstance()->nickname.empty(); };
+  auto dialog = [] {
+    std::vector<Widget*> all = shown<Widget>([](Widget* w) { return w->getName() == "UISetUserNickName"; });
+    return all.empty() ? nullptr : all.back();
+  };
+  auto field = [dialog]() -> engine::ui::TextField* {
+    Widget* d = dialog();
+    return d != nullptr ? dynamic_cast<engine::ui::TextField*>(shownChild(d, "Text_Field")) : nullptr;
+  };
+  g->moves = {
+      {"open the player window", tapShown("touch_panel")},
+      {"change the nickname", tapIn("UISetUserInfo", "change_name_button")},
+      {"roll the dice",
+       [dialog, field, refused, waitingForClock]() -> std::string {
+         // the toast of the last refusal goes first
+         if (MsgTips::getInstance()->isShowing() || dialog() == nullptr) return "";
+         const std::string hit = tapWidget(shownChild(dialog(), "change_name_button"));
+         engine::ui::TextField* f = field();
+         if (hit.empty() || f == nullptr) return "";
+         const std::string name = f->getString();
+         // a name met before: the clock has not moved on yet
+         *waitingForClock =
+             name.empty() || std::find(refused->begin(), refused->end(), name) != refused->end();
+         if (*waitingForClock) return "";
+         refused->push_back(name);
+         return hit + " (" + name + ")";
+       }},
+      {"send it", tapIn("UISetUserNickName", "yes_button")},
+      {"see the name taken",
+       [dialog] {
+         return dialog() == nullptr && !UserPool::getInstance()->nickname.empty() ? "the player window" : "";
+       }},
+      {"close the player window", tapIn("UISetUserInfo", "close_button")}};
+  g->retryMove = 2;
+  g->retries = 8;
+  return g;
+}
+
 // The next button of a battle's result window, once it shows.
 std::function<std::string()> tapResultNext() {
   return []() -> std::string {
@@ -339,7 +393,13 @@ Autoplay::Autoplay(Options options) : options_(options) {
   NetHandlerManager::getInstance()->setReplyObserver([this](const std::string& action, int status) {
     if (!pendingAnswers_.empty()) pendingAnswers_ += ", ";
     pendingAnswers_ += action + " " + std::to_string(status);
-    if (status != 0) ++totals_.errors;
+    // A refused nickname answers the player's choice, which the city or the
+    // player then mends; any other failure is the server's.
+    if (status == ReplyStatus::kNicknameTaken || status == ReplyStatus::kBadNickname) {
+      ++totals_.nicknamesRefused;
+    } else if (status != 0) {
+      ++totals_.errors;
+    }
   });
 
   if (!options_.tour) return;
@@ -481,7 +541,7 @@ std::string Autoplay::currentScreen() {
 }
 
 bool Autoplay::wantsRealTime() const {
-  return state_ == State::Playing && (phase_ == Phase::Login || !netIdle());
+  return state_ == State::Playing && (phase_ == Phase::Login || waitingForClock_ || !netIdle());
 }
 
 // --- the frame -------------------------------------------------------------------
@@ -593,6 +653,9 @@ bool Autoplay::act() {
                       completedStage() + 1);
         }
         phase_ = Phase::Tour;
+        // A player the city could give no nickname takes one first.
+        if (options_.tour && UserPool::getInstance()->nickname.empty())
+          goals_.insert(goals_.begin(), nicknameGoal(&triedNicknames_, &waitingForClock_));
       }
       return false;
     case Phase::Tour:
@@ -724,6 +787,7 @@ bool Autoplay::tourAction() {
     if (move_ >= g.moves.size()) {
       ++totals_.toursDone;
       ++goal_;
+      retried_ = 0;
       move_ = 0;
       moveSince_ = 0;
       continue;
@@ -737,7 +801,17 @@ bool Autoplay::tourAction() {
       // A refusal (a function not open yet, a price not covered) is a
       // toast; the player reads it and leaves this goal.
       const std::string refusal = MsgTips::getInstance()->shownText();
-      if (move_ > 0 && !refusal.empty()) {
+      // (Back at the move tried again, the toast is still the last one's.)
+      const bool again = retried_ > 0 && static_cast<int>(move_) == g.retryMove;
+      if (move_ > 0 && !refusal.empty() && !again) {
+        if (g.retryMove >= 0 && retried_ < g.retries) {
+          ++retried_;
+          record("tour " + g.name + ": refused (" + refusal + "); again from " + g.moves[g.retryMove].what,
+                 true);
+          move_ = static_cast<size_t>(g.retryMove);
+          moveSince_ = frames_;
+          return false;
+        }
         skipGoal(g.name + " (refused: " + refusal + ")");
         return false;
       }
@@ -779,6 +853,7 @@ void Autoplay::skipGoal(const std::string& why) {
   engine::log("autoplay: tour: skipped %s", why.c_str());
   record("tour: skipped " + why, true);
   ++goal_;
+  retried_ = 0;
   move_ = 0;
   moveSince_ = 0;
 }
@@ -792,9 +867,9 @@ std::string Autoplay::summary() const {
   char text[512];
   std::snprintf(text, sizeof text,
                 "stages saved %s, heroes %zu, gold %d, diamonds %d, energy %d, battles won %d, tours %d, "
-                "skipped %zu, server errors %d, game seconds %.1f",
+                "skipped %zu, server errors %d, nicknames refused %d, game seconds %.1f",
                 stages.empty() ? "none" : stages.c_str(), HeroPool::getInstance()->getAllHeros().size(),
                 user->golds, user->diamond, user->energy, totals_.battlesWon, totals_.toursDone,
-                totals_.skipped.size(), totals_.errors, gameSeconds());
+                totals_.skipped.size(), totals_.errors, totals_.nicknamesRefused, gameSeconds());
   return text;
 }

@@ -49,7 +49,8 @@ class Autoplay {
     int battlesWon = 0;
     int toursDone = 0;                 // tour goals completed
     std::vector<std::string> skipped;  // tour goals left out, each with why
-    int errors = 0;                    // replies with a non-zero status
+    int errors = 0;                    // replies with a non-zero status but these:
+    int nicknamesRefused = 0;          // nicknames taken or refused (status 10, 7)
   };
 
   explicit Autoplay(Options options);
@@ -124,6 +125,9 @@ class Autoplay {
   std::string stuckDump_;
   std::vector<std::unique_ptr<Goal>> goals_;
   size_t goal_ = 0;
+  int retried_ = 0;  // refusals of the current goal tried again
+  std::vector<std::string> triedNicknames_;
+  bool waitingForClock_ = false;  // for the clock's next second (a new name)
   size_t move_ = 0;
   long long moveSince_ = 0;
 };

@@ -26,6 +26,7 @@
 #include "Data/Pool/UserPool.h"
 #include "Net/NetSocket/NetHandlerManager.h"
 #include "Net/NetSocket/SessionManager.h"
+#include "View/UI/UIMain.h"
 #include "View/UI/UIRefreshStore.h"
 
 namespace {
@@ -51,6 +52,8 @@ class AutoplayGoals : public ::testing::Test {
     // The account the channel sign-in names is made as the login reaches
     // the server, before its answer: one past the guide.
     world.onRequest = [this](const Json::Value& request) {
+      if (request["action"].asString() == "user.modify_nickname")
+        takeMeanwhile(request["nickname"].asString());
       if (request["action"].asString() != "tarvin.check_login") return;
       std::lock_guard<std::mutex> lock(storeMutex_);
       const std::string name =
@@ -101,6 +104,19 @@ class AutoplayGoals : public ::testing::Test {
     return false;
   }
   vserver::PlayerStore& store() { return world.service->store(); }
+  // While `namesToTake` lasts, a nickname asked for is taken by another
+  // player just before the server answers (server thread).
+  void takeMeanwhile(const std::string& nickname) {
+    std::lock_guard<std::mutex> lock(storeMutex_);
+    if (namesToTake <= 0) return;
+    --namesToTake;
+    const int64_t id =
+        store().createAccount("rival" + std::to_string(namesToTake), nullptr, std::time(nullptr));
+    Json::Value s = world.service->newPlayerState();
+    s["nickname"] = nickname;
+    EXPECT_TRUE(id > 0 && store().saveState(id, s)) << nickname;
+    taken.push_back(nickname);
+  }
   // The player's state as the server stored it; null before the login.
   Json::Value stored() {
     std::lock_guard<std::mutex> lock(storeMutex_);
@@ -182,6 +198,8 @@ class AutoplayGoals : public ::testing::Test {
   loginfx::LoginWorld world;
   // Changes to the prepared player, before the login (server thread).
   std::function<void(Json::Value&)> prepare;
+  int namesToTake = 0;             // guarded by storeMutex_
+  std::vector<std::string> taken;  // by other players, guarded by storeMutex_
   std::vector<Json::Value> after;
   std::mutex storeMutex_;  // the store's connection is used one thread at a time
   int64_t accountId_ = 0;
@@ -286,6 +304,42 @@ TEST_F(AutoplayGoals, StoreGoalsThePurseCannotCoverAreSkippedWithTheirReasons) {
   EXPECT_EQ(s["buy_items"]["normal"]["buy_ids"].size(), 0u);
   const std::vector<std::string> asked = world.actions();
   EXPECT_EQ(std::count(asked.begin(), asked.end(), "shop.buy_items"), 0);
+}
+
+// Players who start in the same second draw the same names. Here every
+// name the city tries at the first login is taken meanwhile, and so is the
+// first the player draws: the bot takes a nickname through the player
+// window as a person does, the dice again after a refusal once the clock's
+// second has moved on, and the tour goes on.
+TEST_F(AutoplayGoals, APlayerTheCityGaveNoNicknameTakesOneThroughThePlayerWindow) {
+  prepare = [](Json::Value& s) { s["nickname"] = ""; };
+  namesToTake = UIMain::kFirstNickAttempts + 1;
+  Autoplay::Options options;
+  options.goals = {"chat message"};
+  Autoplay bot(options);
+  ASSERT_TRUE(playGoals(bot)) << log(bot);
+  ASSERT_EQ(bot.state(), Autoplay::State::Done) << bot.stuckReason() << "\n" << log(bot);
+  EXPECT_EQ(bot.goalCount(), 2u) << "the nickname first";
+  EXPECT_EQ(bot.totals().toursDone, 2) << log(bot);
+  EXPECT_TRUE(bot.totals().skipped.empty()) << log(bot);
+  EXPECT_EQ(bot.totals().errors, 0) << log(bot);
+  EXPECT_EQ(bot.totals().nicknamesRefused, UIMain::kFirstNickAttempts + 1) << log(bot);
+  std::vector<std::string> takenNames;
+  {
+    std::lock_guard<std::mutex> lock(storeMutex_);
+    takenNames = taken;
+  }
+  ASSERT_EQ(takenNames.size(), static_cast<size_t>(UIMain::kFirstNickAttempts + 1));
+  const std::string nickname = stored()["nickname"].asString();
+  EXPECT_FALSE(nickname.empty());
+  EXPECT_EQ(std::find(takenNames.begin(), takenNames.end(), nickname), takenNames.end()) << nickname;
+  EXPECT_EQ(UserPool::getInstance()->nickname, nickname);
+  int retries = 0;
+  for (const Autoplay::Step& step : bot.steps())
+    retries += step.action.find("refused (") != std::string::npos;
+  EXPECT_EQ(retries, 1) << log(bot);
+  const std::vector<std::string> asked = world.actions();
+  EXPECT_EQ(std::count(asked.begin(), asked.end(), "user.modify_nickname"), UIMain::kFirstNickAttempts + 2);
 }
 
 }  // namespace
