@@ -854,6 +854,7 @@ void Autoplay::skipGoal(const std::string& why) {
   record("tour: skipped " + why, true);
   ++goal_;
   retried_ = 0;
+  waitingForClock_ = false;
   move_ = 0;
   moveSince_ = 0;
 }
