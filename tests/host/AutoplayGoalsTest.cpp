@@ -8,16 +8,15 @@
 #include <json/json.h>
 
 #include <algorithm>
-#include <chrono>
 #include <ctime>
 #include <map>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "../View/UI/LoginFixture.h"
 #include "Autoplay.h"
+#include "AutoplayRun.h"
 #include "Data/DB/ShopDB.h"
 #include "Data/Pool/MailPool.h"
 #include "Data/Pool/PackagePool.h"
@@ -136,16 +135,7 @@ class AutoplayGoals : public ::testing::Test {
         },
         15000);
   }
-  static bool play(Autoplay& bot, int timeoutMs = 120000) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (bot.state() == Autoplay::State::Playing) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      engine::Director::getInstance()->mainLoop();
-      bot.afterFrame();
-      if (bot.wantsRealTime()) std::this_thread::sleep_for(std::chrono::milliseconds(16));
-    }
-    return true;
-  }
+  static bool play(Autoplay& bot, int timeoutMs = 120000) { return autoplayfx::play(bot, timeoutMs); }
   // What the client holds is what the server stored: purse, bag, the city
   // store's rows and group, the campaign task, the mails.
   static void expectAgree(const Json::Value& s, const std::string& where) {

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -18,18 +17,6 @@
 #include "support/TestEnv.h"
 
 namespace {
-
-// The lines of `output` that start with `prefix`.
-std::vector<std::string> linesStarting(const std::string& output, const std::string& prefix) {
-  std::vector<std::string> lines;
-  size_t at = 0;
-  while (at < output.size()) {
-    const size_t end = std::min(output.find('\n', at), output.size());
-    if (output.compare(at, prefix.size(), prefix) == 0) lines.push_back(output.substr(at, end - at));
-    at = end + 1;
-  }
-  return lines;
-}
 
 // The nicknames the game server stored for the channel's players (the
 // arena's own rivals left out).
@@ -65,7 +52,7 @@ TEST(AutoplayLoad, ThreePlayersCompleteTheirToursAgainstOneSetOfServersAndTheRun
       "bash", {std::string(VELTO_SOURCE_DIR) + "/scripts/run.sh", "--players", "3"}, options);
   ASSERT_EQ(r.exitCode, 0) << r.output;
 
-  const std::vector<std::string> report = linesStarting(r.output, "run: 3 players: ");
+  const std::vector<std::string> report = testenv::linesStarting(r.output, "run: 3 players: ");
   ASSERT_EQ(report.size(), 1u) << r.output;
   int done = -1, failed = -1, actions = -1, errors = -1, refused = -1;
   double seconds = 0, perSecond = 0;
@@ -88,7 +75,7 @@ TEST(AutoplayLoad, ThreePlayersCompleteTheirToursAgainstOneSetOfServersAndTheRun
   int refusedByPlayers = 0;
   for (int n = 1; n <= 3; ++n) {
     const std::vector<std::string> summary =
-        linesStarting(r.output, "run: player " + std::to_string(n) + ": autoplay: summary: ");
+        testenv::linesStarting(r.output, "run: player " + std::to_string(n) + ": autoplay: summary: ");
     ASSERT_EQ(summary.size(), 1u) << n << "\n" << r.output;
     EXPECT_NE(summary[0].find("stages saved 1,2,3,4,5,6,7,8, "), std::string::npos) << summary[0];
     EXPECT_NE(summary[0].find(", server errors 0, "), std::string::npos) << summary[0];

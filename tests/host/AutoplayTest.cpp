@@ -19,6 +19,7 @@
 #include "../View/UI/LoginFixture.h"
 #include "App/GameLayer.h"
 #include "App/SceneManager.h"
+#include "AutoplayRun.h"
 #include "Data/DB/FunctionLimitDB.h"
 #include "Data/DB/GuideCheckDB.h"
 #include "Data/Pool/GuideStagePool.h"
@@ -38,16 +39,7 @@ class AutoplayTour : public ::testing::Test {
   }
   // Frames with the bot until it stops, on a bounded wall clock; a frame
   // the bot wants paced (the network is busy) takes its 1/60 s.
-  static bool play(Autoplay& bot, int timeoutMs = 90000) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (bot.state() == Autoplay::State::Playing) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      engine::Director::getInstance()->mainLoop();
-      bot.afterFrame();
-      if (bot.wantsRealTime()) std::this_thread::sleep_for(std::chrono::milliseconds(16));
-    }
-    return true;
-  }
+  static bool play(Autoplay& bot, int timeoutMs = 90000) { return autoplayfx::play(bot, timeoutMs); }
   // The player's state as the server stored it; null before the login
   // made the account.
   Json::Value storedState() {
