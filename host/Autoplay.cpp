@@ -7,19 +7,26 @@
 #include "App/BaseScene.h"
 #include "App/GameLayer.h"
 #include "App/SceneManager.h"
+#include "Data/DB/ShopDB.h"
 #include "Data/Pool/GuideStagePool.h"
 #include "Data/Pool/HeroPool.h"
 #include "Data/Pool/UserPool.h"
 #include "Fight/FightResult.h"
 #include "Net/NetSocket/NetHandlerManager.h"
 #include "Net/NetSocket/NetManager.h"
+#include "Net/NetSocket/ReplyStatus.h"
 #include "View/UI/CityScreens.h"
 #include "View/UI/UIAuthorGuide.h"
+#include "View/UI/UIChatWin.h"
 #include "View/UI/UIComboBox.h"
+#include "View/UI/UIEmail.h"
 #include "View/UI/UIGuideTalk.h"
 #include "View/UI/UINewBee.h"
 #include "View/UI/UINewHero.h"
+#include "View/UI/UIPayPrompt.h"
 #include "View/UI/UIShowHeroCard.h"
+#include "View/UI/UIStoreWindow.h"
+#include "View/UI/UITask.h"
 #include "View/Widget/MsgTips.h"
 #include "View/Widget/UIManager.h"
 #include "View/Widget/UIMask.h"
@@ -29,6 +36,9 @@
 #include "engine/core/Scene.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Input.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/UiTree.h"
 #include "engine/ui/Widget.h"
 
@@ -188,16 +198,30 @@ int completedStage() { return GuideStagePool::getInstance()->stage; }
 // not there for this player), and the next goal starts from the city.
 struct Autoplay::Goal {
   struct Move {
+    Move(std::string what, std::function<std::string()> tap, bool optional = false,
+         std::function<std::string()> unavailable = nullptr)
+        : what(std::move(what)),
+          tap(std::move(tap)),
+          optional(optional),
+          unavailable(std::move(unavailable)) {}
     std::string what;
     // Taps when ready; returns what it tapped ("" when not ready yet).
     std::function<std::string()> tap;
     // A move that may not be offered (a battle's auto button): passed by
     // when it has not shown within kOptionalWaitFrames.
     bool optional = false;
+    // Why the player cannot make this move on the screen that shows (no
+    // finished task, no goods within the purse); empty while it may still
+    // come. Asked when `tap` found nothing to tap.
+    std::function<std::string()> unavailable;
   };
   std::string name;
   std::vector<Move> moves;
   std::function<bool()> available;  // may the player do this now
+  // A refusal toast sends the goal back to this move (the player tries
+  // again) up to `retries` times, instead of ending it; -1: it ends it.
+  int retryMove = -1;
+  int retries = 0;
 };
 
 namespace {
@@ -238,6 +262,120 @@ std::function<std::string()> tapShown(const std::string& name) {
   };
 }
 
+// The store window's first goods that are not sold out and whose price the
+// player covers, as a person picks what they can pay for.
+Widget* affordableGoods() {
+  UIStoreWindow* store = topmost<UIStoreWindow>();
+  if (store == nullptr || store->isRestocking()) return nullptr;
+  const UserPool* user = UserPool::getInstance();
+  for (Widget* slot : store->getSlots()) {
+    if (!shownOnScreen(slot) || slot->getTag() <= 0) continue;
+    const Node* soldOut = slot->findChildByName("not_item_image");
+    if (soldOut != nullptr && soldOut->isVisible()) continue;
+    const ShopDB goods(slot->getTag());
+    const int purse = goods.getCurrencyType() == 0   ? user->golds
+                      : goods.getCurrencyType() == 1 ? user->diamond
+                                                     : -1;
+    if (purse >= goods.getPrice()) return slot;
+  }
+  return nullptr;
+}
+
+// The side menu pulled out (`out`) or pushed back; what was tapped, or the
+// menu's state when it already is so.
+std::function<std::string()> sideMenu(bool out) {
+  return [out]() -> std::string {
+    UIComboBox* menu = topmost<UIComboBox>();
+    if (menu == nullptr) return "";
+    if (menu->isOpen() == out) return out ? "the side menu, already out" : "the side menu, already in";
+    return tapWidget(menu->getPullButton());
+  };
+}
+
+// The first finished task of the task window, once its list shows.
+UITaskCell* finishedTask() {
+  UITask* window = topmost<UITask>();
+  if (window == nullptr) return nullptr;
+  for (UITaskCell* cell : window->getCellsInListOrder()) {
+    if (cell->isFinished() && shownOnScreen(cell)) return cell;
+  }
+  return nullptr;
+}
+
+// The first unread mail of the mail window (the list comes with the reply
+// to the window's request).
+UIEmailListEvery* unreadMail() {
+  UIEmail* window = topmost<UIEmail>();
+  if (window == nullptr) return nullptr;
+  for (UIEmailListEvery* row : window->getRows()) {
+    if (!row->isRead()) return row;
+  }
+  return nullptr;
+}
+
+UIChatWin* chatWindow() { return topmost<UIChatWin>(); }
+
+// The world list of the chat window holds `message` sent by this player.
+bool chatShows(const std::string& message) {
+  UIChatWin* chat = chatWindow();
+  if (chat == nullptr || chat->getWorldScroll() == nullptr) return false;
+  for (Node* row : chat->getWorldScroll()->getScrolledChildren()) {
+    auto* line = dynamic_cast<UIChatWinChild*>(row);
+    if (line == nullptr) continue;
+    auto* talk = dynamic_cast<engine::ui::Text*>(engine::ui::Helper::seekWidgetByName(line, "Label_talk"));
+    if (talk != nullptr && talk->getString() == message) return true;
+  }
+  return false;
+}
+
+// A nickname for a player who has none: the city's own tries at the first
+// login all met taken names (names are drawn from the clock's second, so
+// players who start in the same second draw the same ones). As a person
+// does: the head opens the player window, its change-name button the
+// nickname dialog; the dice draws a name and yes sends it. A taken name is
+// refused with a toast: the dice again, once the clock's second has moved
+// on (the same second draws the same name).
+std::unique_ptr<Autoplay::Goal> nicknameGoal(std::vector<std::string>* refused, bool* waitingForClock) {
+  auto g = std::make_unique<Autoplay::Goal>();
+  g->name = "nickname";
+  g->available = [] { return UserPool::getInstance()->nickname.empty(); };
+  auto dialog = [] {
+    std::vector<Widget*> all = shown<Widget>([](Widget* w) { return w->getName() == "UISetUserNickName"; });
+    return all.empty() ? nullptr : all.back();
+  };
+  auto field = [dialog]() -> engine::ui::TextField* {
+    Widget* d = dialog();
+    return d != nullptr ? dynamic_cast<engine::ui::TextField*>(shownChild(d, "Text_Field")) : nullptr;
+  };
+  g->moves = {
+      {"open the player window", tapShown("touch_panel")},
+      {"change the nickname", tapIn("UISetUserInfo", "change_name_button")},
+      {"roll the dice",
+       [dialog, field, refused, waitingForClock]() -> std::string {
+         // the toast of the last refusal goes first
+         if (MsgTips::getInstance()->isShowing() || dialog() == nullptr) return "";
+         const std::string hit = tapWidget(shownChild(dialog(), "change_name_button"));
+         engine::ui::TextField* f = field();
+         if (hit.empty() || f == nullptr) return "";
+         const std::string name = f->getString();
+         // a name met before: the clock has not moved on yet
+         *waitingForClock =
+             name.empty() || std::find(refused->begin(), refused->end(), name) != refused->end();
+         if (*waitingForClock) return "";
+         refused->push_back(name);
+         return hit + " (" + name + ")";
+       }},
+      {"send it", tapIn("UISetUserNickName", "yes_button")},
+      {"see the name taken",
+       [dialog] {
+         return dialog() == nullptr && !UserPool::getInstance()->nickname.empty() ? "the player window" : "";
+       }},
+      {"close the player window", tapIn("UISetUserInfo", "close_button")}};
+  g->retryMove = 2;
+  g->retries = 8;
+  return g;
+}
+
 // The next button of a battle's result window, once it shows.
 std::function<std::string()> tapResultNext() {
   return []() -> std::string {
@@ -248,12 +386,20 @@ std::function<std::string()> tapResultNext() {
 
 }  // namespace
 
+const char* const Autoplay::kChatMessage = "大家好，我是新来的！";
+
 Autoplay::Autoplay(Options options) : options_(options) {
   // The game server's answers, for the step log and the error count.
   NetHandlerManager::getInstance()->setReplyObserver([this](const std::string& action, int status) {
     if (!pendingAnswers_.empty()) pendingAnswers_ += ", ";
     pendingAnswers_ += action + " " + std::to_string(status);
-    if (status != 0) ++totals_.errors;
+    // A refused nickname answers the player's choice, which the city or the
+    // player then mends; any other failure is the server's.
+    if (status == ReplyStatus::kNicknameTaken || status == ReplyStatus::kBadNickname) {
+      ++totals_.nicknamesRefused;
+    } else if (status != 0) {
+      ++totals_.errors;
+    }
   });
 
   if (!options_.tour) return;
@@ -297,8 +443,88 @@ Autoplay::Autoplay(Options options) : options_(options) {
         {"leave the result", tapResultNext()},
         {"back to the city", tapIn("UIPVP", "city_back_button")}});
   // FIXME: a campaign sweep, an expedition stage through its formation
-  // window, a store purchase and refresh, a task claim, a mail claim and a
-  // chat message.
+  // window.
+  // The rewards first, as a player takes them: a finished task claimed
+  // from the side menu's task window and its reward window closed.
+  goal("task claim", nullptr,
+       {{"pull the side menu out", sideMenu(true)},
+        {"open the tasks",
+         [] {
+           // the menu's buttons answer once it has opened
+           UIComboBox* menu = topmost<UIComboBox>();
+           return menu != nullptr && menu->isOpen() ? tapWidget(menu->getButton(4)) : "";
+         }},
+        {"claim a finished task",
+         [] {
+           UITaskCell* cell = finishedTask();
+           return cell != nullptr ? tapWidget(shownChild(cell, "image_task_alone")) : "";
+         },
+         false,
+         [] {
+           return topmost<UITask>() != nullptr && finishedTask() == nullptr ? "no task is finished" : "";
+         }},
+        {"close the reward", tapIn("task_ok_root", "ok_button")},
+        {"close the tasks", tapIn("task_root", "close_button")},
+        {"push the side menu back", sideMenu(false)}});
+  // The first unread mail opened from the mail building and its
+  // attachments taken (a new player's is the welcome mail).
+  goal("mail claim", nullptr,
+       {{"open the mail", tapBuilding("system_maill_panel_10")},
+        {"open the first unread mail",
+         [] {
+           UIEmailListEvery* row = unreadMail();
+           return row != nullptr ? tapWidget(row->getTouchArea()) : "";
+         },
+         false,
+         [] {
+           return topmost<UIEmail>() != nullptr && netIdle() && unreadMail() == nullptr ? "no unread mail"
+                                                                                        : "";
+         }},
+        {"take the attachments", tapIn("system_tc_root", "yes_button")},
+        {"close the mail", tapIn("mail_root", "close_button")}});
+  // The city store: goods the player can pay for, bought through the goods
+  // window; then a paid refresh of the goods. The store opens at a player
+  // level and check point a new player may not have reached: the city's
+  // toast ends the goal. The junk sale the store may offer on opening is
+  // put away.
+  const std::vector<Goal::Move> openStore = {
+      {"open the city store", tapBuilding("shop_panel_4")},
+      {"put the junk sale away", tapIn("UISellRubbish", "close_button"), true}};
+  std::vector<Goal::Move> purchase = openStore;
+  purchase.push_back({"choose goods within the purse", [] { return tapWidget(affordableGoods()); }, false,
+                      [] {
+                        UIStoreWindow* store = topmost<UIStoreWindow>();
+                        return store != nullptr && !store->isRestocking() && affordableGoods() == nullptr
+                                   ? "nothing on sale within the purse"
+                                   : "";
+                      }});
+  purchase.push_back({"buy them", tapIn("UIStoreItem", "use_button")});
+  purchase.push_back({"back to the city", tapIn("UICityStore", "back_button")});
+  goal("store purchase", nullptr, purchase);
+  std::vector<Goal::Move> refresh = openStore;
+  refresh.push_back({"ask for a refresh", tapIn("UICityStore", "refresh_button")});
+  refresh.push_back({"pay for the refresh", tapIn("UIRefreshStore", "yes_button")});
+  refresh.push_back({"back to the city", tapIn("UICityStore", "back_button")});
+  goal("store refresh", nullptr, refresh);
+  // A line in the world channel: the chat window pulled out by its handle,
+  // the message typed and sent, seen in the world list, the window pushed
+  // back.
+  goal("chat message", nullptr,
+       {{"pull the chat window out", tapShown("right_button")},
+        {"type a message",
+         [] { return engine::input::typeText("TextField_talk", kChatMessage) ? "TextField_talk" : ""; }},
+        {"send it", tapShown("button_talk_send")},
+        {"see it in the world list", [] { return chatShows(kChatMessage) ? "the world list" : ""; }},
+        {"push the chat window back", tapShown("right_button")}});
+
+  if (!options_.goals.empty()) {
+    const std::vector<std::string>& wanted = options_.goals;
+    goals_.erase(std::remove_if(goals_.begin(), goals_.end(),
+                                [&](const std::unique_ptr<Goal>& g) {
+                                  return std::find(wanted.begin(), wanted.end(), g->name) == wanted.end();
+                                }),
+                 goals_.end());
+  }
 }
 
 Autoplay::~Autoplay() { NetHandlerManager::getInstance()->setReplyObserver(nullptr); }
@@ -315,7 +541,7 @@ std::string Autoplay::currentScreen() {
 }
 
 bool Autoplay::wantsRealTime() const {
-  return state_ == State::Playing && (phase_ == Phase::Login || !netIdle());
+  return state_ == State::Playing && (phase_ == Phase::Login || waitingForClock_ || !netIdle());
 }
 
 // --- the frame -------------------------------------------------------------------
@@ -427,6 +653,9 @@ bool Autoplay::act() {
                       completedStage() + 1);
         }
         phase_ = Phase::Tour;
+        // A player the city could give no nickname takes one first.
+        if (options_.tour && UserPool::getInstance()->nickname.empty())
+          goals_.insert(goals_.begin(), nicknameGoal(&triedNicknames_, &waitingForClock_));
       }
       return false;
     case Phase::Tour:
@@ -523,8 +752,8 @@ bool Autoplay::guideAction() {
 bool Autoplay::tourAction() {
   // Each goal starts from the city itself: a window the guide left open
   // (the campaign map) is closed by its own back button first.
-  if (goal_ < goals_.size() && move_ == 0 && inCity() && UIManager::getInstance()->getStackSize() > 1) {
-    if (Widget* window = topWindow()) {
+  if (goal_ < goals_.size() && move_ == 0 && inCity()) {
+    if (Widget* window = topWindow(); window != nullptr && window->getName() != "UIMain") {
       for (const char* name : {"city_back_button", "back_button", "close_button"}) {
         if (Widget* back = shownChild(window, name)) {
           const std::string from = window->getName();
@@ -543,6 +772,9 @@ bool Autoplay::tourAction() {
       }
     }
   }
+  // A goal starts once the toast of the one before has gone: a toast seen
+  // during a goal is then its own refusal.
+  if (goal_ < goals_.size() && move_ == 0 && MsgTips::getInstance()->isShowing()) return false;
   while (goal_ < goals_.size()) {
     Goal& g = *goals_[goal_];
     if (move_ == 0 && moveSince_ == 0) {
@@ -555,6 +787,7 @@ bool Autoplay::tourAction() {
     if (move_ >= g.moves.size()) {
       ++totals_.toursDone;
       ++goal_;
+      retried_ = 0;
       move_ = 0;
       moveSince_ = 0;
       continue;
@@ -568,9 +801,33 @@ bool Autoplay::tourAction() {
       // A refusal (a function not open yet, a price not covered) is a
       // toast; the player reads it and leaves this goal.
       const std::string refusal = MsgTips::getInstance()->shownText();
-      if (move_ > 0 && !refusal.empty()) {
+      // (Back at the move tried again, the toast is still the last one's.)
+      const bool again = retried_ > 0 && static_cast<int>(move_) == g.retryMove;
+      if (move_ > 0 && !refusal.empty() && !again) {
+        if (g.retryMove >= 0 && retried_ < g.retries) {
+          ++retried_;
+          record("tour " + g.name + ": refused (" + refusal + "); again from " + g.moves[g.retryMove].what,
+                 true);
+          move_ = static_cast<size_t>(g.retryMove);
+          moveSince_ = frames_;
+          return false;
+        }
         skipGoal(g.name + " (refused: " + refusal + ")");
         return false;
+      }
+      // A price not covered may be a prompt instead: the player says no.
+      if (UIPayPrompt* prompt = topmost<UIPayPrompt>(); move_ > 0 && prompt != nullptr) {
+        const std::string why =
+            prompt->getKind() == UIPayPrompt::kGoldShort ? "gold short" : "diamonds short";
+        const std::string no = tapWidget(shownChild(prompt, "no_button"));
+        skipGoal(g.name + " (refused: " + why + (no.empty() ? ")" : "; tap no_button)"));
+        return !no.empty();
+      }
+      if (m.unavailable) {
+        if (const std::string why = m.unavailable(); !why.empty()) {
+          skipGoal(g.name + " (" + why + ")");
+          return false;
+        }
       }
       if (m.optional && frames_ - moveSince_ > kOptionalWaitFrames) {
         ++move_;
@@ -596,6 +853,8 @@ void Autoplay::skipGoal(const std::string& why) {
   engine::log("autoplay: tour: skipped %s", why.c_str());
   record("tour: skipped " + why, true);
   ++goal_;
+  retried_ = 0;
+  waitingForClock_ = false;
   move_ = 0;
   moveSince_ = 0;
 }
@@ -609,9 +868,9 @@ std::string Autoplay::summary() const {
   char text[512];
   std::snprintf(text, sizeof text,
                 "stages saved %s, heroes %zu, gold %d, diamonds %d, energy %d, battles won %d, tours %d, "
-                "skipped %zu, server errors %d, game seconds %.1f",
+                "skipped %zu, server errors %d, nicknames refused %d, game seconds %.1f",
                 stages.empty() ? "none" : stages.c_str(), HeroPool::getInstance()->getAllHeros().size(),
                 user->golds, user->diamond, user->energy, totals_.battlesWon, totals_.toursDone,
-                totals_.skipped.size(), totals_.errors, gameSeconds());
+                totals_.skipped.size(), totals_.errors, totals_.nicknamesRefused, gameSeconds());
   return text;
 }

@@ -28,6 +28,9 @@ class Autoplay {
   struct Options {
     double stuckSeconds = 30;  // game seconds without progress
     bool tour = true;          // the screens after the guide
+    // The tour goals to play, by name ("draw", "store purchase", ...), in the
+    // tour's order; empty plays them all.
+    std::vector<std::string> goals;
   };
   enum class State { Playing, Done, Stuck };
   struct Step {
@@ -46,7 +49,8 @@ class Autoplay {
     int battlesWon = 0;
     int toursDone = 0;                 // tour goals completed
     std::vector<std::string> skipped;  // tour goals left out, each with why
-    int errors = 0;                    // replies with a non-zero status
+    int errors = 0;                    // replies with a non-zero status but these:
+    int nicknamesRefused = 0;          // nicknames taken or refused (status 10, 7)
   };
 
   explicit Autoplay(Options options);
@@ -64,6 +68,8 @@ class Autoplay {
   State state() const { return state_; }
   const std::vector<Step>& steps() const { return steps_; }
   const Totals& totals() const { return totals_; }
+  // The tour goals this bot plays (Options::goals, or all of them).
+  size_t goalCount() const { return goals_.size(); }
   double gameSeconds() const { return static_cast<double>(frames_) / 60.0; }
   // "stages saved 1..N, heroes H, gold G, diamonds D, energy E, battles won
   // W, tours T, game seconds S" from the pools as they are now.
@@ -77,6 +83,9 @@ class Autoplay {
   // the bot acts on it (the frame just drawn shows it as the bot saw it).
   std::function<void(const Step&)> onStep;
   std::function<void(const std::string& screen)> onNewScreen;
+
+  // What the tour's chat goal says in the world channel.
+  static const char* const kChatMessage;
 
   // The screen as the bot names it: the scene kind and the topmost window.
   static std::string currentScreen();
@@ -116,6 +125,9 @@ class Autoplay {
   std::string stuckDump_;
   std::vector<std::unique_ptr<Goal>> goals_;
   size_t goal_ = 0;
+  int retried_ = 0;  // refusals of the current goal tried again
+  std::vector<std::string> triedNicknames_;
+  bool waitingForClock_ = false;  // for the clock's next second (a new name)
   size_t move_ = 0;
   long long moveSince_ = 0;
 };

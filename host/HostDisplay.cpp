@@ -11,17 +11,18 @@
 #include "engine/renderer/sdl/FontLookup.h"
 #include "engine/renderer/sdl/SdlRenderDevice.h"
 
-bool parseScreenshot(const std::string& spec, Screenshot* out, std::string* error) {
+bool parseScreenshot(const std::string& spec, Screenshot* out, std::string* error, const std::string& option,
+                     const std::string& example) {
   size_t colon = spec.find(':');
   if (colon == std::string::npos || colon == 0 || colon + 1 >= spec.size()) {
-    *error = "--screenshot must look like 120:shot.png";
+    *error = option + " must look like " + example;
     return false;
   }
   std::string number = spec.substr(0, colon);
   char* end = nullptr;
   long long frame = std::strtoll(number.c_str(), &end, 10);
   if (*end != '\0' || frame < 1) {
-    *error = "--screenshot frame must be a whole number from 1, got \"" + number + "\"";
+    *error = option + " frame must be a whole number from 1, got \"" + number + "\"";
     return false;
   }
   out->frame = frame;
@@ -64,8 +65,16 @@ HostDisplay::~HostDisplay() {
   window_.reset();
 }
 
-void HostDisplay::beforeFrame(engine::Application& app) {
+void HostDisplay::beforeFrame(engine::Application& app, long long frame) {
   if (!window_) return;
+  for (const Screenshot& key : options_.keys) {
+    if (key.frame != frame) continue;
+    if (window_->pressKey(key.path)) {
+      engine::log("velto-host: %s pressed before frame %lld", key.path.c_str(), frame);
+    } else {
+      engine::log("velto-host: cannot press %s before frame %lld", key.path.c_str(), frame);
+    }
+  }
   switch (window_->pumpEvents()) {
     case engine::DesktopWindow::Change::Minimized:
       app.enterBackground();

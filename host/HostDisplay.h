@@ -19,8 +19,10 @@ struct Screenshot {
   std::string path;
 };
 
-// "FRAME:PATH" with FRAME >= 1; false (with `error`) otherwise.
-bool parseScreenshot(const std::string& spec, Screenshot* out, std::string* error);
+// "FRAME:PATH" with FRAME >= 1; false (with `error`, naming `option` and
+// showing `example`) otherwise.
+bool parseScreenshot(const std::string& spec, Screenshot* out, std::string* error,
+                     const std::string& option = "--screenshot", const std::string& example = "120:shot.png");
 
 class HostDisplay {
  public:
@@ -29,6 +31,10 @@ class HostDisplay {
     int width = 1280, height = 720;
     std::vector<Screenshot> screenshots;
     std::string font;  // empty: a Chinese font found on the system
+    // Keys pressed in the window before a frame (the path is the key's
+    // name, "F12", checked by DesktopWindow::isKeyName): scripted input
+    // through the window's own event queue.
+    std::vector<Screenshot> keys;
   };
 
   // Null (with `error`) when the window or the off-screen surface cannot be
@@ -36,9 +42,10 @@ class HostDisplay {
   static std::unique_ptr<HostDisplay> create(const Options& options, std::string* error);
   ~HostDisplay();
 
-  // Window events become input; a closed window asks the application to
-  // quit, minimising sends it to the background.
-  void beforeFrame(engine::Application& app);
+  // Window events become input (with the keys pressed before `frame`); a
+  // closed window asks the application to quit, minimising sends it to the
+  // background.
+  void beforeFrame(engine::Application& app, long long frame);
   // Writes the screenshots due after frame `framesRun`, then shows the frame.
   void afterFrame(long long framesRun);
   // One more screenshot, of a frame still to come.

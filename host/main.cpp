@@ -13,7 +13,9 @@
 // the new-player tour (Autoplay): its steps and summary on standard output,
 // exit status 4 when it got stuck (the reason and the UI tree on standard
 // error); --screenshots DIR saves one PNG per screen it visits. --dump-ui
-// FRAME:PATH writes the UI tree after a frame, as F12 does in the window.
+// FRAME:PATH writes the UI tree after a frame, as F12 does in the window
+// (into ui-tree-FRAME.json in the working folder); --press-key FRAME:KEY
+// presses a key in the window, through its event queue.
 #include <signal.h>
 #include <CLI/CLI.hpp>
 
@@ -38,6 +40,7 @@
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/desktop/DesktopWindow.h"
 #include "engine/ui/UiTree.h"
 
 namespace {
@@ -105,6 +108,10 @@ int main(int argc, char** argv) {
   cli.add_flag("--window", display.window, "Show the game in a window (mouse = touches; close to quit)");
   cli.add_option("--screenshot", screenshots, "Write frame FRAME as a PNG file: FRAME:PATH (repeatable)");
   cli.add_option("--font", display.font, "TrueType font for texts whose font is missing (default: found)");
+  std::vector<std::string> keys;
+  cli.add_option("--press-key", keys,
+                 "With --window: press a key before frame FRAME, FRAME:KEY with SDL's key names (F12 writes "
+                 "the UI tree; repeatable)");
   std::string accountService;
   std::string contentServer;
   bool autoLogin = false;
@@ -137,7 +144,8 @@ int main(int argc, char** argv) {
   for (const std::string& spec : uiDumps) {
     Screenshot dump;
     std::string error;
-    if (!parseScreenshot(spec, &dump, &error)) return cmdline::usageError(cli, "--dump-ui: " + error);
+    if (!parseScreenshot(spec, &dump, &error, "--dump-ui", "120:tree.json"))
+      return cmdline::usageError(cli, error);
     dumps.push_back(dump);
   }
 
@@ -162,6 +170,16 @@ int main(int argc, char** argv) {
                                           " is past --frames " + std::to_string(frames));
     }
     display.screenshots.push_back(shot);
+  }
+  for (const std::string& spec : keys) {
+    Screenshot key;
+    std::string error;
+    if (!parseScreenshot(spec, &key, &error, "--press-key", "120:F12"))
+      return cmdline::usageError(cli, error);
+    if (!display.window) return cmdline::usageError(cli, "--press-key needs --window");
+    if (!engine::DesktopWindow::isKeyName(key.path))
+      return cmdline::usageError(cli, "--press-key: no key is named \"" + key.path + "\"");
+    display.keys.push_back(key);
   }
   if (!display.font.empty() && !engine::FileUtils::exists(display.font)) {
     return cmdline::usageError(cli, "--font " + display.font + ": no such file");
@@ -233,7 +251,7 @@ int main(int argc, char** argv) {
     int request = g_lifeCycleRequest.exchange(0);
     if (request == 1) lifeCycle(true, i, "SIGUSR1");
     if (request == 2) lifeCycle(false, i, "SIGUSR2");
-    if (shown) shown->beforeFrame(*app);
+    if (shown) shown->beforeFrame(*app, i);
   };
   AutoLogin login(autoLogin ? AutoLogin::Enter::Tap : AutoLogin::Enter::Leave);
   std::unique_ptr<Autoplay> bot;

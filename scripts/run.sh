@@ -16,18 +16,21 @@
 # they listen on 127.0.0.1 alone). Environment: BUILD_DIR (build/release),
 # RUN_DIR (the data folder, $BUILD_DIR/run: emptied at start and kept
 # afterwards with the logs), FRAMES (frames to run, windowed too: the bot
-# gives up after them). Other arguments go to the host.
+# gives up after them), PREBUILT=1 (no set-up and no build: the programs
+# already built in BUILD_DIR, as the tests run it). Other arguments go to
+# the host.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh
-
 BUILD_DIR=${BUILD_DIR:-build/release}
 case "$BUILD_DIR" in /*) ;; *) BUILD_DIR="$PWD/$BUILD_DIR" ;; esac
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DVELTO_BUILD_TESTS=OFF -DVELTO_BUILD_BENCH=OFF -DVELTO_BUILD_FUZZ=OFF
-cmake --build "$BUILD_DIR" -j "${JOBS:-$(nproc)}"
+if [ "${PREBUILT:-0}" != 1 ]; then
+  bash scripts/setup.sh
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DVELTO_BUILD_TESTS=OFF -DVELTO_BUILD_BENCH=OFF -DVELTO_BUILD_FUZZ=OFF
+  cmake --build "$BUILD_DIR" -j "${JOBS:-$(nproc)}"
+fi
 
 window=0
 players=1
@@ -162,13 +165,19 @@ done
 host_pids=()
 ended=$(date +%s.%N)
 actions=$(cat "$RUN_DIR"/player-*.out | grep -c '^autoplay: .*s  stage' || true)
-# The servers' errors: the replies with a non-zero status the bots met.
-errors=$(grep -h '^autoplay: summary' "$RUN_DIR"/player-*.out | sed -nE 's/.*server errors ([0-9]+).*/\1/p' |
-  awk '{ n += $1 } END { print n + 0 }')
-awk -v p="$players" -v d="$done_tours" -v f="$failed" -v a="$actions" -v e="$errors" \
+# The servers' errors: the replies with a non-zero status the bots met,
+# but the nicknames refused (players who start in the same second draw the
+# same names; the city and the bots draw again), counted apart.
+total() {
+  grep -h '^autoplay: summary' "$RUN_DIR"/player-*.out | sed -nE "s/.*$1 ([0-9]+).*/\\1/p" |
+    awk '{ n += $1 } END { print n + 0 }'
+}
+errors=$(total 'server errors')
+refused=$(total 'nicknames refused')
+awk -v p="$players" -v d="$done_tours" -v f="$failed" -v a="$actions" -v e="$errors" -v r="$refused" \
   -v s="$started" -v t="$ended" 'BEGIN {
     w = t - s; if (w <= 0) w = 1e-9
-    printf "run: %d players: %d tours completed, %d failed, %d actions in %.1f s (%.1f actions/s), %d server errors\n", p, d, f, a, w, a / w, e
+    printf "run: %d players: %d tours completed, %d failed, %d actions in %.1f s (%.1f actions/s), %d server errors, %d nicknames refused\n", p, d, f, a, w, a / w, e, r
   }'
 for n in $(seq "$players"); do
   grep -h '^autoplay: summary' "$RUN_DIR/player-$n.out" | sed "s/^/run: player $n: /" || true

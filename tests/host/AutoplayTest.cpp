@@ -19,6 +19,7 @@
 #include "../View/UI/LoginFixture.h"
 #include "App/GameLayer.h"
 #include "App/SceneManager.h"
+#include "AutoplayRun.h"
 #include "Data/DB/FunctionLimitDB.h"
 #include "Data/DB/GuideCheckDB.h"
 #include "Data/Pool/GuideStagePool.h"
@@ -38,16 +39,7 @@ class AutoplayTour : public ::testing::Test {
   }
   // Frames with the bot until it stops, on a bounded wall clock; a frame
   // the bot wants paced (the network is busy) takes its 1/60 s.
-  static bool play(Autoplay& bot, int timeoutMs = 90000) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (bot.state() == Autoplay::State::Playing) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      engine::Director::getInstance()->mainLoop();
-      bot.afterFrame();
-      if (bot.wantsRealTime()) std::this_thread::sleep_for(std::chrono::milliseconds(16));
-    }
-    return true;
-  }
+  static bool play(Autoplay& bot, int timeoutMs = 90000) { return autoplayfx::play(bot, timeoutMs); }
   // The player's state as the server stored it; null before the login
   // made the account.
   Json::Value storedState() {
@@ -133,15 +125,28 @@ TEST_F(AutoplayTour, ANewPlayerFollowsTheGuideThroughTheScreensAndTheServerHolds
   EXPECT_EQ(UINewBee::getInstance()->getGuideMask(), nullptr) << "no mask is left";
   EXPECT_EQ(bot.totals().errors, 0) << log(bot);
 
-  // The tour: every goal done or skipped with its reason. The arena is not
-  // open at this player's level: the city says so and the tour goes on. A
-  // check point after a lost battle is not open either (battles are seeded
-  // afresh each time).
-  EXPECT_EQ(bot.totals().toursDone + static_cast<int>(bot.totals().skipped.size()), 3) << log(bot);
-  const std::string arena = "arena (refused: " + FunctionLimitDB(2).getDes() + ")";
-  EXPECT_NE(std::find(bot.totals().skipped.begin(), bot.totals().skipped.end(), arena),
-            bot.totals().skipped.end())
+  // The tour: every goal done or skipped with its reason. The arena and the
+  // city store are not open at this player's level: the city says so and
+  // the tour goes on. A check point after a lost battle is not open either
+  // (battles are seeded afresh each time). The task of the guide's first
+  // check point, the welcome mail and the chat line are a new player's.
+  // (tests/host/AutoplayGoalsTest.cpp plays the store with a player it is
+  // open to.)
+  const std::vector<std::string>& skipped = bot.totals().skipped;
+  EXPECT_EQ(bot.totals().toursDone + static_cast<int>(skipped.size()), static_cast<int>(bot.goalCount()))
       << log(bot);
+  const std::string closedStore = " (refused: " + FunctionLimitDB(1).getDes() + ")";
+  for (const std::string& refused : {"arena (refused: " + FunctionLimitDB(2).getDes() + ")",
+                                     "store purchase" + closedStore, "store refresh" + closedStore}) {
+    EXPECT_NE(std::find(skipped.begin(), skipped.end(), refused), skipped.end()) << refused << "\n"
+                                                                                 << log(bot);
+  }
+  for (const std::string& goal : {"task claim", "mail claim", "chat message"}) {
+    EXPECT_TRUE(std::none_of(skipped.begin(), skipped.end(),
+                             [&](const std::string& s) { return s.compare(0, goal.size(), goal) == 0; }))
+        << goal << "\n"
+        << log(bot);
+  }
   // Every battle won is a check point the server holds as passed.
   int passed = 0;
   for (const std::string& id : state["check_point"]["normal"].getMemberNames()) {

@@ -314,22 +314,6 @@ TEST_F(Host, ServerAddressesMustBeHttpUrlsAndAreKeptInTheSettings) {
             "https://cdn.example:8443/game/veltoNotice/Notice.txt");
 }
 
-namespace {
-
-// The lines of `output` that start with `prefix`.
-std::vector<std::string> linesStarting(const std::string& output, const std::string& prefix) {
-  std::vector<std::string> lines;
-  size_t at = 0;
-  while (at < output.size()) {
-    const size_t end = std::min(output.find('\n', at), output.size());
-    if (output.compare(at, prefix.size(), prefix) == 0) lines.push_back(output.substr(at, end - at));
-    at = end + 1;
-  }
-  return lines;
-}
-
-}  // namespace
-
 TEST_F(HostLogin, AutoplayPlaysTheTourWithScreenshotsAndARestartResumesAfterTheSavedStage) {
   const std::string shots = testenv::makeTempSubdir("tour-shots");
   testenv::ProgramOptions noDisplay;
@@ -340,13 +324,13 @@ TEST_F(HostLogin, AutoplayPlaysTheTourWithScreenshotsAndARestartResumesAfterTheS
   const Result first =
       runHost(servers() + " --autoplay --frame-size 256x154 --screenshots " + shots + "tour", noDisplay);
   ASSERT_EQ(first.exitCode, 0) << first.output;
-  const std::vector<std::string> steps = linesStarting(first.output, "autoplay: ");
+  const std::vector<std::string> steps = testenv::linesStarting(first.output, "autoplay: ");
   ASSERT_GE(steps.size(), 3u) << first.output;
   EXPECT_NE(steps[0].find("login/"), std::string::npos) << steps[0];
   EXPECT_NE(steps[0].find("tap go_game_button"), std::string::npos) << steps[0];
   // The server's answers follow the step they came after.
   EXPECT_NE(first.output.find("<- tarvin.check_login 0"), std::string::npos) << first.output;
-  const std::vector<std::string> summary = linesStarting(first.output, "autoplay: summary: ");
+  const std::vector<std::string> summary = testenv::linesStarting(first.output, "autoplay: summary: ");
   ASSERT_EQ(summary.size(), 1u) << first.output;
   EXPECT_NE(summary[0].find("stages saved 1,2,3,4,5,6,7,8, heroes "), std::string::npos) << summary[0];
   EXPECT_NE(summary[0].find(", wall seconds "), std::string::npos) << summary[0];

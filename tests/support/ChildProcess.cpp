@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -243,6 +244,17 @@ ProgramResult runProgram(const std::string& program, const std::vector<std::stri
         "\nrunProgram: " + program + " killed after " + std::to_string(options.timeoutSeconds) + " s";
   }
   return result;
+}
+
+std::vector<std::string> linesStarting(const std::string& output, const std::string& prefix) {
+  std::vector<std::string> lines;
+  size_t at = 0;
+  while (at < output.size()) {
+    const size_t end = std::min(output.find('\n', at), output.size());
+    if (output.compare(at, prefix.size(), prefix) == 0) lines.push_back(output.substr(at, end - at));
+    at = end + 1;
+  }
+  return lines;
 }
 
 ProgramResult runProgramLine(const std::string& program, const std::string& argLine,

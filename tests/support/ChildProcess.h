@@ -76,6 +76,9 @@ ProgramResult runProgram(const std::string& program, const std::vector<std::stri
 ProgramResult runProgramLine(const std::string& program, const std::string& argLine,
                              const ProgramOptions& options = {});
 
+// The lines of a program's `output` that start with `prefix`, in order.
+std::vector<std::string> linesStarting(const std::string& output, const std::string& prefix);
+
 // The example command lines of the README that run `program`: indented code
 // lines starting with its name (or ending a path in /<program>), lines
 // ending in "\" joined with the next. Each comes back as its arguments, the

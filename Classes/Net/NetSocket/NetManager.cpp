@@ -106,7 +106,10 @@ void NetManager::reset() {
   serverHost_.clear();
   serverPort_ = 0;
   setReplySink(nullptr);
-  loadFrameSettings();
+  // The settings store is put back after the transport, so reading it here
+  // would keep the last test's keys: the keys of a fresh process, whose
+  // store holds none, are the defaults.
+  setFrameKeys(Frame::Keys{});
 }
 
 bool NetManager::waitForWorkers(int timeoutMs) const {

@@ -254,6 +254,7 @@ UIEmail* UIEmail::create() { return engine::finishCreate(new UIEmail(), &UIEmail
 
 bool UIEmail::initWindow() {
   if (!engine::ui::Widget::init()) return false;
+  setName(kOwner);  // the window as the UI tree and the bot name it
   root_ = widgetkit::loadInto(this, kWindowLayout);
   if (root_ == nullptr) return false;
   scroll_ = dynamic_cast<engine::ui::ScrollView*>(widgetkit::find(root_, "mail_ScrollView", kOwner));

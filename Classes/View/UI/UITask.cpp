@@ -245,6 +245,7 @@ UITask* UITask::create() { return engine::finishCreate(new UITask(), &UITask::in
 
 bool UITask::initWindow() {
   if (!engine::ui::Widget::init()) return false;
+  setName(kOwner);  // the window as the UI tree and the bot name it
   root_ = widgetkit::loadInto(this, kWindowLayout);
   if (root_ == nullptr) return false;
   listView_ = dynamic_cast<engine::ui::ListView*>(widgetkit::find(root_, "task_ListView", kOwner));

@@ -82,6 +82,25 @@ void DesktopWindow::syncTextInput() {
   }
 }
 
+bool DesktopWindow::isKeyName(const std::string& keyName) {
+  return !keyName.empty() && SDL_GetKeyFromName(keyName.c_str()) != SDLK_UNKNOWN;
+}
+
+bool DesktopWindow::pressKey(const std::string& keyName) {
+  const SDL_Keycode key = SDL_GetKeyFromName(keyName.c_str());
+  if (keyName.empty() || key == SDLK_UNKNOWN) return false;
+  for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.windowID = SDL_GetWindowID(window_);
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = key;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    if (SDL_PushEvent(&e) < 0) return false;
+  }
+  return true;
+}
+
 DesktopWindow::Change DesktopWindow::pumpEvents() {
   Change change = Change::None;
   SDL_Event e;

@@ -33,6 +33,11 @@ class DesktopWindow {
   Change pumpEvents();
   // The player closed the window (or the desktop asked the program to quit).
   bool isCloseRequested() const { return closeRequested_; }
+  // Puts a press and a release of the named key (SDL's key names: "F12",
+  // "Escape", "Return") in the window's event queue, as the keyboard does:
+  // the next pumpEvents delivers them. False when no key has that name.
+  bool pressKey(const std::string& keyName);
+  static bool isKeyName(const std::string& keyName);
   // F12 was pressed since the last call.
   bool takeUiTreeRequest() {
     const bool asked = uiTreeRequested_;
