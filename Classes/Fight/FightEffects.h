@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "Fight/FightArmature.h"
 #include "engine/core/Node.h"
@@ -43,10 +44,12 @@ class SkillEffect : public engine::Node {
 
  private:
   bool playNamed(const std::string& name, const std::string& movement);
-  const std::string& boneOf(int heroId);
+  // "<attacker pinyin>_att_<skill>" (skill 1 or 2).
+  const std::string& effectName(int heroId, int skill);
 
-  std::map<int, std::string> bones_;  // attacker hero id -> pinyin, read once
-  std::set<std::string> missing_;     // effect files found missing
+  // attacker hero id -> its two effect names, read once
+  std::map<int, std::pair<std::string, std::string>> names_;
+  std::set<std::string> missing_;  // effect files found missing
 };
 
 // Up to four armatures, one per active control state.

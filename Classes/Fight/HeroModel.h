@@ -29,6 +29,7 @@ class AttackEffectModel;
 class SkillEffect;
 class PreCoreSkillAction;
 class ControlStateManager;
+class UnitFloaters;
 class HeroPoolModel;
 
 namespace engine {
@@ -246,6 +247,7 @@ class HeroModel : public engine::Node {
   ControlStateManager* controlStateManager = nullptr;
   engine::ProgressTimer* hpBar = nullptr;
   engine::RefPtr<engine::Label> damageLabel;  // the last damage number (kept alive)
+  UnitFloaters* floaters = nullptr;           // child: floating numbers and pictures, the bar's slide
 
  protected:
   HeroModel() = default;
@@ -264,9 +266,22 @@ class HeroModel : public engine::Node {
   void setMaxHpFrom(double hp);
   // Shows one core-skill effect at `at`; its own "go" event calls done.
   void launchCoreSkill(const engine::Vec2& at, const std::function<void()>& done);
-  void runFloatingImage(const char* image, float y);
+  void runFloatingImage(const std::string& image, float y);
+  // The skill_big row of this unit's core skill as a cast reads it.
+  struct CoreSkillInfo {
+    int id = -1;  // the skill it was read for
+    int bigType = 0;
+    bool positions[5] = {false, false, false, false, false};  // monster_1 .. monster_5
+    std::string namePicture;                                  // the skill's name, shown as it is cast
+  };
+  const CoreSkillInfo& coreSkillInfo();
 
+  // The hit of the attack or skill now playing, and what follows the
+  // be-attack pose; called from the armature's small reactions.
+  std::function<void()> onHit_;
+  std::function<void(HeroModel*)> beAttackDone_;
   mutable std::map<int, SkillTypeInfo> skillTypes_;
+  CoreSkillInfo coreSkill_;
   // isSkillEnable by sequence (1-4), fixed by hero id and colour at init.
   bool skillAvailable_[5] = {false, false, false, false, false};
 };

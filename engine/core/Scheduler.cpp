@@ -119,7 +119,7 @@ void Scheduler::addTimer(Callback callback, const void* target, Ref* keepAlive, 
   if (!callback || !target) return;
   unschedule(key, target);
   stateFor(target, paused);
-  auto timer = std::make_unique<TimerEntry>();
+  std::unique_ptr<TimerEntry> timer = newTimer();
   timer->callback = std::move(callback);
   timer->target = target;
   timer->keepAlive = keepAlive;
@@ -130,6 +130,23 @@ void Scheduler::addTimer(Callback callback, const void* target, Ref* keepAlive, 
   timer->repeat = repeat;
   timer->sequence = nextSequence_++;
   timers_.push_back(std::move(timer));
+}
+
+std::unique_ptr<Scheduler::TimerEntry> Scheduler::newTimer() {
+  if (spareTimers_.empty()) return std::make_unique<TimerEntry>();
+  std::unique_ptr<TimerEntry> timer = std::move(spareTimers_.back());
+  spareTimers_.pop_back();
+  return timer;
+}
+
+void Scheduler::recycle(std::unique_ptr<TimerEntry> timer) {
+  // The callback goes now: it may hold the last reference to something.
+  timer->callback = nullptr;
+  std::string key = std::move(timer->key);
+  key.clear();
+  *timer = TimerEntry();
+  timer->key = std::move(key);  // its capacity, for the next key
+  spareTimers_.push_back(std::move(timer));
 }
 
 void Scheduler::scheduleUpdate(Callback callback, void* target, int priority, bool paused) {
@@ -176,6 +193,7 @@ void Scheduler::unschedule(const std::string& key, const void* target) {
       t->dead = true;
       needsPurge_ = true;
     } else {
+      recycle(std::move(*it));
       timers_.erase(it);
     }
     break;
@@ -217,9 +235,10 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
     }
     needsPurge_ = true;
   } else {
-    timers_.erase(
-        std::remove_if(timers_.begin(), timers_.end(), [&](auto& t) { return t->target == target; }),
-        timers_.end());
+    for (auto& t : timers_) {
+      if (t->target == target) t->dead = true;
+    }
+    eraseDeadTimers();
     updates_.erase(
         std::remove_if(updates_.begin(), updates_.end(), [&](auto& u) { return u->target == target; }),
         updates_.end());
@@ -336,20 +355,31 @@ void Scheduler::runTimer(TimerEntry& t, double dt) {
   }
 }
 
+void Scheduler::eraseDeadTimers() {
+  size_t kept = 0;
+  for (size_t i = 0; i < timers_.size(); ++i) {
+    if (timers_[i]->dead) {
+      recycle(std::move(timers_[i]));
+    } else {
+      timers_[kept++] = std::move(timers_[i]);
+    }
+  }
+  timers_.resize(kept);
+}
+
 void Scheduler::purgeDead() {
   needsPurge_ = false;
-  std::vector<const void*> touched;
+  touched_.clear();
   for (const auto& t : timers_) {
-    if (t->dead) touched.push_back(t->target);
+    if (t->dead) touched_.push_back(t->target);
   }
   for (const auto& u : updates_) {
-    if (u->dead) touched.push_back(u->target);
+    if (u->dead) touched_.push_back(u->target);
   }
-  timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](auto& t) { return t->dead; }),
-                timers_.end());
+  eraseDeadTimers();
   updates_.erase(std::remove_if(updates_.begin(), updates_.end(), [](auto& u) { return u->dead; }),
                  updates_.end());
-  for (const void* target : touched) releaseStateIfUnused(target);
+  for (const void* target : touched_) releaseStateIfUnused(target);
 }
 
 }  // namespace engine

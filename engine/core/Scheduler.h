@@ -96,12 +96,19 @@ class Scheduler {
   void insertUpdateSorted(std::unique_ptr<UpdateEntry> entry);
   void releaseStateIfUnused(const void* target);
   void purgeDead();
+  void eraseDeadTimers();  // recycles them, keeping the others' order
   void runTimer(TimerEntry& timer, double dt);
+  std::unique_ptr<TimerEntry> newTimer();
+  void recycle(std::unique_ptr<TimerEntry> timer);
 
   std::unordered_map<const void*, std::unique_ptr<TargetState>> targets_;
   std::vector<std::unique_ptr<UpdateEntry>> updates_;
   std::vector<std::unique_ptr<UpdateEntry>> pendingUpdates_;
   std::vector<std::unique_ptr<TimerEntry>> timers_;
+  // Ended timers kept for reuse, and purgeDead's list of targets: a unit
+  // that arms a one-shot timer per action allocates nothing once warm.
+  std::vector<std::unique_ptr<TimerEntry>> spareTimers_;
+  std::vector<const void*> touched_;
   bool updating_ = false;
   bool needsPurge_ = false;
   float timeScale_ = 1.f;
