@@ -153,17 +153,30 @@ ControlSkillEffect* ControlSkillEffect::create() {
 
 void ControlSkillEffect::start(Slot slot) {
   if (actions_[slot]) stop(slot);
-  if (!FightHelper::addFightArmatureFileInfo(kControlArmatures[slot])) return;
-  FightArmatureNode* armature = FightArmatureNode::create(kControlArmatures[slot]);
-  if (!armature) return;
-  addChild(armature);
+  FightArmatureNode* armature = idle_[slot];
+  if (armature) {
+    // The state's armature of an earlier time, restarted unpaused as a new
+    // one would start: states come and go all battle long.
+    idle_[slot] = nullptr;
+    armature->setVisible(true);
+    armature->resumeAll();
+  } else {
+    static const std::string kNames[4] = {kControlArmatures[0], kControlArmatures[1], kControlArmatures[2],
+                                          kControlArmatures[3]};
+    if (!FightHelper::addFightArmatureFileInfo(kNames[slot])) return;
+    armature = FightArmatureNode::create(kNames[slot]);
+    if (!armature) return;
+    addChild(armature);
+  }
   armature->play(kControlMovements[slot]);
   actions_[slot] = armature;
 }
 
 void ControlSkillEffect::stop(Slot slot) {
   if (!actions_[slot]) return;
-  actions_[slot]->removeFromParent();
+  actions_[slot]->stop();
+  actions_[slot]->setVisible(false);
+  idle_[slot] = actions_[slot];
   actions_[slot] = nullptr;
 }
 

@@ -52,7 +52,8 @@ class SkillEffect : public engine::Node {
   std::set<std::string> missing_;  // effect files found missing
 };
 
-// Up to four armatures, one per active control state.
+// Up to four armatures, one per active control state; an ended state's
+// armature stays hidden for the next time.
 class ControlSkillEffect : public engine::Node {
  public:
   enum Slot { kSilent = 0, kSwim = 1, kSleep = 2, kAtkSelf = 3 };
@@ -73,7 +74,8 @@ class ControlSkillEffect : public engine::Node {
  private:
   void start(Slot slot);
   void stop(Slot slot);
-  FightArmatureNode* actions_[4] = {nullptr, nullptr, nullptr, nullptr};  // children
+  FightArmatureNode* actions_[4] = {nullptr, nullptr, nullptr, nullptr};  // children, while their state lasts
+  FightArmatureNode* idle_[4] = {nullptr, nullptr, nullptr, nullptr};     // children, hidden, once it ended
 };
 
 // The glow around a unit that starts its core skill ("common_pre_core").

@@ -690,9 +690,25 @@ const HeroModel::SkillTypeInfo& HeroModel::getSkillTypeInfo(int skillId) const {
   return skillTypes_.emplace(skillId, info).first->second;
 }
 
+HeroModel::HitList::HitList(HeroModel& unit) : unit_(unit) {
+  if (unit_.hitListsLent_ == unit_.hitLists_.size()) unit_.hitLists_.emplace_back();
+  units_ = &unit_.hitLists_[unit_.hitListsLent_++];
+  units_->clear();
+}
+
+HeroModel::HitList::~HitList() { --unit_.hitListsLent_; }
+
 std::vector<HeroModel*> HeroModel::getSkillTargetBySkillID(const std::vector<HeroModel*>& list,
                                                            int skillId) const {
   std::vector<HeroModel*> chosen;
+  getSkillTargetBySkillID(list, skillId, &chosen);
+  return chosen;
+}
+
+void HeroModel::getSkillTargetBySkillID(const std::vector<HeroModel*>& list, int skillId,
+                                        std::vector<HeroModel*>* out) const {
+  std::vector<HeroModel*>& chosen = *out;
+  chosen.clear();
   const SkillTypeInfo* row = &getSkillTypeInfo(skillId);
   if (row->isOnTargetByPos(0)) {
     int pos = 0;
@@ -711,7 +727,6 @@ std::vector<HeroModel*> HeroModel::getSkillTargetBySkillID(const std::vector<Her
       --pos;
     }
   }
-  return chosen;
 }
 
 std::vector<HeroModel*> HeroModel::getSkillTargetBySkillID(int skillId) const {
@@ -782,7 +797,11 @@ void HeroModel::playSkillCoreEffect() {
   engine::Size win = engine::Director::getInstance()->getWinSize();
   float w = win.width;
   float h = win.height;
-  auto hitAll = [this]() { onSkillCore(getSkillTargetBySkillID(damageData.skillCoreId), nullptr); };
+  auto hitAll = [this]() {
+    HitList hit(*this);
+    getSkillTargetBySkillID(targets, damageData.skillCoreId, &hit.units());
+    onSkillCore(hit.units(), nullptr);
+  };
   auto perUnit = [this, &big](const std::vector<HeroModel*>& list) {
     int pos = 0;
     std::vector<HeroModel*> living;

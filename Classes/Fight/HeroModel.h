@@ -10,6 +10,7 @@
 // action loop; walking; actions; damage; pause; geometry; presentation.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -168,6 +169,9 @@ class HeroModel : public engine::Node {
   const SkillTypeInfo& getSkillTypeInfo(int skillId) const;
   std::vector<HeroModel*> getSkillTargetBySkillID(const std::vector<HeroModel*>& list, int skillId) const;
   std::vector<HeroModel*> getSkillTargetBySkillID(int skillId) const;
+  // The same into `*chosen` (cleared first).
+  void getSkillTargetBySkillID(const std::vector<HeroModel*>& list, int skillId,
+                               std::vector<HeroModel*>* chosen) const;
   bool playControlEffectOfSkill(int skillId);
   void playSkillCoreEffect();
 
@@ -251,6 +255,21 @@ class HeroModel : public engine::Node {
 
  protected:
   HeroModel() = default;
+  // A list of units for one hit, lent by the unit for as long as the hit
+  // lasts (hits may nest): a hit allocates no list of its own once the unit
+  // has lent as many at once before.
+  class HitList {
+   public:
+    explicit HitList(HeroModel& unit);
+    ~HitList();
+    HitList(const HitList&) = delete;
+    HitList& operator=(const HitList&) = delete;
+    std::vector<HeroModel*>& units() { return *units_; }
+
+   private:
+    HeroModel& unit_;
+    std::vector<HeroModel*>* units_;
+  };
   // Plays the action of `state` (attack, skill 1, skill 2): every "go" frame
   // event calls onHit, the movement's completion calls nextAction.
   void playActionWithHit(int state, const std::function<void()>& onHit);
@@ -282,6 +301,8 @@ class HeroModel : public engine::Node {
   std::function<void(HeroModel*)> beAttackDone_;
   mutable std::map<int, SkillTypeInfo> skillTypes_;
   CoreSkillInfo coreSkill_;
+  std::deque<std::vector<HeroModel*>> hitLists_;  // lent by HitList, the first hitListsLent_ of them
+  size_t hitListsLent_ = 0;
   // isSkillEnable by sequence (1-4), fixed by hero id and colour at init.
   bool skillAvailable_[5] = {false, false, false, false, false};
 };

@@ -63,11 +63,22 @@ Scheduler::~Scheduler() = default;
 Scheduler::TargetState& Scheduler::stateFor(const void* target, bool paused) {
   auto it = targets_.find(target);
   if (it != targets_.end()) return *it->second;
+  if (!spareStates_.empty()) {
+    auto node = std::move(spareStates_.back());
+    spareStates_.pop_back();
+    node.key() = target;
+    node.mapped()->paused = paused;
+    return *targets_.insert(std::move(node)).position->second;
+  }
   auto state = std::make_unique<TargetState>();
   state->paused = paused;
   auto& ref = *state;
   targets_.emplace(target, std::move(state));
   return ref;
+}
+
+void Scheduler::eraseState(std::unordered_map<const void*, std::unique_ptr<TargetState>>::iterator it) {
+  spareStates_.push_back(targets_.extract(it));
 }
 
 bool Scheduler::isTargetPaused(const void* target) const {
@@ -91,7 +102,7 @@ void Scheduler::releaseStateIfUnused(const void* target) {
   for (const auto& t : timers_) {
     if (!t->dead && t->target == target) return;
   }
-  targets_.erase(it);
+  eraseState(it);
 }
 
 void Scheduler::schedule(Callback callback, void* target, float interval, unsigned int repeat, float delay,
@@ -149,6 +160,18 @@ void Scheduler::recycle(std::unique_ptr<TimerEntry> timer) {
   spareTimers_.push_back(std::move(timer));
 }
 
+std::unique_ptr<Scheduler::UpdateEntry> Scheduler::newUpdate() {
+  if (spareUpdates_.empty()) return std::make_unique<UpdateEntry>();
+  std::unique_ptr<UpdateEntry> entry = std::move(spareUpdates_.back());
+  spareUpdates_.pop_back();
+  return entry;
+}
+
+void Scheduler::recycle(std::unique_ptr<UpdateEntry> entry) {
+  *entry = UpdateEntry();  // drops the callback now
+  spareUpdates_.push_back(std::move(entry));
+}
+
 void Scheduler::scheduleUpdate(Callback callback, void* target, int priority, bool paused) {
   addUpdate(std::move(callback), target, nullptr, priority, paused);
 }
@@ -161,7 +184,7 @@ void Scheduler::addUpdate(Callback callback, const void* target, Ref* keepAlive,
   if (!callback || !target) return;
   unscheduleUpdate(target);
   stateFor(target, paused);
-  auto entry = std::make_unique<UpdateEntry>();
+  std::unique_ptr<UpdateEntry> entry = newUpdate();
   entry->callback = std::move(callback);
   entry->target = target;
   entry->keepAlive = keepAlive;
@@ -207,6 +230,7 @@ void Scheduler::unscheduleUpdate(const void* target) {
     for (auto it = list.begin(); it != list.end(); ++it) {
       if ((*it)->dead || (*it)->target != target) continue;
       if (erase) {
+        recycle(std::move(*it));
         list.erase(it);
       } else {
         (*it)->dead = true;
@@ -239,11 +263,12 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
       if (t->target == target) t->dead = true;
     }
     eraseDeadTimers();
-    updates_.erase(
-        std::remove_if(updates_.begin(), updates_.end(), [&](auto& u) { return u->target == target; }),
-        updates_.end());
+    for (auto& u : updates_) {
+      if (u->target == target) u->dead = true;
+    }
+    eraseDeadUpdates();
   }
-  targets_.erase(it);
+  eraseState(it);
 }
 
 void Scheduler::unscheduleAll() {
@@ -326,7 +351,11 @@ void Scheduler::update(float frameDt) {
   updating_ = false;
 
   for (auto& entry : pendingUpdates_) {
-    if (!entry->dead) insertUpdateSorted(std::move(entry));
+    if (entry->dead) {
+      recycle(std::move(entry));
+    } else {
+      insertUpdateSorted(std::move(entry));
+    }
   }
   pendingUpdates_.clear();
   if (needsPurge_) purgeDead();
@@ -367,6 +396,18 @@ void Scheduler::eraseDeadTimers() {
   timers_.resize(kept);
 }
 
+void Scheduler::eraseDeadUpdates() {
+  size_t kept = 0;
+  for (size_t i = 0; i < updates_.size(); ++i) {
+    if (updates_[i]->dead) {
+      recycle(std::move(updates_[i]));
+    } else {
+      updates_[kept++] = std::move(updates_[i]);
+    }
+  }
+  updates_.resize(kept);
+}
+
 void Scheduler::purgeDead() {
   needsPurge_ = false;
   touched_.clear();
@@ -377,8 +418,7 @@ void Scheduler::purgeDead() {
     if (u->dead) touched_.push_back(u->target);
   }
   eraseDeadTimers();
-  updates_.erase(std::remove_if(updates_.begin(), updates_.end(), [](auto& u) { return u->dead; }),
-                 updates_.end());
+  eraseDeadUpdates();
   for (const void* target : touched_) releaseStateIfUnused(target);
 }
 

@@ -100,14 +100,22 @@ class Scheduler {
   void runTimer(TimerEntry& timer, double dt);
   std::unique_ptr<TimerEntry> newTimer();
   void recycle(std::unique_ptr<TimerEntry> timer);
+  std::unique_ptr<UpdateEntry> newUpdate();
+  void recycle(std::unique_ptr<UpdateEntry> entry);
+  void eraseDeadUpdates();
+  void eraseState(std::unordered_map<const void*, std::unique_ptr<TargetState>>::iterator it);
 
   std::unordered_map<const void*, std::unique_ptr<TargetState>> targets_;
   std::vector<std::unique_ptr<UpdateEntry>> updates_;
   std::vector<std::unique_ptr<UpdateEntry>> pendingUpdates_;
   std::vector<std::unique_ptr<TimerEntry>> timers_;
-  // Ended timers kept for reuse, and purgeDead's list of targets: a unit
-  // that arms a one-shot timer per action allocates nothing once warm.
+  // Ended timers, updates and target states kept for reuse, and
+  // purgeDead's list of targets: a unit that arms a one-shot timer per
+  // action, or a pooled node that enters and leaves the scene, allocates
+  // nothing once warm.
   std::vector<std::unique_ptr<TimerEntry>> spareTimers_;
+  std::vector<std::unique_ptr<UpdateEntry>> spareUpdates_;
+  std::vector<std::unordered_map<const void*, std::unique_ptr<TargetState>>::node_type> spareStates_;
   std::vector<const void*> touched_;
   bool updating_ = false;
   bool needsPurge_ = false;
