@@ -221,6 +221,36 @@ TEST_F(HeroCommonTest, BulletCarriesTheHitToTheTargetsVisibleArea) {
   EXPECT_EQ(archer->energy, 100);
 }
 
+// A bullet that has landed lets go of the battle (its shooter and target)
+// and flies again for the shooter's next shot instead of a new one.
+TEST_F(HeroCommonTest, ALandedBulletLetsGoOfTheBattleAndCarriesTheNextShot) {
+  HeroModel* archer = hero(fightfx::kArcher, 100);
+  HeroModel* t = monster(450);
+  field.layer->wire();
+  t->targets.clear();
+  archer->damageData.hit = 1;
+  archer->damageData.atk = 100;
+  archer->attack();
+  field.step(fightfx::kAttackGo + 1);
+  engine::Node* effects = field.layer->effectLayer;
+  ASSERT_EQ(effects->getChildrenCount(), 1u);
+  engine::RefPtr<BulletModel> first(dynamic_cast<BulletModel*>(effects->getChildren().at(0)));
+  ASSERT_TRUE(first);
+  const unsigned targetRefsInFlight = t->getReferenceCount();
+  ASSERT_GT(field.runUntil([&] { return t->curHp < 1000; }, 120), 0);
+  field.step();
+  EXPECT_EQ(effects->getChildrenCount(), 0u);
+  EXPECT_EQ(first->getSender(), nullptr);
+  EXPECT_TRUE(first->getTargets().empty());
+  EXPECT_EQ(t->getReferenceCount(), targetRefsInFlight - 1);
+  const int hpAfterFirst = t->curHp;
+  archer->attack();
+  ASSERT_GT(field.runUntil([&] { return effects->getChildrenCount() > 0; }, 600), 0);
+  EXPECT_EQ(effects->getChildren().at(0), first.get());
+  EXPECT_EQ(first->getSender(), archer);
+  EXPECT_GT(field.runUntil([&] { return t->curHp < hpAfterFirst; }, 120), 0);
+}
+
 TEST_F(HeroCommonTest, BulletAtAUnitThatDiesFirstVanishesWithoutEffect) {
   HeroModel* archer = hero(fightfx::kArcher, 100);
   HeroModel* t = monster(500);
