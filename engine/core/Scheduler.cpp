@@ -27,6 +27,15 @@ class KeepAlive {
   Ref* ref_;
 };
 
+// A kept entry when there is one, else a new one.
+template <class Entry>
+std::unique_ptr<Entry> takeSpare(std::vector<std::unique_ptr<Entry>>* spare) {
+  if (spare->empty()) return std::make_unique<Entry>();
+  std::unique_ptr<Entry> entry = std::move(spare->back());
+  spare->pop_back();
+  return entry;
+}
+
 }  // namespace
 
 struct Scheduler::TargetState {
@@ -130,7 +139,7 @@ void Scheduler::addTimer(Callback callback, const void* target, Ref* keepAlive, 
   if (!callback || !target) return;
   unschedule(key, target);
   stateFor(target, paused);
-  std::unique_ptr<TimerEntry> timer = newTimer();
+  std::unique_ptr<TimerEntry> timer = takeSpare(&spareTimers_);
   timer->callback = std::move(callback);
   timer->target = target;
   timer->keepAlive = keepAlive;
@@ -143,13 +152,6 @@ void Scheduler::addTimer(Callback callback, const void* target, Ref* keepAlive, 
   timers_.push_back(std::move(timer));
 }
 
-std::unique_ptr<Scheduler::TimerEntry> Scheduler::newTimer() {
-  if (spareTimers_.empty()) return std::make_unique<TimerEntry>();
-  std::unique_ptr<TimerEntry> timer = std::move(spareTimers_.back());
-  spareTimers_.pop_back();
-  return timer;
-}
-
 void Scheduler::recycle(std::unique_ptr<TimerEntry> timer) {
   // The callback goes now: it may hold the last reference to something.
   timer->callback = nullptr;
@@ -158,13 +160,6 @@ void Scheduler::recycle(std::unique_ptr<TimerEntry> timer) {
   *timer = TimerEntry();
   timer->key = std::move(key);  // its capacity, for the next key
   spareTimers_.push_back(std::move(timer));
-}
-
-std::unique_ptr<Scheduler::UpdateEntry> Scheduler::newUpdate() {
-  if (spareUpdates_.empty()) return std::make_unique<UpdateEntry>();
-  std::unique_ptr<UpdateEntry> entry = std::move(spareUpdates_.back());
-  spareUpdates_.pop_back();
-  return entry;
 }
 
 void Scheduler::recycle(std::unique_ptr<UpdateEntry> entry) {
@@ -184,7 +179,7 @@ void Scheduler::addUpdate(Callback callback, const void* target, Ref* keepAlive,
   if (!callback || !target) return;
   unscheduleUpdate(target);
   stateFor(target, paused);
-  std::unique_ptr<UpdateEntry> entry = newUpdate();
+  std::unique_ptr<UpdateEntry> entry = takeSpare(&spareUpdates_);
   entry->callback = std::move(callback);
   entry->target = target;
   entry->keepAlive = keepAlive;
@@ -262,11 +257,11 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
     for (auto& t : timers_) {
       if (t->target == target) t->dead = true;
     }
-    eraseDeadTimers();
+    eraseDead(&timers_);
     for (auto& u : updates_) {
       if (u->target == target) u->dead = true;
     }
-    eraseDeadUpdates();
+    eraseDead(&updates_);
   }
   eraseState(it);
 }
@@ -384,28 +379,17 @@ void Scheduler::runTimer(TimerEntry& t, double dt) {
   }
 }
 
-void Scheduler::eraseDeadTimers() {
+template <class Entry>
+void Scheduler::eraseDead(std::vector<std::unique_ptr<Entry>>* list) {
   size_t kept = 0;
-  for (size_t i = 0; i < timers_.size(); ++i) {
-    if (timers_[i]->dead) {
-      recycle(std::move(timers_[i]));
+  for (size_t i = 0; i < list->size(); ++i) {
+    if ((*list)[i]->dead) {
+      recycle(std::move((*list)[i]));
     } else {
-      timers_[kept++] = std::move(timers_[i]);
+      (*list)[kept++] = std::move((*list)[i]);
     }
   }
-  timers_.resize(kept);
-}
-
-void Scheduler::eraseDeadUpdates() {
-  size_t kept = 0;
-  for (size_t i = 0; i < updates_.size(); ++i) {
-    if (updates_[i]->dead) {
-      recycle(std::move(updates_[i]));
-    } else {
-      updates_[kept++] = std::move(updates_[i]);
-    }
-  }
-  updates_.resize(kept);
+  list->resize(kept);
 }
 
 void Scheduler::purgeDead() {
@@ -417,8 +401,8 @@ void Scheduler::purgeDead() {
   for (const auto& u : updates_) {
     if (u->dead) touched_.push_back(u->target);
   }
-  eraseDeadTimers();
-  eraseDeadUpdates();
+  eraseDead(&timers_);
+  eraseDead(&updates_);
   for (const void* target : touched_) releaseStateIfUnused(target);
 }
 

@@ -96,13 +96,12 @@ class Scheduler {
   void insertUpdateSorted(std::unique_ptr<UpdateEntry> entry);
   void releaseStateIfUnused(const void* target);
   void purgeDead();
-  void eraseDeadTimers();  // recycles them, keeping the others' order
+  // Recycles the dead entries of `list`, keeping the others' order.
+  template <class Entry>
+  void eraseDead(std::vector<std::unique_ptr<Entry>>* list);
   void runTimer(TimerEntry& timer, double dt);
-  std::unique_ptr<TimerEntry> newTimer();
   void recycle(std::unique_ptr<TimerEntry> timer);
-  std::unique_ptr<UpdateEntry> newUpdate();
   void recycle(std::unique_ptr<UpdateEntry> entry);
-  void eraseDeadUpdates();
   void eraseState(std::unordered_map<const void*, std::unique_ptr<TargetState>>::iterator it);
 
   std::unordered_map<const void*, std::unique_ptr<TargetState>> targets_;
