@@ -103,7 +103,9 @@ TEST_F(UnitFloatersTest, TheBarSlidesToItsNewShareThenHidesAndANewHitRestartsThe
   field.step(18);
   EXPECT_FLOAT_EQ(bar->getPercentage(), 20);
   EXPECT_TRUE(bar->isVisible());
-  field.step(30);  // half a second after the slide
+  field.step(28);
+  EXPECT_TRUE(bar->isVisible());
+  field.step(4);  // just past half a second after the slide
   EXPECT_FALSE(bar->isVisible());
 }
 
