@@ -780,10 +780,11 @@ void HeroModel::launchCoreSkill(const engine::Vec2& at, const std::function<void
 }
 
 const HeroModel::CoreSkillInfo& HeroModel::coreSkillInfo() {
-  if (coreSkill_.id == damageData.skillCoreId) return coreSkill_;
+  if (coreSkill_.read && coreSkill_.id == damageData.skillCoreId) return coreSkill_;
   // Read once per unit (its core skill is fixed for the battle), so a cast
   // does not query the configuration.
   const CoreSkillDB big(damageData.skillCoreId);
+  coreSkill_.read = true;
   coreSkill_.id = damageData.skillCoreId;
   coreSkill_.bigType = big.getInt(-1, "big_type");
   for (int pos = 0; pos < 5; ++pos) coreSkill_.positions[pos] = big.isPlayCoreSkillByPos(pos);

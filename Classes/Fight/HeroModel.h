@@ -288,7 +288,8 @@ class HeroModel : public engine::Node {
   void runFloatingImage(const std::string& image, float y);
   // The skill_big row of this unit's core skill as a cast reads it.
   struct CoreSkillInfo {
-    int id = -1;  // the skill it was read for
+    bool read = false;
+    int id = 0;  // the skill it was read for
     int bigType = 0;
     bool positions[5] = {false, false, false, false, false};  // monster_1 .. monster_5
     std::string namePicture;                                  // the skill's name, shown as it is cast
