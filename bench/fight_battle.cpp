@@ -124,7 +124,9 @@ size_t treeSize(const engine::Node* node) {
 // paired in every iteration; the frame's share of the 16.7 ms budget, its
 // cost per unit, and what it allocates: bytes per frame and the share of
 // frames that allocate nothing. "scene_growth" is the node tree's size at
-// the end over its size at the start: a steady scene stays near 1.
+// the end over its size at the start: a steady scene stays near 1 (pooled
+// floating numbers and bullets grow early to the most that overlap, then
+// stay).
 void BM_BattleFrame(benchmark::State& state) {
   if (!setUp()) return state.SkipWithError("sample configuration database not found");
   const int units = static_cast<int>(state.range(0));

@@ -20,13 +20,18 @@ void FightArmatureNode::setFrameCallback(FrameCallback callback) {
 }
 
 void FightArmatureNode::setMovementCallback(MovementCallback callback) {
-  if (!callback) {
+  movementCallback_ = std::move(callback);
+  if (!movementCallback_) {
     getAnimation()->setMovementEventCallFunc(nullptr);
     return;
   }
-  getAnimation()->setMovementEventCallFunc(
-      [this, callback](engine::armature::Armature*, engine::armature::MovementEventType type,
-                       const std::string& movement) { callback(this, static_cast<int>(type), movement); });
+  // Captures only this node, so installing and emitting copy no state.
+  getAnimation()->setMovementEventCallFunc([this](engine::armature::Armature*,
+                                                  engine::armature::MovementEventType type,
+                                                  const std::string& movement) {
+    const MovementCallback callback = movementCallback_;  // the reaction may replace itself
+    callback(this, static_cast<int>(type), movement);
+  });
 }
 
 void FightArmatureNode::stop() { getAnimation()->stop(); }

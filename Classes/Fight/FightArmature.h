@@ -27,7 +27,9 @@ class FightArmatureNode : public engine::armature::Armature {
 
   void play(const std::string& movement);
   bool hasMovement(const std::string& movement) const;
-  // Replace the previous reaction (an empty function removes it).
+  // Replace the previous reaction (an empty function removes it). A
+  // reaction that captures at most two pointers is stored and called
+  // without allocating.
   void setFrameCallback(FrameCallback callback);
   void setMovementCallback(MovementCallback callback);
   // Freezes the current pose until the next play.
@@ -38,4 +40,6 @@ class FightArmatureNode : public engine::armature::Armature {
 
  private:
   FightArmatureNode() = default;
+
+  MovementCallback movementCallback_;
 };

@@ -22,8 +22,9 @@ FightArmatureNode* playStoppingOnComplete(engine::Node* parent, const std::strin
     if (!armature) return nullptr;
     armature->setName(name);
     parent->addChild(armature);
-    armature->setMovementCallback([movement](FightArmatureNode* a, int type, const std::string& played) {
-      if (type == FightArmatureNode::kMovementComplete && played == movement) a->stop();
+    // The armature only ever plays `movement`, so any completion is its.
+    armature->setMovementCallback([](FightArmatureNode* a, int type, const std::string&) {
+      if (type == FightArmatureNode::kMovementComplete) a->stop();
     });
   } else {
     armature->resumeAll();
@@ -65,9 +66,10 @@ void AttackEffectModel::playCommonAttackEffect(int attackerHeroId) {
 }
 
 bool AttackEffectModel::playArmature(int kind) {
-  static const char* const kNames[4] = {"underatk_phy_cool", "underatk_phy_warm", "underatk_magic_cool",
+  // Strings made once: a hit flash is shown several times a frame.
+  static const std::string kNames[4] = {"underatk_phy_cool", "underatk_phy_warm", "underatk_magic_cool",
                                         "underatk_magic_warm"};
-  static const char* const kMovements[4] = {"cool", "warm", "cool", "warm"};
+  static const std::string kMovements[4] = {"cool", "warm", "cool", "warm"};
   if (kind < 0 || kind > 3) return false;
   if (!FightHelper::addFightArmatureFileInfo(kNames[kind])) return false;
   return playStoppingOnComplete(this, kNames[kind], kMovements[kind]) != nullptr;
@@ -102,23 +104,29 @@ bool SkillEffect::playNamed(const std::string& name, const std::string& movement
   return playStoppingOnComplete(this, name, movement) != nullptr;
 }
 
-const std::string& SkillEffect::boneOf(int heroId) {
-  auto it = bones_.find(heroId);
-  if (it == bones_.end()) it = bones_.emplace(heroId, HeroDB(heroId).getBoneName()).first;
-  return it->second;
+const std::string& SkillEffect::effectName(int heroId, int skill) {
+  auto it = names_.find(heroId);
+  if (it == names_.end()) {
+    const std::string bone = HeroDB(heroId).getBoneName();
+    it = names_.emplace(heroId, std::make_pair(bone + "_att_1", bone + "_att_2")).first;
+  }
+  return skill == 1 ? it->second.first : it->second.second;
 }
 
 bool SkillEffect::playSkill1Effect(int attackerHeroId) {
-  std::string name = boneOf(attackerHeroId) + "_att_1";
+  const std::string& name = effectName(attackerHeroId, 1);
   return playNamed(name, name);
 }
 
 bool SkillEffect::playSkill2Effect(int attackerHeroId) {
-  std::string name = boneOf(attackerHeroId) + "_att_2";
+  const std::string& name = effectName(attackerHeroId, 2);
   return playNamed(name, name);
 }
 
-bool SkillEffect::playRevertEffect() { return playNamed("common_revert", "revert"); }
+bool SkillEffect::playRevertEffect() {
+  static const std::string kName = "common_revert", kMovement = "revert";
+  return playNamed(kName, kMovement);
+}
 
 void SkillEffect::pauseAll() {
   pause();
@@ -145,17 +153,30 @@ ControlSkillEffect* ControlSkillEffect::create() {
 
 void ControlSkillEffect::start(Slot slot) {
   if (actions_[slot]) stop(slot);
-  if (!FightHelper::addFightArmatureFileInfo(kControlArmatures[slot])) return;
-  FightArmatureNode* armature = FightArmatureNode::create(kControlArmatures[slot]);
-  if (!armature) return;
-  addChild(armature);
+  FightArmatureNode* armature = idle_[slot];
+  if (armature) {
+    // The state's armature of an earlier time, restarted unpaused as a new
+    // one would start: states come and go all battle long.
+    idle_[slot] = nullptr;
+    armature->setVisible(true);
+    armature->resumeAll();
+  } else {
+    static const std::string kNames[4] = {kControlArmatures[0], kControlArmatures[1], kControlArmatures[2],
+                                          kControlArmatures[3]};
+    if (!FightHelper::addFightArmatureFileInfo(kNames[slot])) return;
+    armature = FightArmatureNode::create(kNames[slot]);
+    if (!armature) return;
+    addChild(armature);
+  }
   armature->play(kControlMovements[slot]);
   actions_[slot] = armature;
 }
 
 void ControlSkillEffect::stop(Slot slot) {
   if (!actions_[slot]) return;
-  actions_[slot]->removeFromParent();
+  actions_[slot]->stop();
+  actions_[slot]->setVisible(false);
+  idle_[slot] = actions_[slot];
   actions_[slot] = nullptr;
 }
 

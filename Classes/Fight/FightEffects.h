@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "Fight/FightArmature.h"
 #include "engine/core/Node.h"
@@ -43,13 +44,16 @@ class SkillEffect : public engine::Node {
 
  private:
   bool playNamed(const std::string& name, const std::string& movement);
-  const std::string& boneOf(int heroId);
+  // "<attacker pinyin>_att_<skill>" (skill 1 or 2).
+  const std::string& effectName(int heroId, int skill);
 
-  std::map<int, std::string> bones_;  // attacker hero id -> pinyin, read once
-  std::set<std::string> missing_;     // effect files found missing
+  // attacker hero id -> its two effect names, read once
+  std::map<int, std::pair<std::string, std::string>> names_;
+  std::set<std::string> missing_;  // effect files found missing
 };
 
-// Up to four armatures, one per active control state.
+// Up to four armatures, one per active control state; an ended state's
+// armature stays hidden for the next time.
 class ControlSkillEffect : public engine::Node {
  public:
   enum Slot { kSilent = 0, kSwim = 1, kSleep = 2, kAtkSelf = 3 };
@@ -70,7 +74,8 @@ class ControlSkillEffect : public engine::Node {
  private:
   void start(Slot slot);
   void stop(Slot slot);
-  FightArmatureNode* actions_[4] = {nullptr, nullptr, nullptr, nullptr};  // children
+  FightArmatureNode* actions_[4] = {nullptr, nullptr, nullptr, nullptr};  // children, while their state lasts
+  FightArmatureNode* idle_[4] = {nullptr, nullptr, nullptr, nullptr};     // children, hidden, once it ended
 };
 
 // The glow around a unit that starts its core skill ("common_pre_core").

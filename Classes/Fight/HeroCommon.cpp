@@ -44,12 +44,12 @@ void HeroCommon::attack() {
 
 void HeroCommon::playSkill_1() {
   if (isTargetEmpty()) return;
-  playActionSkill_1([this]() { skillHit(Shot::Skill1, getSkillTargetBySkillID(damageData.skill1Id)); });
+  playActionSkill_1([this]() { skillHitOn(Shot::Skill1, targets, damageData.skill1Id); });
 }
 
 void HeroCommon::playSkill_2() {
   if (isTargetEmpty()) return;
-  playActionSkill_2([this]() { skillHit(Shot::Skill2, getSkillTargetBySkillID(damageData.skill2Id)); });
+  playActionSkill_2([this]() { skillHitOn(Shot::Skill2, targets, damageData.skill2Id); });
 }
 
 bool HeroCommon::playSkillCore() {
@@ -71,17 +71,35 @@ const std::string& HeroCommon::bulletPath(Shot shot) {
   return bulletPaths_[i];
 }
 
+engine::RefPtr<BulletModel> HeroCommon::takeBullet(Shot shot) {
+  std::vector<engine::RefPtr<BulletModel>>& idle = idleBullets_[static_cast<int>(shot)];
+  engine::RefPtr<BulletModel> bullet;
+  if (!idle.empty()) {
+    bullet = std::move(idle.back());
+    idle.pop_back();
+  } else {
+    bullet = BulletModel::create(bulletPath(shot).c_str());
+    if (!bullet) return nullptr;
+  }
+  // Back here once it has landed or vanished, for the next shot.
+  bullet->setRecycler(
+      [this, shot](BulletModel* done) { idleBullets_[static_cast<int>(shot)].emplace_back(done); });
+  return bullet;
+}
+
 void HeroCommon::fire(Shot shot, HeroModel* target) {
-  BulletModel* bullet = effectLayer ? BulletModel::create(bulletPath(shot).c_str()) : nullptr;
+  engine::RefPtr<BulletModel> bullet(effectLayer ? takeBullet(shot) : nullptr);
   if (!bullet) {
     Log::autoLog("HeroCommon: %s cannot fire its bullet; the hit lands at once", boneName.c_str());
-    applySkill(shot, {target}, nullptr);
+    HitList hit(*this);
+    hit.units().push_back(target);
+    applySkill(shot, hit.units(), nullptr);
     return;
   }
   bullet->setPosition(getCollisionPos());
   bullet->setSender(this);
   bullet->setScaleX(actionScaleX);
-  effectLayer->addChild(bullet);
+  effectLayer->addChild(bullet.get());
   bullet->attack(target);
   bullet->setCallback([this, shot](const std::vector<HeroModel*>& list, engine::Node* carrier) {
     applySkill(shot, list, carrier);
@@ -95,10 +113,18 @@ void HeroCommon::attackHit() {
     return;
   }
   if (bulletPath(Shot::Attack).empty()) {
-    onAttack({first}, nullptr);
+    HitList hit(*this);
+    hit.units().push_back(first);
+    onAttack(hit.units(), nullptr);
     return;
   }
   fire(Shot::Attack, first);
+}
+
+void HeroCommon::skillHitOn(Shot shot, const std::vector<HeroModel*>& side, int skillId) {
+  HitList hit(*this);
+  getSkillTargetBySkillID(side, skillId, &hit.units());
+  skillHit(shot, hit.units());
 }
 
 void HeroCommon::skillHit(Shot shot, const std::vector<HeroModel*>& list) {
@@ -277,8 +303,7 @@ void HeroHuangXX::onSkillCore(const std::vector<HeroModel*>& /*list*/, engine::N
 
 void HeroKuanDQX::playSkill_1() {
   if (isTargetEmpty()) return;
-  playActionSkill_1(
-      [this]() { skillHit(Shot::Skill1, getSkillTargetBySkillID(friends, damageData.skill1Id)); });
+  playActionSkill_1([this]() { skillHitOn(Shot::Skill1, friends, damageData.skill1Id); });
 }
 
 void HeroKuanDQX::onSkill1(const std::vector<HeroModel*>& list, engine::Node* carrier) {
@@ -287,8 +312,7 @@ void HeroKuanDQX::onSkill1(const std::vector<HeroModel*>& list, engine::Node* ca
 
 void HeroWuSC::playSkill_2() {
   if (isTargetEmpty()) return;
-  playActionSkill_2(
-      [this]() { skillHit(Shot::Skill2, getSkillTargetBySkillID(friends, damageData.skill2Id)); });
+  playActionSkill_2([this]() { skillHitOn(Shot::Skill2, friends, damageData.skill2Id); });
 }
 
 void HeroWuSC::onSkill2(const std::vector<HeroModel*>& list, engine::Node* carrier) {
@@ -321,7 +345,9 @@ void HeroSJ::onCastGo() {
   if (!isCastingCore) return;
   isCastingCore = false;
   notifyToResume();
-  onSkillCore(getSkillTargetBySkillID(damageData.skillCoreId), nullptr);
+  HitList hit(*this);
+  getSkillTargetBySkillID(targets, damageData.skillCoreId, &hit.units());
+  onSkillCore(hit.units(), nullptr);
 }
 
 void HeroSJ::onCastComplete() {

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "Fight/BulletModel.h"
 #include "Fight/HeroModel.h"
+#include "engine/base/Ref.h"
 
 class HeroCommon : public HeroModel {
  public:
@@ -38,6 +40,8 @@ class HeroCommon : public HeroModel {
   // The hit of skill 1 / skill 2 on `list`: one bullet per unit when the
   // hero has the skill's bullet art, otherwise applied at once.
   void skillHit(Shot shot, const std::vector<HeroModel*>& list);
+  // skillHit on the units of `side` that skill `skillId` reaches.
+  void skillHitOn(Shot shot, const std::vector<HeroModel*>& side, int skillId);
   // Healing skill 1 / skill 2 of the healers: heals each living unit of the
   // list (critical roll, then random factor), then the caster gains 100.
   void healWithSkill(Shot shot, const std::vector<HeroModel*>& list, engine::Node* carrier);
@@ -49,8 +53,14 @@ class HeroCommon : public HeroModel {
   static void removeCarrier(engine::Node* carrier);
 
  private:
+  // A bullet of `shot`: one that has landed before, or a new one.
+  engine::RefPtr<BulletModel> takeBullet(Shot shot);
+
   bool bulletLooked_[3] = {false, false, false};
   std::string bulletPaths_[3];
+  // Bullets that have landed, by shot, fired again before any new one is
+  // made; they hold nothing of the battle.
+  std::vector<engine::RefPtr<BulletModel>> idleBullets_[3];
 };
 
 // Hero 6: the core skill heals the friends on its skill_type positions.

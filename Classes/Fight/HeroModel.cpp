@@ -25,9 +25,9 @@
 #include "Fight/FightUIDelegate.h"
 #include "Fight/GuideFightDelegate.h"
 #include "Fight/HeroAction.h"
+#include "Fight/UnitFloaters.h"
 #include "Logic/LogicHelper.h"
 #include "Net/NetSocket/ExpeditionRules.h"
-#include "View/Widget/CommonAction.h"
 #include "engine/core/Action.h"
 #include "engine/core/Director.h"
 #include "engine/core/Label.h"
@@ -37,7 +37,8 @@
 
 namespace {
 
-const char* const kLoopKey = "HeroModel::performLoopAction";
+// Short enough to need no allocation of its own (it is passed per action).
+const std::string kLoopKey = "unit_loop";
 
 const char* sideName(enum_Hero_Type side) { return side == kHeroTypeHero ? "Hero" : "Enermy"; }
 
@@ -72,6 +73,8 @@ bool HeroModel::init(int id, int st, int lv, int col, enum_Hero_Type side) {
   addChild(heroAction);
 
   initHpBar();
+  floaters = UnitFloaters::create();
+  addChild(floaters);
   for (int s = 1; s <= 4; ++s) {
     skillAvailable_[s] = LogicHelper::getInstance()->isExistSkill(heroId, s) &&
                          LogicHelper::getInstance()->isSkillEnable(color, s);
@@ -474,8 +477,13 @@ void HeroModel::playActionWithHit(int state, const std::function<void()>& onHit)
   actionState = state;
   if (!heroAction) return;
   const char* movement = state == kActionAttack ? "attack" : state == kActionSkill1 ? "skill_1" : "skill_2";
-  HeroAction::FrameCallback frame = [onHit](engine::armature::Bone*, const std::string& event, int, int) {
-    if (event == "go" && onHit) onHit();
+  // The hit is kept beside the frame reaction, which then captures only the
+  // unit: a battle frame that starts an attack allocates nothing.
+  onHit_ = onHit;
+  HeroAction::FrameCallback frame = [this](engine::armature::Bone*, const std::string& event, int, int) {
+    if (event != "go" || !onHit_) return;
+    const std::function<void()> hit = onHit_;  // the hit may start the next action
+    hit();
   };
   HeroAction::MovementCallback complete = [this, movement](FightArmatureNode*, int type,
                                                            const std::string& name) {
@@ -560,10 +568,12 @@ void HeroModel::playBeAttack(const std::function<void(HeroModel*)>& done) {
   actionState = kActionBeAttack;
   stopNextAction();
   if (heroAction) {
-    heroAction->playBeAttack([this, done](FightArmatureNode*, int type, const std::string& name) {
+    beAttackDone_ = done;
+    heroAction->playBeAttack([this](FightArmatureNode*, int type, const std::string& name) {
       if (type != HeroAction::kMovementComplete || name != "be_attack") return;
-      if (done) {
-        done(this);
+      if (beAttackDone_) {
+        const std::function<void(HeroModel*)> finish = beAttackDone_;
+        finish(this);
       } else {
         nextAction();
       }
@@ -680,9 +690,25 @@ const HeroModel::SkillTypeInfo& HeroModel::getSkillTypeInfo(int skillId) const {
   return skillTypes_.emplace(skillId, info).first->second;
 }
 
+HeroModel::HitList::HitList(HeroModel& unit) : unit_(unit) {
+  if (unit_.hitListsLent_ == unit_.hitLists_.size()) unit_.hitLists_.emplace_back();
+  units_ = &unit_.hitLists_[unit_.hitListsLent_++];
+  units_->clear();
+}
+
+HeroModel::HitList::~HitList() { --unit_.hitListsLent_; }
+
 std::vector<HeroModel*> HeroModel::getSkillTargetBySkillID(const std::vector<HeroModel*>& list,
                                                            int skillId) const {
   std::vector<HeroModel*> chosen;
+  getSkillTargetBySkillID(list, skillId, &chosen);
+  return chosen;
+}
+
+void HeroModel::getSkillTargetBySkillID(const std::vector<HeroModel*>& list, int skillId,
+                                        std::vector<HeroModel*>* out) const {
+  std::vector<HeroModel*>& chosen = *out;
+  chosen.clear();
   const SkillTypeInfo* row = &getSkillTypeInfo(skillId);
   if (row->isOnTargetByPos(0)) {
     int pos = 0;
@@ -701,7 +727,6 @@ std::vector<HeroModel*> HeroModel::getSkillTargetBySkillID(const std::vector<Her
       --pos;
     }
   }
-  return chosen;
 }
 
 std::vector<HeroModel*> HeroModel::getSkillTargetBySkillID(int skillId) const {
@@ -754,13 +779,30 @@ void HeroModel::launchCoreSkill(const engine::Vec2& at, const std::function<void
   effect->play(done);
 }
 
+const HeroModel::CoreSkillInfo& HeroModel::coreSkillInfo() {
+  if (coreSkill_.read && coreSkill_.id == damageData.skillCoreId) return coreSkill_;
+  // Read once per unit (its core skill is fixed for the battle), so a cast
+  // does not query the configuration.
+  const CoreSkillDB big(damageData.skillCoreId);
+  coreSkill_.read = true;
+  coreSkill_.id = damageData.skillCoreId;
+  coreSkill_.bigType = big.getInt(-1, "big_type");
+  for (int pos = 0; pos < 5; ++pos) coreSkill_.positions[pos] = big.isPlayCoreSkillByPos(pos);
+  coreSkill_.namePicture = GlobalFunc::getFormatIconPath_String("hero/%s", big.getTypeface());
+  return coreSkill_;
+}
+
 void HeroModel::playSkillCoreEffect() {
-  CoreSkillDB big(damageData.skillCoreId);
-  int bigType = big.getInt(-1, "big_type");
+  const CoreSkillInfo& big = coreSkillInfo();
+  int bigType = big.bigType;
   engine::Size win = engine::Director::getInstance()->getWinSize();
   float w = win.width;
   float h = win.height;
-  auto hitAll = [this]() { onSkillCore(getSkillTargetBySkillID(damageData.skillCoreId), nullptr); };
+  auto hitAll = [this]() {
+    HitList hit(*this);
+    getSkillTargetBySkillID(targets, damageData.skillCoreId, &hit.units());
+    onSkillCore(hit.units(), nullptr);
+  };
   auto perUnit = [this, &big](const std::vector<HeroModel*>& list) {
     int pos = 0;
     std::vector<HeroModel*> living;
@@ -768,7 +810,7 @@ void HeroModel::playSkillCoreEffect() {
       if (u && u->isAlive) living.push_back(u);
     }
     for (HeroModel* u : living) {
-      if (big.isPlayCoreSkillByPos(pos)) {
+      if (pos < 5 && big.positions[pos]) {
         engine::RefPtr<HeroModel> keep(u);
         launchCoreSkill(u->getPosition(), [this, keep]() { onSkillCore({keep.get()}, nullptr); });
       }
@@ -889,12 +931,7 @@ engine::Vec2 HeroModel::getCollisionPos() {
 // ---------------------------------------------------------------------------
 
 void HeroModel::showHpBar(double percent) {
-  if (!hpBar) return;
-  hpBar->setVisible(true);
-  hpBar->stopAllActions();
-  hpBar->runAction(engine::Sequence::create(
-      engine::ProgressFromTo::create(0.3f, hpBar->getPercentage(), static_cast<float>(percent)),
-      engine::DelayTime::create(0.5f), engine::Hide::create()));
+  if (hpBar && floaters) floaters->slideBar(hpBar, static_cast<float>(percent));
 }
 
 void HeroModel::showBloodText(int delta, unsigned hitKind) {
@@ -909,62 +946,51 @@ void HeroModel::showSubHpText(int delta, unsigned hitKind) {
   char text[32];
   std::snprintf(text, sizeof text, "%c%lld", delta < 0 ? '-' : '+',
                 std::llabs(static_cast<long long>(delta)));
-  engine::Label* label = engine::Label::createWithBMFont("fonts/battle_fonts.fnt", text);
-  if (!label) return;
-  label->setPosition(0, 190);
-  label->setScale(0.7f);
-  addChild(label);
-  damageLabel = label;
-  CommonAction::runScaleAndFadeAction(label, static_cast<float>(hitKind));
+  if (!floaters) return;
+  // A critical hit grows to twice the size of a normal one.
+  engine::Label* label =
+      floaters->showText(UnitFloaters::Curve::kDamage, UnitFloaters::Font::kBitmap, "fonts/battle_fonts.fnt",
+                         0, text, 190, 0.7f, static_cast<float>(hitKind));
+  if (label) damageLabel = label;
 }
 
 void HeroModel::showAddHpText(int delta) {
   char text[32];
   std::snprintf(text, sizeof text, "%c%d", '+', delta);
-  engine::Label* label = engine::Label::createWithBMFont("fonts/battle_fonts_add_blood.fnt", text);
-  if (!label) return;
-  label->setPosition(0, 210);
-  addChild(label);
-  CommonAction::runMoveAndFadeOutAction(label);
+  if (floaters) {
+    floaters->showText(UnitFloaters::Curve::kHeal, UnitFloaters::Font::kBitmap,
+                       "fonts/battle_fonts_add_blood.fnt", 0, text, 210);
+  }
 }
 
 void HeroModel::runAddEnergyAction(int amount) {
   char text[32];
   std::snprintf(text, sizeof text, "%c%lld", '+', std::llabs(static_cast<long long>(amount)));
-  engine::Label* label = engine::Label::createWithTTF(text, "fonts/FZY4JW--GB1-0.ttf", 20);
-  if (!label) return;
-  label->setColor(engine::Color3B(0, 255, 0));
-  label->setPosition(0, 180);
-  addChild(label);
-  label->runAction(engine::Sequence::create(
-      engine::Spawn::create(engine::MoveBy::create(1.0f, engine::Vec2(0, 80)), engine::FadeOut::create(1.0f)),
-      engine::RemoveSelf::create()));
+  if (floaters) {
+    floaters->showText(UnitFloaters::Curve::kEnergy, UnitFloaters::Font::kTrueType, "fonts/FZY4JW--GB1-0.ttf",
+                       20, text, 180, 1.0f, 1.0f, engine::Color3B(0, 255, 0));
+  }
 }
 
-void HeroModel::runFloatingImage(const char* image, float y) {
-  engine::Sprite* sprite = engine::Sprite::create(image);
-  if (!sprite) return;
-  sprite->setPosition(0, y);
-  sprite->setScale(0.0f);
-  addChild(sprite);
-  CommonAction::runScaleInAndFadeOutAction(sprite);
+void HeroModel::runFloatingImage(const std::string& image, float y) {
+  if (floaters) floaters->showPicture(UnitFloaters::Curve::kPicture, image, y);
 }
 
-void HeroModel::playMissEffect() { runFloatingImage("common/miss.png", 220); }
-void HeroModel::playNotHitEffect() { runFloatingImage("common/hit_rate.png", 230); }
-void HeroModel::playCritEffect() { runFloatingImage("common/crit.png", 240); }
+void HeroModel::playMissEffect() {
+  static const std::string kPicture = "common/miss.png";
+  runFloatingImage(kPicture, 220);
+}
+void HeroModel::playNotHitEffect() {
+  static const std::string kPicture = "common/hit_rate.png";
+  runFloatingImage(kPicture, 230);
+}
+void HeroModel::playCritEffect() {
+  static const std::string kPicture = "common/crit.png";
+  runFloatingImage(kPicture, 240);
+}
 
 void HeroModel::playSkillFontEffect() {
-  CoreSkillDB big(damageData.skillCoreId);
-  std::string typeface = big.getTypeface();
-  std::string path = GlobalFunc::getFormatIconPath_String("hero/%s", typeface.c_str());
-  engine::Sprite* sprite = engine::Sprite::create(path);
-  if (!sprite) return;
-  sprite->setPosition(0, 160);
-  sprite->setScale(0.0f);
-  addChild(sprite);
-  sprite->runAction(engine::Sequence::create(engine::ScaleTo::create(0.2f, 1.0f),
-                                             engine::DelayTime::create(0.9f), engine::RemoveSelf::create()));
+  if (floaters) floaters->showPicture(UnitFloaters::Curve::kSkillName, coreSkillInfo().namePicture, 160);
 }
 
 void HeroModel::playBeAttackEffect(int attackerId) {

@@ -10,6 +10,7 @@
 // action loop; walking; actions; damage; pause; geometry; presentation.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -29,6 +30,7 @@ class AttackEffectModel;
 class SkillEffect;
 class PreCoreSkillAction;
 class ControlStateManager;
+class UnitFloaters;
 class HeroPoolModel;
 
 namespace engine {
@@ -167,6 +169,9 @@ class HeroModel : public engine::Node {
   const SkillTypeInfo& getSkillTypeInfo(int skillId) const;
   std::vector<HeroModel*> getSkillTargetBySkillID(const std::vector<HeroModel*>& list, int skillId) const;
   std::vector<HeroModel*> getSkillTargetBySkillID(int skillId) const;
+  // The same into `*chosen` (cleared first).
+  void getSkillTargetBySkillID(const std::vector<HeroModel*>& list, int skillId,
+                               std::vector<HeroModel*>* chosen) const;
   bool playControlEffectOfSkill(int skillId);
   void playSkillCoreEffect();
 
@@ -246,9 +251,25 @@ class HeroModel : public engine::Node {
   ControlStateManager* controlStateManager = nullptr;
   engine::ProgressTimer* hpBar = nullptr;
   engine::RefPtr<engine::Label> damageLabel;  // the last damage number (kept alive)
+  UnitFloaters* floaters = nullptr;           // child: floating numbers and pictures, the bar's slide
 
  protected:
   HeroModel() = default;
+  // A list of units for one hit, lent by the unit for as long as the hit
+  // lasts (hits may nest): a hit allocates no list of its own once the unit
+  // has lent as many at once before.
+  class HitList {
+   public:
+    explicit HitList(HeroModel& unit);
+    ~HitList();
+    HitList(const HitList&) = delete;
+    HitList& operator=(const HitList&) = delete;
+    std::vector<HeroModel*>& units() { return *units_; }
+
+   private:
+    HeroModel& unit_;
+    std::vector<HeroModel*>* units_;
+  };
   // Plays the action of `state` (attack, skill 1, skill 2): every "go" frame
   // event calls onHit, the movement's completion calls nextAction.
   void playActionWithHit(int state, const std::function<void()>& onHit);
@@ -264,9 +285,25 @@ class HeroModel : public engine::Node {
   void setMaxHpFrom(double hp);
   // Shows one core-skill effect at `at`; its own "go" event calls done.
   void launchCoreSkill(const engine::Vec2& at, const std::function<void()>& done);
-  void runFloatingImage(const char* image, float y);
+  void runFloatingImage(const std::string& image, float y);
+  // The skill_big row of this unit's core skill as a cast reads it.
+  struct CoreSkillInfo {
+    bool read = false;
+    int id = 0;  // the skill it was read for
+    int bigType = 0;
+    bool positions[5] = {false, false, false, false, false};  // monster_1 .. monster_5
+    std::string namePicture;                                  // the skill's name, shown as it is cast
+  };
+  const CoreSkillInfo& coreSkillInfo();
 
+  // The hit of the attack or skill now playing, and what follows the
+  // be-attack pose; called from the armature's small reactions.
+  std::function<void()> onHit_;
+  std::function<void(HeroModel*)> beAttackDone_;
   mutable std::map<int, SkillTypeInfo> skillTypes_;
+  CoreSkillInfo coreSkill_;
+  std::deque<std::vector<HeroModel*>> hitLists_;  // lent by HitList, the first hitListsLent_ of them
+  size_t hitListsLent_ = 0;
   // isSkillEnable by sequence (1-4), fixed by hero id and colour at init.
   bool skillAvailable_[5] = {false, false, false, false, false};
 };

@@ -57,5 +57,6 @@ void SoundManager::playBuildingMusic() { playEffect("sound/building.mp3"); }
 
 void SoundManager::playMusic(const std::string& name) {
   if (name.empty()) return;
-  playEffect("sound/" + name);
+  soundPath_.assign("sound/").append(name);  // battles play one per attack: no allocation each
+  playEffect(soundPath_);
 }

@@ -44,4 +44,5 @@ class SoundManager {
 
   bool soundOn_ = true;
   std::string currentMusic_ = "sound/city.mp3";
+  std::string soundPath_;  // "sound/<name>" of the last playMusic, its capacity reused
 };

@@ -13,15 +13,21 @@ AudioEngine* AudioEngine::getInstance() {
   return instance;
 }
 
-AudioEngine::AudioEngine() : backend_(std::make_unique<NullAudioBackend>()) {}
+AudioEngine::AudioEngine() : backend_(std::make_unique<NullAudioBackend>()) {
+  effects_.reserve(kMaxTrackedEffects);
+}
+
+AudioEngine::Effects::iterator AudioEngine::findEffect(unsigned int id) {
+  return std::find_if(effects_.begin(), effects_.end(), [id](const auto& e) { return e.first == id; });
+}
 
 void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
   backend_ = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
 }
 
 bool AudioEngine::checkFile(const std::string& path, std::string* fullPath) {
-  *fullPath = path.empty() ? std::string() : FileUtils::getInstance()->fullPathForFilename(path);
-  if (!fullPath->empty()) return true;
+  if (FileUtils::getInstance()->fullPathForFilename(path, fullPath)) return true;
+  if (path.empty()) return false;
   if (std::find(reportedMissing_.begin(), reportedMissing_.end(), path) == reportedMissing_.end()) {
     reportedMissing_.push_back(path);
     log("AudioEngine: sound file not found: \"%s\"", path.c_str());
@@ -81,8 +87,7 @@ void AudioEngine::setBackgroundMusicVolume(float volume) {
 }
 
 unsigned int AudioEngine::playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) {
-  std::string full;
-  bool found = checkFile(path, &full);
+  bool found = checkFile(path, &effectPath_);
   unsigned int id = nextEffectId_++;
   if (nextEffectId_ == 0) nextEffectId_ = 1;
   if (recording_)
@@ -92,14 +97,14 @@ unsigned int AudioEngine::playEffect(const std::string& path, bool loop, float p
         std::find_if(effects_.begin(), effects_.end(), [](const auto& e) { return !e.second.loop; });
     if (oldest != effects_.end()) effects_.erase(oldest);
   }
-  effects_[id] = Effect{State::Playing, loop};
-  if (found) backend_->playEffect(id, full, loop, pitch, pan, gain);
+  effects_.emplace_back(id, Effect{State::Playing, loop});
+  if (found) backend_->playEffect(id, effectPath_, loop, pitch, pan, gain);
   return id;
 }
 
 void AudioEngine::pauseEffect(unsigned int id) {
   record(AudioCall::Op::PauseEffect, std::string(), id);
-  auto it = effects_.find(id);
+  auto it = findEffect(id);
   if (it == effects_.end() || it->second.state != State::Playing) return;
   it->second.state = State::Paused;
   backend_->pauseEffect(id);
@@ -107,7 +112,7 @@ void AudioEngine::pauseEffect(unsigned int id) {
 
 void AudioEngine::resumeEffect(unsigned int id) {
   record(AudioCall::Op::ResumeEffect, std::string(), id);
-  auto it = effects_.find(id);
+  auto it = findEffect(id);
   if (it == effects_.end() || it->second.state != State::Paused) return;
   it->second.state = State::Playing;
   backend_->resumeEffect(id);
@@ -115,7 +120,10 @@ void AudioEngine::resumeEffect(unsigned int id) {
 
 void AudioEngine::stopEffect(unsigned int id) {
   record(AudioCall::Op::StopEffect, std::string(), id);
-  if (effects_.erase(id)) backend_->stopEffect(id);
+  auto it = findEffect(id);
+  if (it == effects_.end()) return;
+  effects_.erase(it);
+  backend_->stopEffect(id);
 }
 
 void AudioEngine::pauseAllEffects() {

@@ -5,9 +5,9 @@
 // default, so a long session does not grow). Main thread only.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -132,7 +132,12 @@ class AudioEngine {
     State state;
     bool loop;
   };
-  std::map<unsigned int, Effect> effects_;  // by id, oldest first
+  // By id, oldest first; room for every tracked effect is made at start, so
+  // playing one allocates nothing.
+  using Effects = std::vector<std::pair<unsigned int, Effect>>;
+  Effects effects_;
+  Effects::iterator findEffect(unsigned int id);
+  std::string effectPath_;  // the full path of the effect being started
   unsigned int nextEffectId_ = 1;
   std::vector<AudioCall> calls_;
   bool recording_ = false;

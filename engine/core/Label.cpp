@@ -206,17 +206,15 @@ void Label::drawText(Renderer& renderer, const Color4B& color) {
 
 void Label::relayout() {
   float wrap = dimensions_.width;
-  // Bitmap text keeps its lines for drawing; TrueType text is laid out again
+  // Bitmap text is drawn from these lines; TrueType text is laid out again
   // by its renderer.
-  std::vector<TextLine> laid = breakTextLines(text_, wrap, [this](uint32_t cp) { return advanceOf(cp); });
-  lines_ = static_cast<int>(laid.size());
+  // Laid out in place: a label whose text changes (a counter, a damage
+  // number) allocates nothing once its lines have grown.
+  breakTextLines(
+      text_, wrap, [this](uint32_t cp) { return advanceOf(cp); }, &bmLines_);
+  lines_ = static_cast<int>(bmLines_.size());
   float widest = 0.f;
-  for (const TextLine& line : laid) widest = std::max(widest, line.width);
-  if (bmfont_) {
-    bmLines_ = std::move(laid);
-  } else {
-    bmLines_.clear();
-  }
+  for (const TextLine& line : bmLines_) widest = std::max(widest, line.width);
   float width = wrap > 0.f ? wrap : widest;
   float height =
       dimensions_.height > 0.f ? dimensions_.height : (text_.empty() ? 0.f : lines_ * getLineHeight());

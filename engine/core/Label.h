@@ -118,7 +118,7 @@ class Label : public Node {
   Size shadowOffset_ = Size(2, -2);
   std::unique_ptr<TrueTypeText> trueType_;
   std::vector<TextureSlot> pages_;
-  std::vector<TextLine> bmLines_;  // bitmap text, as laid out
+  std::vector<TextLine> bmLines_;  // the text as laid out (drawn for bitmap fonts)
 };
 
 }  // namespace engine

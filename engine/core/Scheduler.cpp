@@ -27,6 +27,15 @@ class KeepAlive {
   Ref* ref_;
 };
 
+// A kept entry when there is one, else a new one.
+template <class Entry>
+std::unique_ptr<Entry> takeSpare(std::vector<std::unique_ptr<Entry>>* spare) {
+  if (spare->empty()) return std::make_unique<Entry>();
+  std::unique_ptr<Entry> entry = std::move(spare->back());
+  spare->pop_back();
+  return entry;
+}
+
 }  // namespace
 
 struct Scheduler::TargetState {
@@ -63,11 +72,22 @@ Scheduler::~Scheduler() = default;
 Scheduler::TargetState& Scheduler::stateFor(const void* target, bool paused) {
   auto it = targets_.find(target);
   if (it != targets_.end()) return *it->second;
+  if (!spareStates_.empty()) {
+    auto node = std::move(spareStates_.back());
+    spareStates_.pop_back();
+    node.key() = target;
+    node.mapped()->paused = paused;
+    return *targets_.insert(std::move(node)).position->second;
+  }
   auto state = std::make_unique<TargetState>();
   state->paused = paused;
   auto& ref = *state;
   targets_.emplace(target, std::move(state));
   return ref;
+}
+
+void Scheduler::eraseState(std::unordered_map<const void*, std::unique_ptr<TargetState>>::iterator it) {
+  spareStates_.push_back(targets_.extract(it));
 }
 
 bool Scheduler::isTargetPaused(const void* target) const {
@@ -91,7 +111,7 @@ void Scheduler::releaseStateIfUnused(const void* target) {
   for (const auto& t : timers_) {
     if (!t->dead && t->target == target) return;
   }
-  targets_.erase(it);
+  eraseState(it);
 }
 
 void Scheduler::schedule(Callback callback, void* target, float interval, unsigned int repeat, float delay,
@@ -119,7 +139,7 @@ void Scheduler::addTimer(Callback callback, const void* target, Ref* keepAlive, 
   if (!callback || !target) return;
   unschedule(key, target);
   stateFor(target, paused);
-  auto timer = std::make_unique<TimerEntry>();
+  std::unique_ptr<TimerEntry> timer = takeSpare(&spareTimers_);
   timer->callback = std::move(callback);
   timer->target = target;
   timer->keepAlive = keepAlive;
@@ -130,6 +150,21 @@ void Scheduler::addTimer(Callback callback, const void* target, Ref* keepAlive, 
   timer->repeat = repeat;
   timer->sequence = nextSequence_++;
   timers_.push_back(std::move(timer));
+}
+
+void Scheduler::recycle(std::unique_ptr<TimerEntry> timer) {
+  // The callback goes now: it may hold the last reference to something.
+  timer->callback = nullptr;
+  std::string key = std::move(timer->key);
+  key.clear();
+  *timer = TimerEntry();
+  timer->key = std::move(key);  // its capacity, for the next key
+  spareTimers_.push_back(std::move(timer));
+}
+
+void Scheduler::recycle(std::unique_ptr<UpdateEntry> entry) {
+  *entry = UpdateEntry();  // drops the callback now
+  spareUpdates_.push_back(std::move(entry));
 }
 
 void Scheduler::scheduleUpdate(Callback callback, void* target, int priority, bool paused) {
@@ -144,7 +179,7 @@ void Scheduler::addUpdate(Callback callback, const void* target, Ref* keepAlive,
   if (!callback || !target) return;
   unscheduleUpdate(target);
   stateFor(target, paused);
-  auto entry = std::make_unique<UpdateEntry>();
+  std::unique_ptr<UpdateEntry> entry = takeSpare(&spareUpdates_);
   entry->callback = std::move(callback);
   entry->target = target;
   entry->keepAlive = keepAlive;
@@ -176,6 +211,7 @@ void Scheduler::unschedule(const std::string& key, const void* target) {
       t->dead = true;
       needsPurge_ = true;
     } else {
+      recycle(std::move(*it));
       timers_.erase(it);
     }
     break;
@@ -189,6 +225,7 @@ void Scheduler::unscheduleUpdate(const void* target) {
     for (auto it = list.begin(); it != list.end(); ++it) {
       if ((*it)->dead || (*it)->target != target) continue;
       if (erase) {
+        recycle(std::move(*it));
         list.erase(it);
       } else {
         (*it)->dead = true;
@@ -217,14 +254,16 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
     }
     needsPurge_ = true;
   } else {
-    timers_.erase(
-        std::remove_if(timers_.begin(), timers_.end(), [&](auto& t) { return t->target == target; }),
-        timers_.end());
-    updates_.erase(
-        std::remove_if(updates_.begin(), updates_.end(), [&](auto& u) { return u->target == target; }),
-        updates_.end());
+    for (auto& t : timers_) {
+      if (t->target == target) t->dead = true;
+    }
+    eraseDead(&timers_);
+    for (auto& u : updates_) {
+      if (u->target == target) u->dead = true;
+    }
+    eraseDead(&updates_);
   }
-  targets_.erase(it);
+  eraseState(it);
 }
 
 void Scheduler::unscheduleAll() {
@@ -307,7 +346,11 @@ void Scheduler::update(float frameDt) {
   updating_ = false;
 
   for (auto& entry : pendingUpdates_) {
-    if (!entry->dead) insertUpdateSorted(std::move(entry));
+    if (entry->dead) {
+      recycle(std::move(entry));
+    } else {
+      insertUpdateSorted(std::move(entry));
+    }
   }
   pendingUpdates_.clear();
   if (needsPurge_) purgeDead();
@@ -336,20 +379,31 @@ void Scheduler::runTimer(TimerEntry& t, double dt) {
   }
 }
 
+template <class Entry>
+void Scheduler::eraseDead(std::vector<std::unique_ptr<Entry>>* list) {
+  size_t kept = 0;
+  for (size_t i = 0; i < list->size(); ++i) {
+    if ((*list)[i]->dead) {
+      recycle(std::move((*list)[i]));
+    } else {
+      (*list)[kept++] = std::move((*list)[i]);
+    }
+  }
+  list->resize(kept);
+}
+
 void Scheduler::purgeDead() {
   needsPurge_ = false;
-  std::vector<const void*> touched;
+  touched_.clear();
   for (const auto& t : timers_) {
-    if (t->dead) touched.push_back(t->target);
+    if (t->dead) touched_.push_back(t->target);
   }
   for (const auto& u : updates_) {
-    if (u->dead) touched.push_back(u->target);
+    if (u->dead) touched_.push_back(u->target);
   }
-  timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](auto& t) { return t->dead; }),
-                timers_.end());
-  updates_.erase(std::remove_if(updates_.begin(), updates_.end(), [](auto& u) { return u->dead; }),
-                 updates_.end());
-  for (const void* target : touched) releaseStateIfUnused(target);
+  eraseDead(&timers_);
+  eraseDead(&updates_);
+  for (const void* target : touched_) releaseStateIfUnused(target);
 }
 
 }  // namespace engine

@@ -96,12 +96,26 @@ class Scheduler {
   void insertUpdateSorted(std::unique_ptr<UpdateEntry> entry);
   void releaseStateIfUnused(const void* target);
   void purgeDead();
+  // Recycles the dead entries of `list`, keeping the others' order.
+  template <class Entry>
+  void eraseDead(std::vector<std::unique_ptr<Entry>>* list);
   void runTimer(TimerEntry& timer, double dt);
+  void recycle(std::unique_ptr<TimerEntry> timer);
+  void recycle(std::unique_ptr<UpdateEntry> entry);
+  void eraseState(std::unordered_map<const void*, std::unique_ptr<TargetState>>::iterator it);
 
   std::unordered_map<const void*, std::unique_ptr<TargetState>> targets_;
   std::vector<std::unique_ptr<UpdateEntry>> updates_;
   std::vector<std::unique_ptr<UpdateEntry>> pendingUpdates_;
   std::vector<std::unique_ptr<TimerEntry>> timers_;
+  // Ended timers, updates and target states kept for reuse, and
+  // purgeDead's list of targets: a unit that arms a one-shot timer per
+  // action, or a pooled node that enters and leaves the scene, allocates
+  // nothing once warm.
+  std::vector<std::unique_ptr<TimerEntry>> spareTimers_;
+  std::vector<std::unique_ptr<UpdateEntry>> spareUpdates_;
+  std::vector<std::unordered_map<const void*, std::unique_ptr<TargetState>>::node_type> spareStates_;
+  std::vector<const void*> touched_;
   bool updating_ = false;
   bool needsPurge_ = false;
   float timeScale_ = 1.f;

@@ -34,6 +34,9 @@ struct TextLine {
 // leaving a line empty. Always at least one line.
 std::vector<TextLine> breakTextLines(const std::string& text, float wrapWidth,
                                      const std::function<float(uint32_t)>& advanceOf);
+// The same into `lines`, reusing its lines and their capacity.
+void breakTextLines(const std::string& text, float wrapWidth, const std::function<float(uint32_t)>& advanceOf,
+                    std::vector<TextLine>* lines);
 // The extent of breakTextLines().
 TextLines layoutTextLines(const std::string& text, float wrapWidth,
                           const std::function<float(uint32_t)>& advanceOf);

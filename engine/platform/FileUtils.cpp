@@ -88,17 +88,31 @@ std::string FileUtils::resolve(const std::string& searchPath) const {
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
-  if (filename.empty()) return std::string();
-  if (isAbsolutePath(filename)) return exists(filename) ? filename : std::string();
-  for (const auto& sp : searchPaths_) {
-    std::string candidate = resolve(sp) + filename;
-    struct stat st;
-    if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return candidate;
+  std::string path;
+  fullPathForFilename(filename, &path);
+  return path;
+}
+
+bool FileUtils::fullPathForFilename(const std::string& filename, std::string* fullPath) const {
+  fullPath->clear();
+  if (filename.empty()) return false;
+  if (isAbsolutePath(filename)) {
+    if (!exists(filename)) return false;
+    fullPath->assign(filename);
+    return true;
   }
-  std::string candidate = resourceRoot_ + filename;
-  struct stat st;
-  if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return candidate;
-  return std::string();
+  auto isFileAt = [&](const std::string& root, const std::string& folder) {
+    fullPath->assign(root).append(folder).append(filename);
+    struct stat st;
+    return ::stat(fullPath->c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  };
+  static const std::string kNone;
+  for (const auto& sp : searchPaths_) {
+    if (isFileAt(isAbsolutePath(sp) ? kNone : resourceRoot_, sp)) return true;
+  }
+  if (isFileAt(resourceRoot_, kNone)) return true;
+  fullPath->clear();
+  return false;
 }
 
 bool FileUtils::isFileExist(const std::string& filename) const {

@@ -34,6 +34,9 @@ class FileUtils {
   // paths, in order; an absolute name is returned as is when it exists.
   // Empty text when no such file exists.
   std::string fullPathForFilename(const std::string& filename) const;
+  // The same into `*fullPath` (reusing its capacity, so a caller that keeps
+  // one string allocates nothing per lookup); false and empty when missing.
+  bool fullPathForFilename(const std::string& filename, std::string* fullPath) const;
   bool isFileExist(const std::string& filename) const;  // through the search
   static bool isAbsolutePath(const std::string& path);
   static bool exists(const std::string& fullPath);  // no search

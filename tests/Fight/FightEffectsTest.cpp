@@ -133,9 +133,18 @@ TEST_F(FightEffectsTest, ControlAnimationsComeAndGoWithTheirStates) {
   EXPECT_EQ(effect->getAction("common_silent")->getCurrentMovement(), "silent");
   EXPECT_NE(effect->getAction("common_sleep"), nullptr);
   EXPECT_EQ(effect->getChildrenCount(), 2u);
+  FightArmatureNode* silent = effect->getAction("common_silent");
   effect->stopSlientAction();
   EXPECT_EQ(effect->getAction("common_silent"), nullptr);
-  EXPECT_EQ(effect->getChildrenCount(), 1u);
+  EXPECT_FALSE(silent->isVisible());
+  // States come and go all battle long: a later silence shows the same
+  // armature again, playing from its start, and the unit does not grow.
+  field.step(5);
+  effect->playSlientAction();
+  EXPECT_EQ(effect->getAction("common_silent"), silent);
+  EXPECT_TRUE(silent->isVisible());
+  EXPECT_EQ(silent->getCurrentMovement(), "silent");
+  EXPECT_EQ(effect->getChildrenCount(), 2u);
 }
 
 TEST_F(FightEffectsTest, UnitPlaysItsAttackAndDeathSounds) {

@@ -43,6 +43,18 @@ class HeroCommonTest : public ::testing::Test {
     m->damageData.miss = 0;
     return m;
   }
+  // The archer at 100 shooting its sure normal attack at `t` (which fights
+  // nobody), run to the frame after the "go" that fires the bullet.
+  HeroModel* archerShootingAt(HeroModel* t) {
+    HeroModel* archer = hero(fightfx::kArcher, 100);
+    field.layer->wire();
+    t->targets.clear();
+    archer->damageData.hit = 1;
+    archer->damageData.atk = 100;
+    archer->attack();
+    field.step(fightfx::kAttackGo + 1);
+    return archer;
+  }
   // A damage function returning a fixed amount with a fixed hit kind.
   static HeroModel::DamageFn fixed(double amount, unsigned kind = HeroModel::kHitNormal) {
     return [amount, kind](const HeroModel*, unsigned* k) {
@@ -198,15 +210,9 @@ TEST_F(HeroCommonTest, SkillPositionsCountOnlyLivingUnits) {
 }
 
 TEST_F(HeroCommonTest, BulletCarriesTheHitToTheTargetsVisibleArea) {
-  HeroModel* archer = hero(fightfx::kArcher, 100);
   HeroModel* t = monster(450);
-  field.layer->wire();
-  t->targets.clear();
-  archer->damageData.hit = 1;
-  archer->damageData.atk = 100;
-  archer->attack();
   // The "go" event fires the bullet; nothing lands before it arrives.
-  field.step(fightfx::kAttackGo + 1);
+  HeroModel* archer = archerShootingAt(t);
   ASSERT_EQ(field.layer->effectLayer->getChildrenCount(), 1u);
   auto* bullet = dynamic_cast<BulletModel*>(field.layer->effectLayer->getChildren().at(0));
   ASSERT_NE(bullet, nullptr);
@@ -219,6 +225,30 @@ TEST_F(HeroCommonTest, BulletCarriesTheHitToTheTargetsVisibleArea) {
   field.step();
   EXPECT_EQ(field.layer->effectLayer->getChildrenCount(), 0u);
   EXPECT_EQ(archer->energy, 100);
+}
+
+// A bullet that has landed lets go of the battle (its shooter and target)
+// and flies again for the shooter's next shot instead of a new one.
+TEST_F(HeroCommonTest, ALandedBulletLetsGoOfTheBattleAndCarriesTheNextShot) {
+  HeroModel* t = monster(450);
+  HeroModel* archer = archerShootingAt(t);
+  engine::Node* effects = field.layer->effectLayer;
+  ASSERT_EQ(effects->getChildrenCount(), 1u);
+  engine::RefPtr<BulletModel> first(dynamic_cast<BulletModel*>(effects->getChildren().at(0)));
+  ASSERT_TRUE(first);
+  const unsigned targetRefsInFlight = t->getReferenceCount();
+  ASSERT_GT(field.runUntil([&] { return t->curHp < 1000; }, 120), 0);
+  field.step();
+  EXPECT_EQ(effects->getChildrenCount(), 0u);
+  EXPECT_EQ(first->getSender(), nullptr);
+  EXPECT_TRUE(first->getTargets().empty());
+  EXPECT_EQ(t->getReferenceCount(), targetRefsInFlight - 1);
+  const int hpAfterFirst = t->curHp;
+  archer->attack();
+  ASSERT_GT(field.runUntil([&] { return effects->getChildrenCount() > 0; }, 600), 0);
+  EXPECT_EQ(effects->getChildren().at(0), first.get());
+  EXPECT_EQ(first->getSender(), archer);
+  EXPECT_GT(field.runUntil([&] { return t->curHp < hpAfterFirst; }, 120), 0);
 }
 
 TEST_F(HeroCommonTest, BulletAtAUnitThatDiesFirstVanishesWithoutEffect) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -137,6 +138,25 @@ TEST(BattleSim, WorkersAndMergedShardsReportExactlyWhatOneRunReports) {
   Result merged = testenv::runProgram(program(), {"merge", "--json", files[2], files[0], files[1]});
   ASSERT_EQ(merged.exitCode, 0) << merged.output;
   EXPECT_EQ(parseJson(merged.output), expected) << merged.output;
+}
+
+// Workers take the seeds as they go; --timings tells what each one played
+// and where the wall time went, and every seed is played exactly once.
+TEST(BattleSim, WorkersShareTheSeedsAndTellWhereTheTimeWent) {
+  Result r = runSim("-c 1003 --hero 11:1:1:1 -n 12 --jobs 3 --timings");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  int battles = 0, workers = 0;
+  for (size_t at = r.output.find("battle-sim: worker "); at != std::string::npos;
+       at = r.output.find("battle-sim: worker ", at + 1)) {
+    int k = 0, n = 0;
+    ASSERT_EQ(std::sscanf(r.output.c_str() + at, "battle-sim: worker %d: %d battles", &k, &n), 2) << r.output;
+    EXPECT_EQ(k, ++workers) << r.output;
+    battles += n;
+  }
+  EXPECT_EQ(workers, 3) << r.output;
+  EXPECT_EQ(battles, 12) << r.output;
+  EXPECT_TRUE(contains(r, "battle-sim: 3 workers, ")) << r.output;
+  EXPECT_TRUE(contains(r, "win rate")) << r.output;
 }
 
 TEST(BattleSim, MergeRefusesOverlappingOtherOrMalformedReports) {

@@ -13,23 +13,28 @@
 // A run spreads over worker processes (--jobs, default one per core: the
 // game state is per process) and over machines (--shard K/N plays the K-th
 // of N slices of the seeds; "battle-sim merge" adds up the --json reports of
-// the shards). Reports carry their sums, so merged shards report exactly
-// what one run over all the seeds reports.
+// the shards). Workers take chunks of seeds as they go, so they finish
+// together. Reports carry their sums, so merged shards and workers report
+// exactly what one run over all the seeds reports.
 #include <json/value.h>
 #include <json/writer.h>
 #include <rapidjson/document.h>
 #include <CLI/CLI.hpp>
 
 #include <sched.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -561,31 +566,109 @@ bool play(int checkPoint, const std::vector<int>& team, const std::vector<long>&
   return true;
 }
 
+// Seconds on the steady clock, and CPU seconds of this process.
+double wallSeconds() {
+  timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+double cpuSeconds() {
+  timespec ts;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// What a worker did, for --timings: its battles, its CPU seconds and the
+// wall seconds from the start of the run to its first battle and to its end.
+struct WorkerTimes {
+  int battles = 0;
+  double cpu = 0, firstBattle = 0, done = 0;
+};
+
+// The workers' shared cursor into the seed list. Seeds are handed out in
+// chunks (a share of what is left, so early chunks are long and the last
+// ones single seeds): a worker that drew short battles takes more, and all
+// end together even when battles differ in length or a core is busy with
+// other work. Lives in memory shared by the forked workers.
+struct SeedCursor {
+  std::atomic<size_t> next{0};
+
+  // The next chunk [*first, *last) of `n` seeds for one of `jobs` workers;
+  // false when none is left.
+  bool take(size_t n, int jobs, size_t* first, size_t* last) {
+    size_t at = next.load(std::memory_order_relaxed);
+    for (;;) {
+      if (at >= n) return false;
+      const size_t chunk = std::max<size_t>(1, (n - at) / (4 * static_cast<size_t>(jobs)));
+      if (next.compare_exchange_weak(at, at + chunk, std::memory_order_relaxed)) {
+        *first = at;
+        *last = std::min(n, at + chunk);
+        return true;
+      }
+    }
+  }
+};
+
 // Plays `seeds` in `jobs` worker processes (forked once the team is set up),
-// each a contiguous slice, and adds their sums up in seed order. False when a
-// worker failed.
+// each taking chunks of seeds as it goes, and adds their sums up. The sums
+// do not depend on which worker played which seed, so the report is the one
+// a single process would give. False when a worker failed; with `timings`,
+// prints where the wall time went (stderr).
 bool playInWorkers(int jobs, int checkPoint, const std::vector<int>& team, const std::vector<long>& seeds,
-                   const BattleSimulator::Options& options, int maxSeconds, Totals* t) {
+                   const BattleSimulator::Options& options, int maxSeconds, bool timings, Totals* t) {
   struct Worker {
     pid_t pid = -1;
     int out = -1;
     std::string report;
   };
+  const double start = wallSeconds();
+  const size_t bytes = sizeof(SeedCursor) + sizeof(WorkerTimes) * static_cast<size_t>(jobs);
+  void* shared = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (shared == MAP_FAILED) {
+    std::fprintf(stderr, "battle-sim: cannot share memory with worker processes\n");
+    return false;
+  }
+  // The cursor, then one WorkerTimes per worker; unmapped on every way out
+  // (workers leave through _exit).
+  struct Unmap {
+    void* at;
+    size_t bytes;
+    ~Unmap() { ::munmap(at, bytes); }
+  } unmap{shared, bytes};
+  auto* cursor = new (shared) SeedCursor();
+  auto* times = reinterpret_cast<WorkerTimes*>(static_cast<char*>(shared) + sizeof(SeedCursor));
+  for (int k = 0; k < jobs; ++k) new (&times[k]) WorkerTimes();
   std::vector<Worker> workers(static_cast<size_t>(jobs));
   const size_t n = seeds.size();
   std::fflush(stdout);
   std::fflush(stderr);
+  bool ok = true;
   for (int k = 0; k < jobs; ++k) {
-    const std::vector<long> slice(seeds.begin() + static_cast<std::ptrdiff_t>(n * k / jobs),
-                                  seeds.begin() + static_cast<std::ptrdiff_t>(n * (k + 1) / jobs));
     int fds[2];
-    if (::pipe(fds) != 0) return false;
+    if (::pipe(fds) != 0) {
+      std::fprintf(stderr, "battle-sim: cannot start a worker process (no pipe)\n");
+      ok = false;
+      break;
+    }
     const pid_t pid = ::fork();
     if (pid == 0) {
       ::close(fds[0]);
+      for (int j = 0; j < k; ++j) ::close(workers[static_cast<size_t>(j)].out);
       Totals mine = *t;
-      const bool ok = play(checkPoint, team, slice, options, maxSeconds, &mine);
-      const std::string text = ok ? Json::writeString(Json::StreamWriterBuilder(), mine.toJson()) : "";
+      WorkerTimes& me = times[k];
+      const double cpuStart = cpuSeconds();
+      bool played = true;
+      size_t first = 0, last = 0;
+      while (played && cursor->take(n, jobs, &first, &last)) {
+        if (me.battles == 0) me.firstBattle = wallSeconds() - start;
+        const std::vector<long> chunk(seeds.begin() + static_cast<std::ptrdiff_t>(first),
+                                      seeds.begin() + static_cast<std::ptrdiff_t>(last));
+        played = play(checkPoint, team, chunk, options, maxSeconds, &mine);
+        me.battles += static_cast<int>(last - first);
+      }
+      const std::string text = played ? Json::writeString(Json::StreamWriterBuilder(), mine.toJson()) : "";
+      me.cpu = cpuSeconds() - cpuStart;
+      me.done = wallSeconds() - start;
       size_t done = 0;
       while (done < text.size()) {
         const ssize_t w = ::write(fds[1], text.data() + done, text.size() - done);
@@ -593,20 +676,24 @@ bool playInWorkers(int jobs, int checkPoint, const std::vector<int>& team, const
         done += static_cast<size_t>(w);
       }
       ::close(fds[1]);
-      ::_exit(ok && done == text.size() ? 0 : 1);
+      ::_exit(played && done == text.size() ? 0 : 1);
     }
     ::close(fds[1]);
     if (pid < 0) {
       ::close(fds[0]);
       std::fprintf(stderr, "battle-sim: cannot start a worker process\n");
-      return false;
+      ok = false;
+      break;
     }
     workers[static_cast<size_t>(k)].pid = pid;
     workers[static_cast<size_t>(k)].out = fds[0];
   }
-  bool ok = true;
+  // Every started worker is read and reaped, also after a failed start (the
+  // ones running then take every seed left).
   Totals sum = *t;
+  double mergeSeconds = 0;
   for (Worker& w : workers) {
+    if (w.pid < 0) continue;
     char buffer[65536];
     ssize_t got;
     while ((got = ::read(w.out, buffer, sizeof buffer)) > 0)
@@ -618,6 +705,7 @@ bool playInWorkers(int jobs, int checkPoint, const std::vector<int>& team, const
       ok = false;
       continue;
     }
+    const double mergeStart = wallSeconds();
     Json::Value value;
     Totals part;
     std::string why;
@@ -626,6 +714,23 @@ bool playInWorkers(int jobs, int checkPoint, const std::vector<int>& team, const
       std::fprintf(stderr, "battle-sim: a worker's report is unusable: %s\n", why.c_str());
       ok = false;
     }
+    mergeSeconds += wallSeconds() - mergeStart;
+  }
+  if (timings) {
+    const double wall = wallSeconds() - start;
+    double cpu = 0;
+    for (int k = 0; k < jobs; ++k) {
+      const WorkerTimes& w = times[k];
+      cpu += w.cpu;
+      std::fprintf(
+          stderr,
+          "battle-sim: worker %d: %d battles, %.2f s of CPU, first battle at %.3f s, done at %.2f s\n", k + 1,
+          w.battles, w.cpu, w.firstBattle, w.done);
+    }
+    std::fprintf(stderr,
+                 "battle-sim: %d workers, %.2f s wall, %.2f s of CPU in all (%.1f cores busy), "
+                 "reports merged in %.3f s\n",
+                 jobs, wall, cpu, wall > 0 ? cpu / wall : 0.0, mergeSeconds);
   }
   if (ok) *t = sum;
   return ok;
@@ -644,7 +749,7 @@ int main(int argc, char** argv) {
   int seeds = 100;
   long firstSeed = 1;
   long oneSeed = 0;
-  bool showLog = false, json = false;
+  bool showLog = false, json = false, timings = false;
   int maxSeconds = 600;
   int jobs = 0;
   std::string shard;
@@ -675,6 +780,8 @@ int main(int argc, char** argv) {
           ->check(CLI::Range(1, 4096));
   app.add_option("--shard", shard, "play only the K-th of N slices of the seeds, as K/N (merge the reports)");
   app.add_flag("--json", json, "print the report as JSON");
+  app.add_flag("--timings", timings,
+               "print each worker's battles, CPU seconds and finishing time, and the merge's (stderr)");
   if (int status = cmdline::parse(app, argc, argv); status != cmdline::kContinue) return status;
   if (seedOption->count() && (seedsOption->count() || firstSeedOption->count())) {
     return cmdline::usageError(app, "--seed replays one battle; for several, give -n with --first-seed");
@@ -774,8 +881,9 @@ int main(int argc, char** argv) {
   if (!account.empty()) totals.setup += "account " + account + " in " + serverData + "; ";
   totals.setup += "max seconds " + std::to_string(maxSeconds);
   totals.frameSeconds = static_cast<double>(engine::Director::getInstance()->getAnimationInterval());
-  const bool played = jobs > 1 ? playInWorkers(jobs, checkPoint, team, seedList, options, maxSeconds, &totals)
-                               : play(checkPoint, team, seedList, options, maxSeconds, &totals);
+  const bool played =
+      jobs > 1 ? playInWorkers(jobs, checkPoint, team, seedList, options, maxSeconds, timings, &totals)
+               : play(checkPoint, team, seedList, options, maxSeconds, &totals);
   if (!played) return 1;
   printReport(totals, json);
   return totals.unfinished.empty() ? 0 : 3;

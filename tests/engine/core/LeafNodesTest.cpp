@@ -100,6 +100,12 @@ TEST_F(LeafNodes, BitmapFontLabelsMeasureWithTheFontsAdvances) {
   EXPECT_EQ(label->getStringNumLines(), 2);
   label->setString("9");  // not in the font: the average advance
   EXPECT_FLOAT_EQ(label->getContentSize().width, 18.f);
+  // Laid out again in place: nothing of a longer text stays behind.
+  label->setString("22\n1\n-");
+  EXPECT_EQ(label->getStringNumLines(), 3);
+  label->setString("1");
+  EXPECT_EQ(label->getStringNumLines(), 1);
+  EXPECT_EQ(label->getContentSize(), Size(20, 40));
 }
 
 TEST_F(LeafNodes, TrueTypeLabelsMeasureCjkFullWidthAndWrapAtTheirDimensions) {

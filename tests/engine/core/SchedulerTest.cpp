@@ -140,6 +140,39 @@ TEST(Scheduler, PausedTargetsKeepTheirTimeAndResumeWhereTheyStopped) {
   EXPECT_EQ(ticks, 60);
 }
 
+// Ended timers, updates and target states are kept and reused: what one
+// target left behind (its pause, its keys, its callbacks) never reaches the
+// next target, nor itself when it comes back.
+TEST(Scheduler, ReusedTimersUpdatesAndTargetStatesStartAfresh) {
+  Scheduler s;
+  int a = 0, b = 0;
+  int firedA = 0, firedB = 0, ticksA = 0, ticksB = 0;
+  s.schedule([&](float) { ++firedA; }, &a, 0.f, 0, 0.f, false, "once");
+  s.scheduleUpdate([&](float) { ++ticksA; }, &a, 0, false);
+  s.pauseTarget(&a);
+  s.unscheduleAllForTarget(&a);
+  s.schedule([&](float) { ++firedB; }, &b, 0.f, 0, 0.f, false, "other");
+  s.scheduleUpdate([&](float) { ++ticksB; }, &b, 0, false);
+  s.update(1 / 60.f);
+  EXPECT_EQ(firedA, 0);
+  EXPECT_EQ(ticksA, 0);
+  EXPECT_EQ(firedB, 1);
+  EXPECT_EQ(ticksB, 1);
+  EXPECT_FALSE(s.isTargetPaused(&b));
+  EXPECT_FALSE(s.isScheduled("once", &b));
+  // a comes back unpaused; its one-shot fires once, on the ended timer of b.
+  s.schedule([&](float) { ++firedA; }, &a, 0.f, 0, 0.f, false, "once");
+  s.unscheduleUpdate(&b);
+  s.scheduleUpdate([&](float) { ++ticksA; }, &a, 0, false);
+  for (int i = 0; i < 3; ++i) s.update(1 / 60.f);
+  EXPECT_FALSE(s.isTargetPaused(&a));
+  EXPECT_EQ(firedA, 1);
+  EXPECT_EQ(firedB, 1);
+  EXPECT_EQ(ticksA, 3);
+  EXPECT_EQ(ticksB, 1);
+  EXPECT_EQ(s.timerCount(), 0);
+}
+
 TEST(Scheduler, TimeScaleStretchesEveryStep) {
   Scheduler s;
   int target = 0;
