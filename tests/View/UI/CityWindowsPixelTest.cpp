@@ -15,6 +15,9 @@
 #include "App/GameLayer.h"
 #include "Net/NetSocket/NetManager.h"
 #include "View/UI/CityScreens.h"
+#include "View/UI/UIBattleInfo.h"
+#include "View/UI/UIHeroMain.h"
+#include "View/UI/UIHeroResults.h"
 #include "View/Widget/UIManager.h"
 #include "engine/base/Console.h"
 #include "engine/core/Director.h"
@@ -42,6 +45,22 @@ struct Window {
   std::function<void()> open;
 };
 
+// The sample content's new player owns hero 6.
+constexpr int kHero = 6;
+
+void tapOnScreen(const std::string& name) {
+  EXPECT_TRUE(ScreenSession::tapIn(engine::Director::getInstance()->getRunningScene(), name)) << name;
+}
+
+// The hero's detail, then a tap on `button` of it when one is named.
+void openHero(const std::string& button = "") {
+  UIHeroMain* main = UIHeroMain::create(kHero);
+  ASSERT_NE(main, nullptr);
+  main->showSelf();
+  ScreenSession::frames(5);
+  if (!button.empty()) EXPECT_TRUE(ScreenSession::tapIn(main, button)) << button;
+}
+
 // The windows as the city opens them: its buildings, its side menu, the
 // head info and the chat.
 std::vector<Window> cityWindows() {
@@ -65,6 +84,29 @@ std::vector<Window> cityWindows() {
       {"sign_in.png", Placed::OnMask, 999, s.signIn, {}},
       {"tasks.png", Placed::ShowsItself, 0, {}, s.openTask},
       {"activities.png", Placed::ShowsItself, 0, {}, s.openActivity},
+      // the player window and the chat as the city's head info and pull handle open them
+      {"player_window.png", Placed::ShowsItself, 0, {}, [] { tapOnScreen("touch_panel"); }},
+      {"chat.png", Placed::ShowsItself, 0, {}, [] { tapOnScreen("right_button"); }},
+      // a hero's detail as the hero list opens it, and its parts by their buttons
+      {"hero_detail.png", Placed::ShowsItself, 0, {}, [] { openHero(); }},
+      {"hero_skills.png", Placed::ShowsItself, 0, {}, [] { openHero("skill_button"); }},
+      {"hero_card.png", Placed::ShowsItself, 0, {}, [] { openHero("picture_button"); }},
+      {"hero_fragment_sources.png", Placed::ShowsItself, 0, {}, [] { openHero("add_star_button"); }},
+      {"hero_star_result.png",
+       Placed::ShowsItself,
+       0,
+       {},
+       [] {
+         if (UIHeroUpStar* result = UIHeroUpStar::create(kHero)) result->showSelf();
+       }},
+      // the check point window as the campaign map pushes it
+      {"check_point.png",
+       Placed::ShowsItself,
+       0,
+       {},
+       [] {
+         if (UIBattleInfo* info = UIBattleInfo::create(1001)) UIManager::getInstance()->pushUI(info);
+       }},
   };
 }
 
@@ -121,6 +163,16 @@ bool seen(const engine::Node* node) {
   return widget != nullptr && widget->isTouchEnabled() && dynamic_cast<const engine::ui::Button*>(node);
 }
 
+// The window `node` belongs to: its ancestor right below the city's layer
+// (texts of two windows stacked on each other may overlap).
+const engine::Node* windowOf(const engine::Node* node) {
+  const engine::Node* layer = GameLayer::getInstance();
+  for (const engine::Node* n = node; n != nullptr; n = n->getParent()) {
+    if (n->getParent() == layer || n->getParent() == nullptr) return n;
+  }
+  return nullptr;
+}
+
 // The top bar and the side menu themselves.
 bool partOfTheBars(const engine::Node* node) {
   for (const engine::Node* n = node; n != nullptr; n = n->getParent()) {
@@ -169,6 +221,7 @@ class CityWindowsPixel : public ::testing::Test {
   // bars, and no text runs off the screen.
   void expectClearOfTheCitysBars(const std::vector<engine::Node*>& nodes) {
     const auto onTop = keptOnTop();
+    std::vector<std::pair<engine::Node*, Rect>> texts;
     for (engine::Node* node : nodes) {
       if (!seen(node) || partOfTheBars(node)) continue;
       const Rect r = clippedRect(node);
@@ -179,6 +232,15 @@ class CityWindowsPixel : public ::testing::Test {
       if (dynamic_cast<engine::ui::Text*>(node)) {
         EXPECT_TRUE(r.getMinX() >= -1 && r.getMaxX() <= 1025 && r.getMinY() >= -1 && r.getMaxY() <= 616)
             << nameOf(node) << " runs off the screen";
+        texts.emplace_back(node, r);
+      }
+    }
+    // texts do not run into each other
+    for (size_t i = 0; i < texts.size(); ++i) {
+      for (size_t j = i + 1; j < texts.size(); ++j) {
+        if (windowOf(texts[i].first) != windowOf(texts[j].first)) continue;
+        EXPECT_FALSE(overlaps(texts[i].second, texts[j].second))
+            << nameOf(texts[i].first) << " runs into " << nameOf(texts[j].first);
       }
     }
   }
@@ -201,6 +263,8 @@ TEST_F(CityWindowsPixel, EveryWindowLeavesTheTopBarAndThePullButtonTheirRoomAndK
     SCOPED_TRACE(w.file);
     std::vector<engine::Node*> before;
     collect(scene, &before);
+    std::vector<Rect> placed;
+    for (engine::Node* node : before) placed.push_back(worldRect(node));
     const std::vector<engine::Node*> layers = GameLayer::getInstance()->getChildren();
     UIManager* windows = UIManager::getInstance();
     engine::Node* window = nullptr;
@@ -230,10 +294,13 @@ TEST_F(CityWindowsPixel, EveryWindowLeavesTheTopBarAndThePullButtonTheirRoomAndK
     collect(scene, &after);
     std::vector<engine::Node*> opened;
     for (engine::Node* node : after) {
-      if (std::find(before.begin(), before.end(), node) == before.end()) opened.push_back(node);
+      auto was = std::find(before.begin(), before.end(), node);
+      if (was == before.end() || !placed[static_cast<size_t>(was - before.begin())].equals(worldRect(node)))
+        opened.push_back(node);
     }
     expectClearOfTheCitysBars(opened);
     // back to the city for the next one
+    if (std::string(w.file) == "chat.png") tapOnScreen("right_button");
     windows->goMainLayer();
     std::vector<engine::Node*> left;
     for (engine::Node* child : GameLayer::getInstance()->getChildren()) {
