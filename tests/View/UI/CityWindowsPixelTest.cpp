@@ -112,18 +112,7 @@ std::vector<Window> cityWindows() {
 
 // The rectangle `node` covers on the screen (design units, y up).
 Rect worldRect(const engine::Node* node) {
-  const engine::Size& size = node->getContentSize();
-  const engine::AffineTransform t = node->getNodeToWorldTransform();
-  Vec2 corners[4] = {t.apply(Vec2(0, 0)), t.apply(Vec2(size.width, 0)), t.apply(Vec2(0, size.height)),
-                     t.apply(Vec2(size.width, size.height))};
-  float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-  for (const Vec2& c : corners) {
-    minX = std::min(minX, c.x);
-    maxX = std::max(maxX, c.x);
-    minY = std::min(minY, c.y);
-    maxY = std::max(maxY, c.y);
-  }
-  return Rect(minX, minY, maxX - minX, maxY - minY);
+  return node->getNodeToWorldTransform().applyToRect(Rect(Vec2::ZERO, node->getContentSize()));
 }
 
 // The part of the node's rectangle its clipping containers (scroll views)
