@@ -123,6 +123,8 @@ void UIHero::addBatch() {
       frame = UIHeroBrokenFrame::create(cell.heroId, [this](int id) { onTouchUnowned(id); });
     }
     if (frame == nullptr) continue;
+    // cells are placed by their bottom-left corner
+    frame->setAnchorPoint(engine::Vec2::ZERO);
     frame->setPosition(cell.position);
     scroll_->addChild(frame);
     ++added;

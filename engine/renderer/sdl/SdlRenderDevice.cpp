@@ -50,6 +50,60 @@ bool isQuarterTurnedRect(const Vertex* v) {
   return false;
 }
 
+// SDL's software renderer maps a large textured triangle drawn at one texel
+// per pixel wrongly: a column of the picture's edge shows up inside it (a
+// 1024 x 615 backdrop gets a line at x = 680 from the diagonal down). Below
+// this size on both axes it draws them right, so larger ones are cut into
+// pieces first.
+constexpr float kMaxSoftwareTriangleSide = 512.f;
+// Each cut halves one edge; past this depth (a triangle far larger than any
+// frame) it is drawn as it is rather than in thousands of pieces.
+constexpr int kMaxTriangleCuts = 12;
+
+bool isLargeTriangle(const Vertex* t) {
+  const float minX = std::min({t[0].x, t[1].x, t[2].x}), maxX = std::max({t[0].x, t[1].x, t[2].x});
+  const float minY = std::min({t[0].y, t[1].y, t[2].y}), maxY = std::max({t[0].y, t[1].y, t[2].y});
+  return maxX - minX > kMaxSoftwareTriangleSide || maxY - minY > kMaxSoftwareTriangleSide;
+}
+
+uint8_t midByte(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a + b + 1) / 2); }
+
+// Cuts the triangle through the middle of its longest edge until every
+// piece is small; the pieces keep the winding, texture and colours.
+void cutTriangle(const Vertex* t, int depth, std::vector<Vertex>* out) {
+  if (depth >= kMaxTriangleCuts || !isLargeTriangle(t)) {
+    out->insert(out->end(), t, t + 3);
+    return;
+  }
+  int longest = 0;
+  float best = -1.f;
+  for (int i = 0; i < 3; ++i) {
+    const Vertex& a = t[i];
+    const Vertex& b = t[(i + 1) % 3];
+    const float dx = a.x - b.x, dy = a.y - b.y;
+    if (dx * dx + dy * dy > best) {
+      best = dx * dx + dy * dy;
+      longest = i;
+    }
+  }
+  const Vertex& a = t[longest];
+  const Vertex& b = t[(longest + 1) % 3];
+  const Vertex& c = t[(longest + 2) % 3];
+  Vertex m;
+  m.x = (a.x + b.x) / 2;
+  m.y = (a.y + b.y) / 2;
+  m.u = (a.u + b.u) / 2;
+  m.v = (a.v + b.v) / 2;
+  m.r = midByte(a.r, b.r);
+  m.g = midByte(a.g, b.g);
+  m.b = midByte(a.b, b.b);
+  m.a = midByte(a.a, b.a);
+  const Vertex first[3] = {a, m, c};
+  const Vertex second[3] = {m, b, c};
+  cutTriangle(first, depth + 1, out);
+  cutTriangle(second, depth + 1, out);
+}
+
 // Copies any surface into straight-alpha RGBA pixels.
 bool toImage(SDL_Surface* surface, Image* out, std::string* error) {
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
@@ -267,15 +321,23 @@ void SdlRenderDevice::beginFrame(const Color4B& clear) {
 void SdlRenderDevice::drawTriangles(const Texture2D* texture, const Vertex* vertices, int count) {
   SDL_Texture* t = texture ? static_cast<SDL_Texture*>(texture->getHandle()) : nullptr;
   if (t && software_) {
-    for (int i = 0; i + 6 <= count; i += 6) {
-      if (!isQuarterTurnedRect(vertices + i)) continue;
-      if (nudged_.empty()) nudged_.assign(vertices, vertices + count);
-      nudged_[static_cast<size_t>(i)].x += 1.f / 512;
-    }
-    if (!nudged_.empty()) {
-      SDL_RenderGeometry(renderer_, t, reinterpret_cast<const SDL_Vertex*>(nudged_.data()), count, nullptr,
-                         0);
-      nudged_.clear();
+    bool large = false;
+    for (int i = 0; i + 3 <= count && !large; i += 3) large = isLargeTriangle(vertices + i);
+    bool turned = false;
+    for (int i = 0; i + 6 <= count && !turned; i += 6) turned = isQuarterTurnedRect(vertices + i);
+    if (large || turned) {
+      adjusted_.clear();
+      if (large) {
+        for (int i = 0; i + 3 <= count; i += 3) cutTriangle(vertices + i, 0, &adjusted_);
+      } else {
+        adjusted_.assign(vertices, vertices + count);
+      }
+      // The pieces are checked too: two of them may form such a rectangle.
+      for (size_t i = 0; i + 6 <= adjusted_.size(); i += 6) {
+        if (isQuarterTurnedRect(&adjusted_[i])) adjusted_[i].x += 1.f / 512;
+      }
+      SDL_RenderGeometry(renderer_, t, reinterpret_cast<const SDL_Vertex*>(adjusted_.data()),
+                         static_cast<int>(adjusted_.size()), nullptr, 0);
       return;
     }
   }

@@ -60,7 +60,7 @@ class SdlRenderDevice : public RenderDevice {
   SDL_Renderer* renderer_ = nullptr;
   bool ownsRenderer_ = false;
   bool software_ = false;
-  std::vector<Vertex> nudged_;
+  std::vector<Vertex> adjusted_;  // what the software renderer is given instead
   bool ttfStarted_ = false;
   int width_ = 0, height_ = 0;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;

@@ -4,7 +4,6 @@
 // at their bottom-left), and a sold-out goods shows its mark.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "App/GameLayer.h"
@@ -15,22 +14,17 @@
 #include "engine/base/Console.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/FileUtils.h"
-#include "support/PngFile.h"
 #include "support/render/OffscreenFrame.h"
 
 namespace {
 
 using engine::Color4B;
 using rendertest::at;
+using rendertest::keep;
 using rendertest::near;
 
 bool rendererComplained(const engine::LogCapture& log) {
   return log.contains("TextureCache:") || log.contains("TrueTypeText:") || log.contains("Renderer:");
-}
-
-void keep(const engine::Image& image, const char* name) {
-  if (const char* dir = std::getenv("VELTO_SCREENSHOT_DIR"))
-    testenv::writePng(std::string(dir) + "/" + name, image);
 }
 
 class ShopScreensPixel : public ::testing::Test {

@@ -28,6 +28,7 @@
 #include "View/UI/UINewBee.h"
 #include "View/Widget/UIMask.h"
 #include "engine/input/Input.h"
+#include "engine/ui/ScrollView.h"
 
 using herofx::bagEntry;
 using herofx::kHero;
@@ -89,6 +90,35 @@ TEST_F(UIHeroTest, ATabShowsItsRowsOwnedHeroesFirstThenTheObtainableOnes) {
   EXPECT_EQ(list->getOwnedIds(), (std::vector<int>{1}));
   EXPECT_FALSE(list->getUnownedIds().empty());
   for (int id : list->getUnownedIds()) EXPECT_EQ(HeroDB(id).getPosition(), 0) << id;
+}
+
+TEST_F(UIHeroTest, TheCellsStandInTwoColumnsInsideTheListWithoutCoveringEachOther) {
+  play();
+  UIHero* list = openList();
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(ScreenSession::waitFor([list] { return list->isFilled(); }));
+  engine::ui::Widget* view = ScreenSession::find(list, "scroll_view_panel");
+  ASSERT_NE(view, nullptr);
+  const engine::Rect inner(engine::Vec2::ZERO,
+                           static_cast<engine::ui::ScrollView*>(view)->getInnerContainerSize());
+  std::vector<std::pair<std::string, engine::Rect>> cells;
+  for (engine::Node* child : static_cast<engine::ui::ScrollView*>(view)->getInnerContainer()->getChildren()) {
+    if (child->getName().rfind("hero_", 0) != 0 || child->getName() == "hero_get_image") continue;
+    const engine::Vec2 origin =
+        child->getPosition() - engine::Vec2(child->getAnchorPoint().x * child->getContentSize().width,
+                                            child->getAnchorPoint().y * child->getContentSize().height);
+    cells.emplace_back(child->getName(), engine::Rect(origin, child->getContentSize()));
+  }
+  ASSERT_GE(cells.size(), 3u) << "the owned hero and the obtainable ones";
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const engine::Rect& a = cells[i].second;
+    EXPECT_TRUE(a.getMinX() >= 0 && a.getMaxX() <= inner.getMaxX() && a.getMinY() >= 0 &&
+                a.getMaxY() <= inner.getMaxY())
+        << cells[i].first << " lies outside the list";
+    for (size_t j = i + 1; j < cells.size(); ++j) {
+      EXPECT_FALSE(a.intersectsRect(cells[j].second)) << cells[i].first << " covers " << cells[j].first;
+    }
+  }
 }
 
 TEST_F(UIHeroTest, FragmentsShortShowWhereTheyDropAndCompleteOnesSummonTheHero) {

@@ -29,29 +29,31 @@ std::string picture(const std::string& name, const engine::Image& image) {
   return path;
 }
 
-// Every sampled pixel whose centre lies clearly inside the node's rectangle
-// shows `inside`, every one clearly outside shows black.
-void expectCovers(const engine::Image& frame, const engine::Node* node, const Color4B& inside) {
+// Every sampled pixel (every `step`th on both axes) whose centre lies
+// clearly inside the node's rectangle shows `inside`, every one clearly
+// outside shows black. Failures stop after a few lines.
+void expectCovers(const engine::Image& frame, const engine::Node* node, const Color4B& inside, int step = 5) {
   const engine::AffineTransform toLocal = node->getNodeToWorldTransform().inverse();
   const engine::Size& size = node->getContentSize();
   const float margin = 1.5f / std::min(std::fabs(node->getScaleX()), std::fabs(node->getScaleY()));
   int in = 0, out = 0;
-  for (int py = 2; py < frame.height; py += 5) {
-    for (int px = 2; px < frame.width; px += 5) {
+  int wrong = 0;
+  for (int py = step / 2; py < frame.height; py += step) {
+    for (int px = step / 2; px < frame.width; px += step) {
       Vec2 p = toLocal.apply(Vec2(px + 0.5f, frame.height - py - 0.5f));
       bool clearlyIn =
           p.x > margin && p.y > margin && p.x < size.width - margin && p.y < size.height - margin;
       bool clearlyOut =
           p.x < -margin || p.y < -margin || p.x > size.width + margin || p.y > size.height + margin;
-      if (clearlyIn) {
-        ++in;
-        EXPECT_TRUE(near(frame.pixel(px, py), inside)) << "inside at " << px << "," << py;
-      } else if (clearlyOut) {
-        ++out;
-        EXPECT_TRUE(near(frame.pixel(px, py), kBlack)) << "outside at " << px << "," << py;
-      }
+      if (!clearlyIn && !clearlyOut) continue;
+      ++(clearlyIn ? in : out);
+      auto shown = near(frame.pixel(px, py), clearlyIn ? inside : kBlack);
+      if (!shown && ++wrong <= 5)
+        ADD_FAILURE() << (clearlyIn ? "inside" : "outside") << " at " << px << "," << py << ": "
+                      << shown.message();
     }
   }
+  EXPECT_EQ(wrong, 0) << "pixels off";
   EXPECT_GT(in, 20);
   EXPECT_GT(out, 20);
 }
@@ -83,6 +85,33 @@ TEST(SpritePixel, CoversExactlyItsTransformedRectangle) {
     sprite->setRotation(c.rotation);
     frame.scene()->addChild(sprite);
     expectCovers(frame.draw(), sprite, kRed);
+  }
+}
+
+// Pictures as large as a window's backdrop drawn one texel per pixel, also
+// turned: every pixel inside shows the picture's fill, none its darker edge.
+// SDL's software renderer once drew a column of the edge inside such a
+// triangle (at x = 680 of a 1024 x 615 backdrop).
+TEST(SpritePixel, ALargePictureShowsNoStrayColumnOfItsEdge) {
+  struct Case {
+    int width, height;
+    float rotation;
+  };
+  const Case cases[] = {{1024, 615, 0}, {960, 640, 0}, {1024, 768, 0}, {1024, 615, 20}, {1024, 615, 90}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " turned " << c.rotation);
+    engine::Image edged =
+        testenv::flatImage(c.width, c.height, Color4B(kRed.r / 2, kRed.g / 2, kRed.b / 2, 255));
+    testenv::fillRect(&edged, 1, 1, c.width - 2, c.height - 2, kRed);
+    rendertest::OffscreenFrame frame(1200, 1200);
+    ASSERT_TRUE(frame.ok()) << frame.error();
+    engine::Sprite* sprite = engine::Sprite::create(
+        picture("edged_" + std::to_string(c.width) + "_" + std::to_string(c.height) + ".png", edged));
+    ASSERT_NE(sprite, nullptr);
+    sprite->setPosition(600, 600);
+    sprite->setRotation(c.rotation);
+    frame.scene()->addChild(sprite);
+    expectCovers(frame.draw(), sprite, kRed, 1);
   }
 }
 

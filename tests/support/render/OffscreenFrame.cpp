@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/renderer/sdl/FontLookup.h"
 #include "engine/renderer/sdl/SdlRenderDevice.h"
+#include "support/PngFile.h"
 
 namespace rendertest {
 
@@ -17,13 +18,20 @@ OffscreenFrame::OffscreenFrame(int width, int height, float designWidth, float d
   director->setDesignResolutionSize(designWidth > 0 ? designWidth : static_cast<float>(width),
                                     designHeight > 0 ? designHeight : static_cast<float>(height),
                                     engine::ResolutionPolicy::EXACT_FIT);
-  auto device = engine::SdlRenderDevice::createOffscreen(width, height, &error_);
-  if (!device) return;
-  renderer_ = std::make_unique<engine::Renderer>(std::move(device));
-  renderer_->setDefaultFontPath(engine::findChineseFont());
-  director->setRenderer(renderer_.get());
+  if (!install(width, height)) return;
   director->runWithScene(engine::Scene::create());
   director->runFrames(1);
+}
+
+OffscreenFrame::OffscreenFrame(int width, int height, KeepDirector) { install(width, height); }
+
+bool OffscreenFrame::install(int width, int height) {
+  auto device = engine::SdlRenderDevice::createOffscreen(width, height, &error_);
+  if (!device) return false;
+  renderer_ = std::make_unique<engine::Renderer>(std::move(device));
+  renderer_->setDefaultFontPath(engine::findChineseFont());
+  engine::Director::getInstance()->setRenderer(renderer_.get());
+  return true;
 }
 
 OffscreenFrame::~OffscreenFrame() {
@@ -37,7 +45,12 @@ engine::Image OffscreenFrame::draw(int frames) {
   engine::Image image;
   if (!renderer_) return image;
   engine::Director::getInstance()->runFrames(frames);
-  renderer_->getDevice()->readPixels(&image);
+  return read();
+}
+
+engine::Image OffscreenFrame::read() {
+  engine::Image image;
+  if (renderer_) renderer_->getDevice()->readPixels(&image);
   return image;
 }
 
@@ -62,6 +75,11 @@ size_t nonUniformPixels(const engine::Image& image) {
     if (std::memcmp(&image.rgba[i], &image.rgba[0], 4) != 0) ++n;
   }
   return n;
+}
+
+void keep(const engine::Image& image, const std::string& name) {
+  if (const char* dir = std::getenv("VELTO_SCREENSHOT_DIR"))
+    testenv::writePng(std::string(dir) + "/" + name, image);
 }
 
 }  // namespace rendertest

@@ -30,6 +30,10 @@ class OffscreenFrame {
   // (stretched over the frame). Resets the director and runs an empty
   // scene at once.
   OffscreenFrame(int width, int height, float designWidth = 0, float designHeight = 0);
+  // A frame for the director as it stands (a session's scene, frame and
+  // design size): only the renderer is installed.
+  struct KeepDirector {};
+  OffscreenFrame(int width, int height, KeepDirector);
   ~OffscreenFrame();
   OffscreenFrame(const OffscreenFrame&) = delete;
   OffscreenFrame& operator=(const OffscreenFrame&) = delete;
@@ -41,8 +45,12 @@ class OffscreenFrame {
 
   // Runs `frames` director frames and returns what the last one drew.
   engine::Image draw(int frames = 1);
+  // The last frame drawn, as it stands.
+  engine::Image read();
 
  private:
+  bool install(int width, int height);
+
   std::unique_ptr<engine::Renderer> renderer_;
   std::string error_;
 };
@@ -54,5 +62,8 @@ engine::Color4B at(const engine::Image& image, float x, float y);
                                 int tolerance = 1);
 // Pixels that differ from the colour of the top-left one.
 size_t nonUniformPixels(const engine::Image& image);
+// Writes `image` as NAME into the folder VELTO_SCREENSHOT_DIR names (when
+// set), for a person to look at what a test drew.
+void keep(const engine::Image& image, const std::string& name);
 
 }  // namespace rendertest
