@@ -120,12 +120,17 @@ int main(int argc, char** argv) {
                "End the run once the main city shows (exit code 1 when the run ends before)");
   bool autoplay = false;
   double stuckSeconds = 30;
+  double requestSeconds = 30;
   std::string screenshotDir;
   std::vector<std::string> uiDumps;
   cli.add_flag("--autoplay", autoplay,
                "Play the new-player tour through the screens (exit code 4 when it gets stuck)");
   cli.add_option("--stuck-seconds", stuckSeconds,
                  "With --autoplay: game seconds without progress that stop it")
+      ->check(CLI::Range(1.0, 3600.0))
+      ->capture_default_str();
+  cli.add_option("--request-seconds", requestSeconds,
+                 "With --autoplay: wall seconds a game-server request may stay unanswered before it stops")
       ->check(CLI::Range(1.0, 3600.0))
       ->capture_default_str();
   cli.add_option("--screenshots", screenshotDir, "With --autoplay: one PNG per screen visited, into DIR");
@@ -241,6 +246,7 @@ int main(int argc, char** argv) {
   if (autoplay) {
     Autoplay::Options playOptions;
     playOptions.stuckSeconds = stuckSeconds;
+    playOptions.requestSeconds = requestSeconds;
     bot = std::make_unique<Autoplay>(playOptions);
     bot->onStep = [](const Autoplay::Step& step) {
       std::printf("autoplay: %8.2fs  stage %d  %-24s %s%s%s\n", step.gameSeconds, step.stage + 1,
