@@ -337,17 +337,20 @@ std::function<std::string()> tapExpeditionStage() {
   };
 }
 
-// One more hero into the expedition's team: the first owned one not in it
-// and not fallen in an earlier stage; nothing once the team is full.
-std::function<std::string()> tapExpeditionHero() {
+// One more hero into the team of the formation shown: the first owned one
+// not in it (in the expedition, not fallen in an earlier stage either);
+// nothing once the team is full.
+std::function<std::string()> tapTeamHero() {
   return []() -> std::string {
-    UIExpeditionFormation* window = topmost<UIExpeditionFormation>();
+    UIBattleFormation* window = topmost<UIBattleFormation>();
     FormationLS* team = window != nullptr ? window->getFormation() : nullptr;
     if (team == nullptr || team->isFormationFull()) return "";
+    const bool expedition = dynamic_cast<UIExpeditionFormation*>(window) != nullptr;
     const std::vector<int> picked = team->getHeroIds();
     for (const auto& entry : HeroPool::getInstance()->getAllHeros()) {
       const int id = entry.first;
-      if (std::find(picked.begin(), picked.end(), id) != picked.end() || ExpeditionTeam::barsOf(id).fallen)
+      if (std::find(picked.begin(), picked.end(), id) != picked.end() ||
+          (expedition && ExpeditionTeam::barsOf(id).fallen))
         continue;
       if (Widget* portrait = shownChild(window, "list_hero_" + std::to_string(id)))
         return tapWidget(portrait);
@@ -409,12 +412,15 @@ Autoplay::Autoplay(Options options) : options_(options) {
         {"close the check point", tapIn("UIBattleInfo", "city_back_button")},
         {"back to the city", tapIn("UIBattleMap", "city_back_button")}});
   // A challenge of the first rival in the arena (its battle plays by
-  // itself), back through the result window and out of the arena. The arena
-  // opens at a player level a new player has not reached: the city's toast
-  // then ends the goal.
+  // itself), back through the result window and out of the arena. A player
+  // without an arena team picks one in the arena's formation first. The
+  // arena opens at a player level a new player has not reached: the city's
+  // toast then ends the goal.
   goal("arena", nullptr,
        {{"open the arena", tapBuilding("pvp_panel_6")},
         {"challenge the first rival", tapIn("UIPVP", "1_pk_button")},
+        {"pick a hero", tapTeamHero(), true, true},
+        {"start the challenge", tapIn("UIBattleFormation", "start_button"), true},
         {"leave the result", tapResultNext()},
         {"back to the city", tapIn("UIPVP", "city_back_button")}});
   // The expedition's next stage: its window, the formation (each stage's
@@ -425,7 +431,7 @@ Autoplay::Autoplay(Options options) : options_(options) {
        {{"open the expedition", tapBuilding("pve_panel_12")},
         {"open the next stage", tapExpeditionStage()},
         {"to the formation", tapIn("UIPveInfo", "next_button")},
-        {"pick a hero", tapExpeditionHero(), false, true},
+        {"pick a hero", tapTeamHero(), false, true},
         {"start the stage", tapIn("UIBattleFormation", "start_button")},
         {"auto battle", tapShown("auto_battle_button"), true},
         {"leave the result", tapResultNext()},

@@ -24,80 +24,22 @@
 #include "Data/Pool/GuideStagePool.h"
 #include "Data/Pool/HeroPool.h"
 #include "Data/Pool/KQPool.h"
-#include "Data/Pool/LevelPool.h"
 #include "Data/Pool/UserPool.h"
 #include "View/UI/UINewBee.h"
-#include "View/UI/UIPve.h"
 #include "engine/base/JsonText.h"
 
 namespace {
 
 using autoplayfx::AutoplayTour;
-
-// What the player holds that the tour's goals change: the purse, energy,
-// heroes, the campaign's passed check points with their stars and the
-// expedition's stages fought.
-struct Holdings {
-  int golds = 0;
-  int diamond = 0;
-  int energy = 0;
-  std::set<int> heroes;
-  std::map<int, int> stars;
-  int expeditionStages = 0;
-
-  bool operator==(const Holdings& o) const {
-    return golds == o.golds && diamond == o.diamond && energy == o.energy && heroes == o.heroes &&
-           stars == o.stars && expeditionStages == o.expeditionStages;
-  }
-  std::string text() const {
-    std::string t = "gold " + std::to_string(golds) + ", diamonds " + std::to_string(diamond) + ", energy " +
-                    std::to_string(energy) + ", heroes";
-    for (int h : heroes) t += " " + std::to_string(h);
-    t += ", check points";
-    for (const auto& [id, star] : stars) t += " " + std::to_string(id) + ":" + std::to_string(star);
-    return t + ", expedition stages " + std::to_string(expeditionStages);
-  }
-  // As the client's pools hold it.
-  static Holdings client() {
-    Holdings h;
-    const UserPool* user = UserPool::getInstance();
-    h.golds = user->golds;
-    h.diamond = user->diamond;
-    h.energy = user->energy;
-    for (const auto& entry : HeroPool::getInstance()->getAllHeros()) h.heroes.insert(entry.first);
-    for (const auto& [id, level] : LevelPool::getInstance()->getCommonLevels()) h.stars[id] = level->star;
-    h.expeditionStages = UIPve::getPveDataSize();
-    return h;
-  }
-  // As the game server stored it.
-  static Holdings server(const Json::Value& state) {
-    Holdings h;
-    h.golds = state["golds"].asInt();
-    h.diamond = state["diamond"].asInt();
-    h.energy = state["energy"].asInt();
-    for (const std::string& id : state["heros"].getMemberNames()) h.heroes.insert(std::stoi(id));
-    const Json::Value& normal = state["check_point"]["normal"];
-    for (const std::string& id : normal.getMemberNames()) h.stars[std::stoi(id)] = normal[id]["star"].asInt();
-    h.expeditionStages = static_cast<int>(state["private"]["pve"]["stages"].size());
-    return h;
-  }
-};
+using autoplayfx::Holdings;
 
 TEST_F(AutoplayTour, ANewPlayerFollowsTheGuideThroughTheScreensAndTheServerHoldsEachStage) {
   Autoplay bot(Autoplay::Options{});
   std::vector<int> serverStages;  // the stage the server held at each step
-  // At each step in the city or a battle, what the client and the server
-  // hold: the bot acts only once every reply is in, so the two agree,
-  // unless the server has already taken the request of the tap just made.
-  std::vector<Holdings> clientHeld, serverHeld;
-  std::vector<size_t> compared;  // indices of those steps
   bot.onStep = [&](const Autoplay::Step& step) {
     const Json::Value state = storedState();
     serverStages.push_back(state.isNull() ? -1 : state["guide_complete_stage"].asInt());
-    if (state.isNull() || step.screen.compare(0, 5, "login") == 0) return;
-    compared.push_back(bot.steps().size() - 1);
-    serverHeld.push_back(Holdings::server(state));
-    clientHeld.push_back(Holdings::client());
+    noteHoldings(bot, step, state);
   };
   ASSERT_TRUE(play(bot)) << log(bot);
   ASSERT_EQ(bot.state(), Autoplay::State::Done) << bot.stuckReason() << "\n" << log(bot);
@@ -155,18 +97,9 @@ TEST_F(AutoplayTour, ANewPlayerFollowsTheGuideThroughTheScreensAndTheServerHolds
   EXPECT_EQ(UINewBee::getInstance()->getGuideMask(), nullptr) << "no mask is left";
   EXPECT_EQ(bot.totals().errors, 0) << log(bot);
 
-  // After each step the server holds what the client shows: as the client
-  // held it then, or as it holds it once the reply of that step's tap is in.
-  ASSERT_GT(compared.size(), 10u) << log(bot);
-  for (size_t k = 0; k < compared.size(); ++k) {
-    const bool now = serverHeld[k] == clientHeld[k];
-    const bool next = k + 1 < compared.size() && serverHeld[k] == clientHeld[k + 1];
-    EXPECT_TRUE(now || next) << "step " << compared[k] << ": " << bot.steps()[compared[k]].action
-                             << "\n  server: " << serverHeld[k].text()
-                             << "\n  client: " << clientHeld[k].text();
-  }
-  const Holdings atEnd = Holdings::server(storedState());
-  EXPECT_EQ(atEnd, Holdings::client()) << atEnd.text() << "\n" << Holdings::client().text();
+  // After each step the server holds what the client shows.
+  expectTheServerHeldWhatTheClientShowed(bot);
+  const Holdings atEnd = Holdings::client();
 
   // The tour: every goal done or skipped with its reason. The arena and the
   // expedition are not open at this player's level: the city says so and
