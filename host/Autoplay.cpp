@@ -17,6 +17,7 @@
 #include "Fight/FightUILayer.h"
 #include "Net/NetSocket/NetHandlerManager.h"
 #include "Net/NetSocket/NetManager.h"
+#include "Net/NetSocket/UINetLoading.h"
 #include "View/UI/CityScreens.h"
 #include "View/UI/ExpeditionTeam.h"
 #include "View/UI/UIAuthorGuide.h"
@@ -191,6 +192,15 @@ bool netIdle() {
   const NetManager* net = NetManager::getInstance();
   return !net->isRequestInFlight() && net->queuedRequestCount() == 0 &&
          NetHandlerManager::getInstance()->pendingReplyCount() == 0;
+}
+
+// A screen as a person sees it at rest: no hero card flying over it (its
+// dark mask hides the screen) and no loading overlay.
+bool atRest() {
+  if (Node* card = GameLayer::getInstance()->getChildByTag(UIShowHeroCard::kLayerTag);
+      card != nullptr && shownOnScreen(card))
+    return false;
+  return shown<UINetLoading>([](UINetLoading* l) { return l->isLoadingShown(); }).empty();
 }
 
 bool inCity() { return dynamic_cast<MainScene*>(engine::Director::getInstance()->getRunningScene()); }
@@ -578,7 +588,8 @@ void Autoplay::record(const std::string& action, bool distinct) {
   s.gameSeconds = gameSeconds();
   s.stage = completedStage();
   s.screen = actingScreen_;
-  if (std::find(screensSeen_.begin(), screensSeen_.end(), s.screen) == screensSeen_.end()) {
+  // A screen's picture waits for the first step on it at rest.
+  if (std::find(screensSeen_.begin(), screensSeen_.end(), s.screen) == screensSeen_.end() && atRest()) {
     screensSeen_.push_back(s.screen);
     if (onNewScreen) onNewScreen(s.screen);
   }

@@ -83,7 +83,8 @@ class Autoplay {
   const std::string& stuckDump() const { return stuckDump_; }
 
   // Told of every step as it is taken, and of every screen the first time
-  // the bot acts on it (the frame just drawn shows it as the bot saw it).
+  // the bot acts on it at rest, without a hero card flying over it or the
+  // loading overlay (the frame just drawn shows it as the bot saw it).
   std::function<void(const Step&)> onStep;
   std::function<void(const std::string& screen)> onNewScreen;
 

@@ -12,7 +12,8 @@
 // --quit-in-city ends the run once the main city shows. --autoplay plays
 // the new-player tour (Autoplay): its steps and summary on standard output,
 // exit status 4 when it got stuck (the reason and the UI tree on standard
-// error); --screenshots DIR saves one PNG per screen it visits. --dump-ui
+// error); --guide-only stops it after the guide; --screenshots DIR saves one
+// PNG per screen it visits. --dump-ui
 // FRAME:PATH writes the UI tree after a frame, as F12 does in the window.
 #include <signal.h>
 #include <CLI/CLI.hpp>
@@ -129,6 +130,9 @@ int main(int argc, char** argv) {
                  "With --autoplay: game seconds without progress that stop it")
       ->check(CLI::Range(1.0, 3600.0))
       ->capture_default_str();
+  bool guideOnly = false;
+  cli.add_flag("--guide-only", guideOnly,
+               "With --autoplay: follow the new-player guide and stop before the tour");
   cli.add_option("--request-seconds", requestSeconds,
                  "With --autoplay: wall seconds a game-server request may stay unanswered before it stops")
       ->check(CLI::Range(1.0, 3600.0))
@@ -138,6 +142,7 @@ int main(int argc, char** argv) {
                  "Write the UI tree after frame FRAME as JSON: FRAME:PATH (repeatable)");
   if (int status = cmdline::parse(cli, argc, argv); status != cmdline::kContinue) return status;
   if (!screenshotDir.empty() && !autoplay) return cmdline::usageError(cli, "--screenshots needs --autoplay");
+  if (guideOnly && !autoplay) return cmdline::usageError(cli, "--guide-only needs --autoplay");
   std::vector<Screenshot> dumps;
   for (const std::string& spec : uiDumps) {
     Screenshot dump;
@@ -247,6 +252,7 @@ int main(int argc, char** argv) {
     Autoplay::Options playOptions;
     playOptions.stuckSeconds = stuckSeconds;
     playOptions.requestSeconds = requestSeconds;
+    playOptions.tour = !guideOnly;
     bot = std::make_unique<Autoplay>(playOptions);
     bot->onStep = [](const Autoplay::Step& step) {
       std::printf("autoplay: %8.2fs  stage %d  %-24s %s%s%s\n", step.gameSeconds, step.stage + 1,

@@ -25,9 +25,9 @@ class AutoplayOpenCity : public autoplayfx::AutoplayTour {
  protected:
   void SetUp() override {
     std::string copy;
-    // One monster a wave in the tour's check points after the guide's: the
-    // team wins them without a loss, with three stars, so there is one to
-    // sweep whatever the guide's battle gave.
+    // One monster a wave in check point 1002: the team wins it without a
+    // loss, with three stars, so there is one to sweep whatever the guide's
+    // battle gave.
     ASSERT_TRUE(screenfx::openContent(
         "UPDATE game_config SET value = '20' WHERE key = 'new_user_level';"
         "UPDATE game_config SET value = '1' WHERE key = 'new_user_vip_level';"
