@@ -26,6 +26,7 @@
 #include "Data/Pool/KQPool.h"
 #include "Data/Pool/UserPool.h"
 #include "View/UI/UINewBee.h"
+#include "View/UI/UIShowHeroCard.h"
 #include "engine/base/JsonText.h"
 
 namespace {
@@ -41,7 +42,16 @@ TEST_F(AutoplayTour, ANewPlayerFollowsTheGuideThroughTheScreensAndTheServerHolds
     serverStages.push_back(state.isNull() ? -1 : state["guide_complete_stage"].asInt());
     noteHoldings(bot, step, state);
   };
+  // The screens as pictured: each at rest, not under a hero card in flight.
+  std::vector<std::string> pictured, underACard;
+  bot.onNewScreen = [&](const std::string& screen) {
+    pictured.push_back(screen);
+    engine::Node* card = GameLayer::getInstance()->getChildByTag(UIShowHeroCard::kLayerTag);
+    if (card != nullptr && card->isVisible()) underACard.push_back(screen);
+  };
   ASSERT_TRUE(play(bot)) << log(bot);
+  EXPECT_NE(std::find(pictured.begin(), pictured.end(), "city/UIMain"), pictured.end());
+  EXPECT_TRUE(underACard.empty()) << underACard.front();
   ASSERT_EQ(bot.state(), Autoplay::State::Done) << bot.stuckReason() << "\n" << log(bot);
 
   // Stages 1 to 8 saved one after another, through the city, the draws, the
