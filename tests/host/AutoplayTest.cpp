@@ -213,7 +213,7 @@ TEST_F(AutoplayTour, AGuideStepWithoutItsWidgetStopsTheTourWithTheUiTree) {
             std::string::npos)
       << "the bubble is in the tree";
   EXPECT_TRUE(capture.contains("autoplay: stuck: nothing advanced"));
-  EXPECT_TRUE(capture.contains("UIMain: the draws has not landed yet"));
+  EXPECT_TRUE(capture.contains("UIMain: the draws could not be opened"));
 }
 
 }  // namespace

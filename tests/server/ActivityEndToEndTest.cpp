@@ -281,7 +281,7 @@ TEST_F(ActivityEndToEnd, AGoButtonWhoseScreenIsMissingKeepsTheWindow) {
   ASSERT_NE(hard, nullptr);
   ASSERT_TRUE(tap(find(hard, "Button_10")));
   EXPECT_TRUE(isShown(window));
-  EXPECT_TRUE(log.contains("the hard campaign map has not landed yet"));
+  EXPECT_TRUE(log.contains("the hard campaign map could not be opened"));
 }
 
 }  // namespace

@@ -248,7 +248,7 @@ TEST_F(CityBuildings, AScreenThatHasNotLandedIsLoggedAndTheCityStays) {
   UIMain* main = enterCity();
   ASSERT_NE(main, nullptr);
   ASSERT_TRUE(tapBuilding("system_maill_panel_10"));
-  EXPECT_TRUE(log.contains("the mail has not landed yet; staying in the city"));
+  EXPECT_TRUE(log.contains("the mail could not be opened; staying in the city"));
   EXPECT_EQ(UIManager::getInstance()->getStackSize(), 1u);
   EXPECT_EQ(main->getBuildingAnimation("system_maill_panel_10")->getAnimation()->getCurrentMovementID(),
             "dj");
@@ -367,7 +367,7 @@ TEST_F(CityTest, TheSideMenuOpensClosesAndPushesItsWindows) {
   EXPECT_TRUE(menu->isOpen());
   EXPECT_FLOAT_EQ(menu->getMenuPanel()->getScaleY(), 1);
   ASSERT_TRUE(engine::input::tapWidget("city_right_3_button"));
-  EXPECT_TRUE(log.contains("crafting has not landed yet"));
+  EXPECT_TRUE(log.contains("crafting could not be opened"));
   ASSERT_TRUE(engine::input::tapWidget("city_right_1_button"));
   EXPECT_EQ(heroes, 1);
   EXPECT_FALSE(menu->isOpen()) << "closed at once";

@@ -1,8 +1,8 @@
 // The screens the main city opens that are built elsewhere: one entry per
-// screen, which that screen's code fills in when it lands. The city places a
-// window as its building or menu button says (pushed, on a mask, at its
-// z-order); an empty entry means the screen has not landed yet, and the city
-// logs that and stays as it is. Process-wide; main thread only.
+// screen, which that screen's code fills in. The city places a window as its
+// building or menu button says (pushed, on a mask, at its z-order); an empty
+// entry, or a factory that returns null (its layout failed to load), leaves
+// the city as it is with a log line. Process-wide; main thread only.
 #pragma once
 
 #include <functional>

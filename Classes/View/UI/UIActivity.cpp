@@ -45,14 +45,14 @@ std::string energyGiftText(const std::string& from, const std::string& to) {
 }
 
 // Opens the screen where activity `number` is done, placed as the city
-// places it; false (logged) when that screen has not landed yet, so the
+// places it; false (logged) when that screen could not be opened, so the
 // activity window stays.
 bool openActivityScreen(int number) {
   CityScreens& screens = cityScreens();
   UIManager* windows = UIManager::getInstance();
   auto make = [](const CityScreens::Factory& factory, const char* what) -> engine::Node* {
     engine::Node* window = factory ? factory() : nullptr;
-    if (window == nullptr) Log::autoLog("UIActivityCell: %s has not landed yet; the window stays", what);
+    if (window == nullptr) Log::autoLog("UIActivityCell: %s could not be opened; the window stays", what);
     return window;
   };
   auto push = [&](const CityScreens::Factory& factory, int z, const char* what) {
@@ -88,7 +88,7 @@ bool openActivityScreen(int number) {
       return push(screens.pvp, 999, "the arena");
     case 10:
       if (!screens.openPayGold) {
-        Log::autoLog("UIActivityCell: the gold exchange has not landed yet; the window stays");
+        Log::autoLog("UIActivityCell: the gold exchange could not be opened; the window stays");
         return false;
       }
       screens.openPayGold();
@@ -338,7 +338,7 @@ void UIActivityCell::doShowLuckDrawUI() {
   const CityScreens::Factory& make = cityScreens().luckDraw;
   engine::Node* window = make ? make() : nullptr;
   if (window == nullptr) {
-    Log::autoLog("UIActivityCell: the draw hall has not landed yet");
+    Log::autoLog("UIActivityCell: the draw hall could not be opened");
     return;
   }
   UIManager::getInstance()->pushUI(window);
@@ -349,7 +349,7 @@ void UIActivityCell::onTouchGo() {
   UIActivityDelegate* delegate = delegate_;
   if (number_ == kDrawActivity) {
     if (!cityScreens().luckDraw) {
-      Log::autoLog("UIActivityCell: the draw hall has not landed yet; the window stays");
+      Log::autoLog("UIActivityCell: the draw hall could not be opened; the window stays");
       return;
     }
     // The reply comes after the window has gone: its callback holds nothing

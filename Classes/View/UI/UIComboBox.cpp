@@ -113,7 +113,7 @@ void UIComboBox::onTouchPull(engine::Ref*, TouchEventType type) {
 
 void UIComboBox::pushWindow(engine::Node* window, const char* what) {
   if (window == nullptr) {
-    Log::autoLog("UIComboBox: %s has not landed yet; staying in the city", what);
+    Log::autoLog("UIComboBox: %s could not be opened; staying in the city", what);
     return;
   }
   closeNow();
@@ -132,7 +132,7 @@ void UIComboBox::onTouchButton(int number, TouchEventType type) {
     if (opener) {
       opener();
     } else {
-      Log::autoLog("UIComboBox: %s has not landed yet; staying in the city", what);
+      Log::autoLog("UIComboBox: %s could not be opened; staying in the city", what);
     }
   };
   switch (number) {

@@ -254,7 +254,7 @@ void UIMain::openTarget(Building& b) {
     window = make();
   }
   if (window == nullptr) {
-    Log::autoLog("UIMain: %s has not landed yet; staying in the city", b.what);
+    Log::autoLog("UIMain: %s could not be opened; staying in the city", b.what);
     releaseGuide(b);
     backToIdle(b);
     return;
@@ -321,7 +321,7 @@ void UIMain::addParts() {
   } else {
     if (chat_) Log::autoLog("UIMain: the chat window does not implement CityChatWindow; not shown");
     chat_ = nullptr;
-    Log::autoLog("UIMain: the chat window has not landed yet");
+    Log::autoLog("UIMain: the chat window could not be opened");
   }
 }
 

@@ -177,7 +177,7 @@ void UITop::onTouchGold(engine::Ref*, TouchEventType type) {
   if (!LogicHelper::getInstance()->isFunctionOpen(8, true)) return;
   auto& open = cityScreens().openPayGold;
   if (!open) {
-    Log::autoLog("UITop: the gold exchange has not landed yet; staying in the city");
+    Log::autoLog("UITop: the gold exchange could not be opened; staying in the city");
     return;
   }
   open();

@@ -91,7 +91,7 @@ void UIUserInfo::onTouchSignIn(engine::Ref*, TouchEventType type) {
         auto& create = cityScreens().signIn;
         engine::Node* window = create ? create() : nullptr;
         if (window == nullptr) {
-          Log::autoLog("UIUserInfo: the sign-in window has not landed yet; staying in the city");
+          Log::autoLog("UIUserInfo: the sign-in window could not be opened; staying in the city");
         } else {
           UIManager::getInstance()->showUIWithMask(window, 999, true);
         }
