@@ -292,20 +292,19 @@ std::function<std::string()> notOpenAfter(int before) {
 }
 
 // The first campaign check point won with three stars, the only ones the
-// check point window offers to sweep; its id goes to `chosen`.
-std::function<std::string()> tapThreeStarCheckPoint(std::shared_ptr<int> chosen) {
-  return [chosen]() -> std::string {
+// check point window offers to sweep.
+std::function<std::string()> tapThreeStarCheckPoint() {
+  return []() -> std::string {
     for (const auto& [id, level] : LevelPool::getInstance()->getCommonLevels()) {
       if (level == nullptr || level->star < 3) continue;
       Widget* w = engine::input::findWidget("check_point_" + std::to_string(id));
-      if (w == nullptr || !shownOnScreen(w)) continue;
-      *chosen = id;
-      return tapWidget(w);
+      if (w != nullptr && shownOnScreen(w)) return tapWidget(w);
     }
     return "";
   };
 }
 
+// Why there is nothing to sweep, once the campaign map shows.
 std::function<std::string()> noThreeStarCheckPoint() {
   return []() -> std::string {
     if (!cityScreens().battleMap) return "";
@@ -412,10 +411,9 @@ Autoplay::Autoplay(Options options) : options_(options) {
   goal("campaign battle 1003", campaign, battle(1003));
   // One sweep of a check point won with three stars, from its window; the
   // results are tapped away. A player below VIP level 1 is shown no sweep.
-  auto swept = std::make_shared<int>(-1);
   goal("campaign sweep", campaign,
        {{"open the campaign map", tapBuilding("fb_panel_2")},
-        {"open a check point won with three stars", tapThreeStarCheckPoint(swept), false, false,
+        {"open a check point won with three stars", tapThreeStarCheckPoint(), false, false,
          noThreeStarCheckPoint()},
         {"sweep once", tapIn("UIBattleInfo", "saodang_button"), false, false, sweepHidden()},
         {"leave the sweep results", tapBesideSweepResults()},
