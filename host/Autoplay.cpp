@@ -446,6 +446,19 @@ Autoplay::Autoplay(Options options) : options_(options) {
         {"back to the city", tapIn("UIPve", "city_back_button")}});
   // FIXME: a store purchase and refresh, a task claim, a mail claim and a
   // chat message.
+
+  if (!options_.goals.empty()) {
+    for (const std::string& name : options_.goals) {
+      if (std::none_of(goals_.begin(), goals_.end(), [&](const auto& g) { return g->name == name; }))
+        engine::log("autoplay: no tour goal \"%s\"", name.c_str());
+    }
+    goals_.erase(std::remove_if(goals_.begin(), goals_.end(),
+                                [&](const auto& g) {
+                                  return std::find(options_.goals.begin(), options_.goals.end(), g->name) ==
+                                         options_.goals.end();
+                                }),
+                 goals_.end());
+  }
 }
 
 Autoplay::~Autoplay() { NetHandlerManager::getInstance()->setReplyObserver(nullptr); }

@@ -37,6 +37,9 @@ class Autoplay {
     // applied) before the game server counts as not answering.
     double requestSeconds = 30;
     bool tour = true;  // the screens after the guide
+    // The tour's goals to play, by name ("draw", "campaign sweep", ...), in
+    // the tour's order; empty: every one.
+    std::vector<std::string> goals;
   };
   enum class State { Playing, Done, Stuck };
   struct Step {

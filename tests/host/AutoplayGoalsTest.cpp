@@ -60,7 +60,10 @@ std::vector<size_t> stepsOf(const Autoplay& bot, const std::string& prefix) {
 }
 
 TEST_F(AutoplayOpenCity, TheSweepTheArenaAndAnExpeditionStageArePlayedAndTheServerKeepsTheirOutcome) {
-  Autoplay bot(Autoplay::Options{});
+  Autoplay::Options options;
+  // 1002 for its three stars; 1003 is the whole tour's.
+  options.goals = {"campaign battle 1002", "campaign sweep", "arena", "expedition stage", "no such goal"};
+  Autoplay bot(options);
   std::vector<Json::Value> stored;  // the server's state at each step
   bot.onStep = [&](const Autoplay::Step& step) {
     stored.push_back(storedState());
@@ -75,7 +78,9 @@ TEST_F(AutoplayOpenCity, TheSweepTheArenaAndAnExpeditionStageArePlayedAndTheServ
 
   // Nothing is refused or skipped.
   EXPECT_TRUE(bot.totals().skipped.empty()) << log(bot);
-  EXPECT_EQ(bot.totals().toursDone, 6) << log(bot);
+  EXPECT_EQ(bot.totals().toursDone, 4) << log(bot);
+  EXPECT_TRUE(capture.contains("autoplay: no tour goal \"no such goal\""));
+  EXPECT_TRUE(stepsOf(bot, "tour draw:").empty()) << "only the goals asked for";
 
   // The sweep: one attempt of the chosen check point, its energy spent, once
   // its results were shown and tapped away.
