@@ -62,7 +62,8 @@ SimBattleResult BattleSimulator::run(int checkPointId, const std::vector<int>& h
   result.started = true;
   layer->setOutcomeHandler([&result](const BattleOutcome& outcome) {
     if (result.outcomes++ > 0) return;
-    result.finished = true;
+    // Ended by the wave clock: the battle itself never came to an end.
+    result.finished = !outcome.overrun;
     result.outcome = outcome;
   });
   layer->setAutoFight(options.autoFight);
@@ -95,7 +96,7 @@ SimBattleResult BattleSimulator::run(int checkPointId, const std::vector<int>& h
   };
   track();
   const float dt = director->getAnimationInterval();
-  while (!result.finished && result.frames < options.maxFrames) {
+  while (!layer->isFinished() && result.frames < options.maxFrames) {
     director->mainLoop();
     ++result.frames;
     track();

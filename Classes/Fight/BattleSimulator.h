@@ -26,9 +26,11 @@ struct SimUnitStats {
 };
 
 struct SimBattleResult {
-  bool started = false;   // false: the battle could not be set up
-  bool finished = false;  // false: the frame limit came first
-  int outcomes = 0;       // outcomes reported (one for a sound battle)
+  bool started = false;  // false: the battle could not be set up
+  // false: the frame limit came first, or the wave clock ended a field that
+  // ran on without deciding anything (BattleOutcome::overrun)
+  bool finished = false;
+  int outcomes = 0;  // outcomes reported (one for a sound battle)
   BattleOutcome outcome;
   int frames = 0;
   double seconds = 0;  // game time from set-up to the decided outcome

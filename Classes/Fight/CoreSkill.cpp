@@ -4,6 +4,7 @@
 #include "Fight/FightArmature.h"
 #include "Fight/FightHelper.h"
 #include "Fight/HeroModel.h"
+#include "engine/core/Action.h"
 
 CoreSkill* CoreSkill::createWithName(const char* boneName) {
   return engine::finishCreate(new CoreSkill(), &CoreSkill::initWithName, boneName);
@@ -21,6 +22,12 @@ void CoreSkill::setPlayer(HeroModel* player) { player_ = player; }
 void CoreSkill::finish(FightArmatureNode* armature) {
   armature->stop();
   setVisible(false);
+  if (leaving_) return;
+  leaving_ = true;
+  // A finished effect leaves its layer, or a long wave of core skills grows
+  // the scene until the wave ends. It goes at the next frame: this runs
+  // inside its own armature's callback.
+  runAction(engine::RemoveSelf::create());
 }
 
 void CoreSkill::play(const std::function<void()>& done) {

@@ -1,8 +1,9 @@
 // The core-skill (ultimate) effect of a caster: the armature "<bone>_tx"
 // playing "skill_tx" in the controller's core-skill layer. Its first "go"
 // frame event applies the skill (the done function); it hides itself when
-// it ends, or without applying anything when its caster dies first. Keeps
-// its caster alive while it exists. Main thread only.
+// it ends, or without applying anything when its caster dies first, and
+// leaves its layer at the next frame. Keeps its caster alive while it
+// exists. Main thread only.
 #pragma once
 
 #include <functional>
@@ -35,5 +36,6 @@ class CoreSkill : public engine::Node {
 
   std::string name_;
   bool fired_ = false;
+  bool leaving_ = false;  // finished: removes itself at the next frame
   engine::RefPtr<HeroModel> player_;
 };

@@ -36,6 +36,7 @@ constexpr int kOverlapStep = 25;    // the standing unit steps this far aside
 constexpr int kMaskOpacity = 110;
 constexpr int kLastStoryWave = 3;  // the talk_after story plays before this wave
 constexpr const char* kFightFailedTip = "主人我又调皮了～";
+constexpr const char* kWaveClockKey = "FightLayer::waveClock";
 
 std::string idList(const std::vector<int>& ids) {
   std::string out;
@@ -103,6 +104,7 @@ bool FightLayer::init(int checkPointIdIn, const std::vector<int>& heroIdsIn, lon
   initHeroPosition();
   playPreStory();
   initAutoBtn();
+  schedule([this](float dt) { watchWaveClock(dt); }, kWaveClockKey);
   return true;
 }
 
@@ -171,6 +173,7 @@ void FightLayer::loadBgImg(int levelId, int wave) {
 void FightLayer::initHeroPosition() {
   std::vector<HeroModel*> alive = getAliveHeros();
   if (uiLayer) uiLayer->resetTime();
+  waveClock_ = 0.0f;
   mapLayer->initHeroAndMonsterPosition(alive, monsters);
   for (HeroModel* hero : alive) {
     hero->resetAction();
@@ -283,23 +286,25 @@ void FightLayer::enterScene() {
 
 void FightLayer::onTargetDead(enum_Hero_Type side) {
   if (finished_) return;
-  if (side == kHeroTypeMonster) {
+  if (side == kHeroTypeHero) {
+    if (getAliveMonsters().empty()) {
+      waitForNextTurn();
+    } else {
+      for (HeroModel* hero : getAliveHeros()) hero->walkToNextTarget();
+    }
+  } else {
+    // A monster of the campaign or a rival's hero.
     if (getAliveHeros().empty()) {
       onMonsterWin();
     } else {
       for (HeroModel* monster : getAliveMonsters()) monster->walkToNextTarget();
-    }
-  } else if (side == kHeroTypeHero) {
-    if (!getAliveMonsters().empty()) {
-      for (HeroModel* hero : getAliveHeros()) hero->walkToNextTarget();
-    } else {
-      waitForNextTurn();
     }
   }
 }
 
 void FightLayer::waitForNextTurn() {
   if (uiLayer) uiLayer->stopTime();
+  waveClock_ = 0.0f;  // from here it times the run to the next wave
   turn += 1;
   if (turn > maxTurn) {
     onHeroWin();
@@ -395,6 +400,23 @@ void FightLayer::onMonsterWin() {
 
 void FightLayer::onTimeEnded() { sendFightFailResult(); }
 
+void FightLayer::watchWaveClock(float dt) {
+  if (finished_) {
+    unschedule(kWaveClockKey);
+    return;
+  }
+  if (waitingNextTurn_ || !uiLayer || uiLayer->isTimePaused()) return;
+  waveClock_ += dt;
+  const float limit = static_cast<float>(FightUILayer::kWaveSeconds) + kWaveOverrunSeconds;
+  if (waveClock_ < limit) return;
+  Log::autoLog(
+      "FightLayer: wave %d of check point %d has run %.0f s without an outcome (limit %.0f s); the battle "
+      "ends as lost by time, seed %ld",
+      turn, checkPointId, waveClock_, limit, seed_);
+  overrun_ = true;
+  onTimeEnded();
+}
+
 void FightLayer::sendFightFailResult() { onMonsterWin(); }
 
 void FightLayer::sendFightResult(bool win, int stars) {
@@ -409,6 +431,7 @@ void FightLayer::sendFightResult(bool win, int stars) {
   outcome_.stars = stars;
   outcome_.seed = seed_;
   outcome_.turn = turn;
+  outcome_.overrun = overrun_;
   Log::autoLog("FightLayer::sendFightResult check point:%d %s stars:%d seed:%ld", checkPointId,
                win ? "success" : "failure", stars, seed_);
   if (outcomeHandler_) {

@@ -45,6 +45,9 @@ struct BattleOutcome {
   int stars = 0;
   long seed = 0;
   int turn = 0;  // the wave the battle ended in
+  // Lost by time on the wave clock: the field ran on past the wave's time
+  // limit without deciding anything (a fault, logged).
+  bool overrun = false;
 };
 
 class FightLayer : public engine::Layer, public FightLayerDelegate {
@@ -54,6 +57,11 @@ class FightLayer : public engine::Layer, public FightLayerDelegate {
   static constexpr float kReportDelay = 2.0f;
   static constexpr float kAutoNextTurnDelay = 1.0f;
   static constexpr int kMaskTag = 1003;
+  // The HUD's timer ends a wave after its 90 s. Should a wave's field still
+  // be running this much longer without an outcome, whatever its units are
+  // doing, the battle ends as lost by time (logged). Stories, the pause
+  // window and a cleared wave waiting to go on hold this clock.
+  static constexpr float kWaveOverrunSeconds = 30.0f;
 
   // A battle seeded from the clock; null when set-up fails.
   static FightLayer* create(int checkPointId, const std::vector<int>& heroIds);
@@ -142,6 +150,8 @@ class FightLayer : public engine::Layer, public FightLayerDelegate {
   bool isFinished() const { return finished_; }
   const BattleOutcome& getOutcome() const { return outcome_; }
   long getSeed() const { return seed_; }
+  // Seconds the current wave's field has run (held as described above).
+  float getWaveClock() const { return waveClock_; }
   // Every unit of the battle, all waves, in creation order.
   const std::vector<engine::RefPtr<HeroModel>>& getAllUnits() const { return units_; }
 
@@ -183,6 +193,9 @@ class FightLayer : public engine::Layer, public FightLayerDelegate {
   long seed_ = 0;  // of the unit random generator, logged with the outcome
 
  private:
+  // Ends the battle once the wave clock is past the wave's time limit.
+  void watchWaveClock(float dt);
+
   std::vector<engine::RefPtr<HeroModel>> units_;
   OutcomeHandler outcomeHandler_;
   NetCallbackOwner callbacks_;
@@ -190,4 +203,6 @@ class FightLayer : public engine::Layer, public FightLayerDelegate {
   bool waitingNextTurn_ = false;  // a wave was cleared, the next one not started
   bool betweenWaves_ = false;     // from a cleared wave until the next one is placed
   bool skipStories_ = false;
+  float waveClock_ = 0.0f;
+  bool overrun_ = false;
 };

@@ -1,5 +1,5 @@
-// Sections: set-up; the fight; the outcome and the report; the pause
-// protocol, energy and overlap.
+// Sections: set-up; the outcome and the report; the pause protocol, energy
+// and overlap.
 #include "Fight/PVEFightLayer.h"
 
 #include <algorithm>
@@ -151,27 +151,6 @@ void PVEFightLayer::enterScene() {
     // Decided once the battle is on screen (its stage is known by then).
     Log::autoLog("PVEFightLayer: every enemy is already down");
     runAction(engine::CallFunc::create([this] { onHeroWin(); }));
-  }
-}
-
-// ---------------------------------------------------------------------------
-// The fight
-// ---------------------------------------------------------------------------
-
-void PVEFightLayer::onTargetDead(enum_Hero_Type side) {
-  if (finished_) return;
-  if (side == kHeroTypeEnermy) {
-    if (getAliveHeros().empty()) {
-      onEnermyWin();
-    } else {
-      for (HeroModel* enemy : getAliveEnermys()) enemy->walkToNextTarget();
-    }
-  } else if (side == kHeroTypeHero) {
-    if (getAliveEnermys().empty()) {
-      onHeroWin();
-    } else {
-      for (HeroModel* hero : getAliveHeros()) hero->walkToNextTarget();
-    }
   }
 }
 

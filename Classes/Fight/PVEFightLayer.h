@@ -57,6 +57,8 @@ class PVEFightLayer : public FightLayer {
   std::vector<HeroModel*> getAliveEnermys() const { return getAliveMonsters(); }
   HeroModel* getEnermyByID(int heroId) const { return getMonsterByID(heroId); }
 
+  // One fight: the side left standing wins it.
+  void waitForNextTurn() override { onHeroWin(); }
   void onHeroWin();
   void onEnermyWin();
   // The time is up: a defeat at once; the field stops where it stands.
@@ -70,7 +72,6 @@ class PVEFightLayer : public FightLayer {
   void onTouchExitButtonEvent() override;
 
   // --- FightLayerDelegate ---
-  void onTargetDead(enum_Hero_Type side) override;
   void notificateEnergyPercent(HeroModel* unit, float percent) override;
   void adjustHeroPosY(enum_Hero_Type side, HeroModel* unit) override;
   void notificateToPause(HeroModel* unit) override;

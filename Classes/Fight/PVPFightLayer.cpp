@@ -129,23 +129,6 @@ void PVPFightLayer::enterScene() {
 // The outcome and the report
 // ---------------------------------------------------------------------------
 
-void PVPFightLayer::onTargetDead(enum_Hero_Type side) {
-  if (finished_) return;
-  if (side == kHeroTypeEnermy) {
-    if (getAliveHeros().empty()) {
-      onEnermyWin();
-    } else {
-      for (HeroModel* enemy : getAliveEnermys()) enemy->walkToNextTarget();
-    }
-  } else if (side == kHeroTypeHero) {
-    if (getAliveEnermys().empty()) {
-      onHeroWin();
-    } else {
-      for (HeroModel* hero : getAliveHeros()) hero->walkToNextTarget();
-    }
-  }
-}
-
 void PVPFightLayer::onHeroWin() { endWithWinners(true); }
 
 void PVPFightLayer::onEnermyWin() { endWithWinners(false); }

@@ -44,7 +44,9 @@ class PVPFightLayer : public FightLayer {
   void enterScene();
   std::vector<HeroModel*> getAliveEnermys() const { return getAliveMonsters(); }
 
-  // --- the outcome ---
+  // --- the outcome: one fight, the side left standing wins it ---
+  void waitForNextTurn() override { onHeroWin(); }
+  void onMonsterWin() override { onEnermyWin(); }
   void onHeroWin();
   void onEnermyWin();
   void onTimeEnded() override;
@@ -62,7 +64,6 @@ class PVPFightLayer : public FightLayer {
   void resumeAllStrict();
 
   // --- FightLayerDelegate ---
-  void onTargetDead(enum_Hero_Type side) override;
   void notificateEnergyPercent(HeroModel* unit, float percent) override;
   void adjustHeroPosY(enum_Hero_Type side, HeroModel* unit) override;
   void notificateToPause(HeroModel* unit) override;

@@ -51,6 +51,12 @@ class CampaignTest : public ::testing::Test {
     ASSERT_NE(Utils::DBUtils::getInstance(), nullptr);
     HeroPool::getInstance()->clear();
     UserPool::getInstance()->vip_level = 0;
+    newScene();
+  }
+
+  // A fresh director (at its default frame step) running an empty scene at
+  // the design resolution.
+  void newScene() {
     engine::Director* director = engine::Director::getInstance();
     director->reset();
     director->setFrameSize(1024, 615);

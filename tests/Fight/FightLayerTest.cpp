@@ -338,6 +338,41 @@ TEST_F(CampaignTest, NoCoreSkillStartsBetweenWaves) {
   EXPECT_EQ(outcomes.size(), 1u);
 }
 
+int nodesUnder(const engine::Node* node) {
+  int n = 1;
+  for (const engine::Node* child : node->getChildren()) n += nodesUnder(child);
+  return n;
+}
+
+// A finished core-skill effect leaves the field: a long wave full of core
+// skills where nobody falls keeps its scene's node count flat.
+TEST_F(CampaignTest, ALongWaveOfCoreSkillsKeepsTheBattleSceneBounded) {
+  give(strongTeam());
+  FightLayer* layer = start(1003, idsOf(strongTeam()), 9);
+  ASSERT_NE(layer, nullptr);
+  layer->setAutoFight(true);
+  for (const auto& u : layer->getAllUnits()) {
+    u->maxHp = 1000000000;
+    u->curHp = u->maxHp;
+  }
+  step(60 * 20);
+  const int early = nodesUnder(scene);
+  const size_t castsEarly = log.count("CoreSkill::play go");
+  int most = early;
+  size_t effects = 0;
+  for (int second = 20; second < 85; ++second) {
+    step(60);
+    most = std::max(most, nodesUnder(scene));
+    effects = std::max(effects, layer->coreSkillLayer->getChildrenCount());
+  }
+  EXPECT_LE(effects, 5u) << "effects still playing only";
+  EXPECT_EQ(layer->turn, 1);
+  EXPECT_EQ(layer->getAliveMonsters().size(), 2u) << "nobody falls";
+  EXPECT_GE(log.count("CoreSkill::play go"), castsEarly + 10) << "the wave is full of core skills";
+  // Labels and hit effects in flight come and go; they do not add up.
+  EXPECT_LE(most, early + 25) << "the scene grows with every core skill";
+}
+
 // The story line shown on `parent`, or null.
 UIGuideTalk* storyOn(engine::Node* parent) {
   for (engine::Node* child : parent->getChildren()) {

@@ -274,8 +274,8 @@ TEST_F(CoreSkillTest, CastFreezesTheFieldUntilGoAndLandsThroughTheEffect) {
   EXPECT_LT(m2->curHp, 100000);
   EXPECT_EQ(m1->actionState, HeroModel::kActionBeAttack);
   EXPECT_EQ(caster->energy, 100);
-  field.step(fightfx::kEffectFrames);
-  EXPECT_FALSE(field.layer->coreSkillLayer->getChildren().at(0)->isVisible());
+  field.step(fightfx::kEffectFrames + 1);
+  EXPECT_EQ(field.layer->coreSkillLayer->getChildrenCount(), 0u) << "a finished effect leaves its layer";
 }
 
 TEST_F(CoreSkillTest, NotReadyControlledOrOutOfEnergyDoesNothing) {
@@ -374,10 +374,10 @@ TEST_F(CoreSkillTest, EffectOfACasterWhoDiesBeforeItsGoAppliesNothing) {
   ASSERT_TRUE(caster->playSkillCore());
   field.step(fightfx::kSkillTxGo);
   caster->setToDeath();
+  ASSERT_EQ(field.layer->coreSkillLayer->getChildrenCount(), 1u);
   field.step(fightfx::kEffectFrames);
   EXPECT_EQ(m1->curHp, 100000);
-  ASSERT_EQ(field.layer->coreSkillLayer->getChildrenCount(), 1u);
-  EXPECT_FALSE(field.layer->coreSkillLayer->getChildren().at(0)->isVisible());
+  EXPECT_EQ(field.layer->coreSkillLayer->getChildrenCount(), 0u) << "the effect stopped and left";
 }
 
 TEST_F(HeroCommonTest, HealerSkillHealsFriendsAndGivesAFlatHundred) {
