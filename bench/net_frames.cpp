@@ -10,6 +10,9 @@
 //   BM_LoginSnapshot      a login reply parsed and applied to the pools (the
 //                         dispatcher and JsonHelper) vs one RapidJSON parse,
 //                         from 100 KB to 2 MB: the ratio must stay flat
+//   BM_LoginSnapshotFightPower  the same with the game's fight power of
+//                         every hero (LogicHelper's hook), which a login in
+//                         the game also computes; no goal yet
 #include <benchmark/benchmark.h>
 #include <json/value.h>
 #include <json/writer.h>
@@ -25,8 +28,10 @@
 #include <vector>
 
 #include "Data/Pool/HeroPool.h"
+#include "Data/Pool/JsonHelper.h"
 #include "Data/Pool/LevelPool.h"
 #include "Data/Pool/PackagePool.h"
+#include "Logic/LogicHelper.h"
 #include "Net/NetSocket/Frame.h"
 #include "Net/NetSocket/NetBase.h"
 #include "Net/NetSocket/NetHandlerManager.h"
@@ -219,8 +224,15 @@ void quiet() {
   (void)done;
 }
 
-void BM_LoginSnapshot(benchmark::State& state) {
+enum class FightPower { Skipped, Computed };
+
+void loginSnapshotPair(benchmark::State& state, FightPower fight, double goal) {
   quiet();
+  if (fight == FightPower::Computed) {
+    LogicHelper::getInstance()->attachToParser();
+  } else {
+    JsonHelper::getInstance()->setHeroFightFunc(nullptr);
+  }
   const std::string text = loginSnapshot(static_cast<size_t>(state.range(0)) << 10);
   NetHandlerManager* dispatcher = NetHandlerManager::getInstance();
   benchpair::Pair pair;
@@ -241,10 +253,20 @@ void BM_LoginSnapshot(benchmark::State& state) {
           benchmark::DoNotOptimize(doc.IsObject());
         });
   }
-  pair.report(state, 1.8);
+  pair.report(state, goal);
   state.counters["reply_bytes"] = static_cast<double>(text.size());
 }
+
+void BM_LoginSnapshot(benchmark::State& state) { loginSnapshotPair(state, FightPower::Skipped, 1.8); }
 BENCHMARK(BM_LoginSnapshot)->Arg(100)->Arg(500)->Arg(2048)->Unit(benchmark::kMillisecond);
+
+// FIXME: fight power reads a hero's configuration rows one query at a time
+// (its attribute rows and four skill ids); no goal until they are read
+// once for all heroes.
+void BM_LoginSnapshotFightPower(benchmark::State& state) {
+  loginSnapshotPair(state, FightPower::Computed, 0);
+}
+BENCHMARK(BM_LoginSnapshotFightPower)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

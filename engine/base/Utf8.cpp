@@ -50,29 +50,63 @@ void forEach(std::string_view text, F f) {
 
 }  // namespace
 
+namespace {
+
+bool isContinuation(unsigned char c) { return (c & 0xC0u) == 0x80u; }
+
+// Byte length of the well-formed character at `p` (a byte of 0x80 or more),
+// or 0: the table of well-formed byte sequences of the Unicode standard,
+// which is what the decoder accepts (no overlong form, no surrogate,
+// nothing past U+10FFFF, nothing cut short). Inline rather than one
+// decoder call per character: a reply's texts are mostly CJK.
+size_t wellFormedLength(const unsigned char* p, const unsigned char* end) {
+  const unsigned char c = p[0];
+  const size_t left = static_cast<size_t>(end - p);
+  if (c >= 0xC2 && c <= 0xDF) return left >= 2 && isContinuation(p[1]) ? 2 : 0;
+  if (c >= 0xE0 && c <= 0xEF) {
+    if (left < 3 || !isContinuation(p[1]) || !isContinuation(p[2])) return 0;
+    if (c == 0xE0 && p[1] < 0xA0) return 0;  // overlong
+    if (c == 0xED && p[1] > 0x9F) return 0;  // surrogate
+    return 3;
+  }
+  if (c >= 0xF0 && c <= 0xF4) {
+    if (left < 4 || !isContinuation(p[1]) || !isContinuation(p[2]) || !isContinuation(p[3])) return 0;
+    if (c == 0xF0 && p[1] < 0x90) return 0;  // overlong
+    if (c == 0xF4 && p[1] > 0x8F) return 0;  // past U+10FFFF
+    return 4;
+  }
+  return 0;  // a continuation byte, an overlong lead (C0, C1) or F5..FF
+}
+
+}  // namespace
+
 bool isValid(std::string_view text) {
   // Runs of ASCII (most of a reply or a layout) are skipped eight bytes at a
-  // time; every other character goes through the decoder.
-  const char* data = text.data();
-  const size_t size = text.size();
-  size_t i = 0;
-  while (i < size) {
-    if (size - i >= 8) {
+  // time.
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* end = p + text.size();
+  while (p < end) {
+    if (end - p >= 8) {
       uint64_t word;
-      std::memcpy(&word, data + i, 8);
-      if ((word & 0x8080808080808080ull) == 0) {
-        i += 8;
+      std::memcpy(&word, p, 8);
+      const uint64_t high = word & 0x8080808080808080ull;
+      if (high == 0) {
+        p += 8;
         continue;
       }
-    }
-    if (static_cast<unsigned char>(data[i]) < 0x80) {
-      ++i;
+      // Straight to the first byte of 0x80 or more in the word.
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+      p += __builtin_clzll(high) / 8;
+#else
+      p += __builtin_ctzll(high) / 8;
+#endif
+    } else if (*p < 0x80) {
+      ++p;
       continue;
     }
-    uint32_t cp = kReplacement;
-    const size_t n = next(text, i, &cp);
+    const size_t n = wellFormedLength(p, end);
     if (n == 0) return false;
-    i += n;
+    p += n;
   }
   return true;
 }

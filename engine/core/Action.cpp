@@ -81,24 +81,25 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
     return nullptr;
   }
   auto* s = new Sequence();
-  double total = 0;
+  s->parts_.reserve(actions.size());
+  double at = 0;
   for (auto* a : actions) {
     a->retain();
-    s->actions_.push_back(a);
-    total += a->getDurationExact();
+    const double d = a->getDurationExact();
+    s->parts_.push_back({a, at, at + d, d > 0 ? 1.0 / d : 0.0});
+    at += d;
   }
-  s->duration_ = total;
-  s->epsT_ = total > 0 ? kTimeEpsilon / total : 0.0;
+  s->duration_ = at;
   return finishCreate(s);
 }
 
 Sequence::~Sequence() {
-  for (auto* a : actions_) a->release();
+  for (const Part& p : parts_) p.action->release();
 }
 
 Sequence* Sequence::clone() const {
   std::vector<FiniteTimeAction*> copies;
-  for (auto* a : actions_) copies.push_back(a->clone());
+  for (const Part& p : parts_) copies.push_back(p.action->clone());
   auto* s = create(copies);
   s->setTag(tag_);
   return s;
@@ -106,47 +107,59 @@ Sequence* Sequence::clone() const {
 
 void Sequence::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
-  starts_.clear();
-  ends_.clear();
-  double at = 0;
-  for (auto* a : actions_) {
-    starts_.push_back(duration_ > 0 ? at / duration_ : 0.0);
-    at += a->getDurationExact();
-    ends_.push_back(duration_ > 0 ? at / duration_ : 1.0);
-  }
-  epsT_ = duration_ > 0 ? kTimeEpsilon / duration_ : 0.0;
-  current_ = 0;
   currentStarted_ = false;
+  enterPart(0);
+}
+
+void Sequence::enterPart(size_t i) {
+  current_ = i;
+  if (i >= parts_.size()) {
+    runningInner_ = nullptr;
+    return;
+  }
+  const Part& part = parts_[i];
+  runningInner_ = part.action;
+  runningStart_ = part.start;
+  runningEnd_ = part.end;
+  runningPerSecond_ = part.perSecond;
 }
 
 void Sequence::stop() {
-  if (current_ < actions_.size() && currentStarted_) actions_[current_]->stop();
+  if (runningInner_ && currentStarted_) runningInner_->stop();
   currentStarted_ = false;
   ActionInterval::stop();
 }
 
-void Sequence::update(float t) {
-  const double epsT = epsT_;
-  while (current_ < actions_.size() && target_) {
-    FiniteTimeAction* a = actions_[current_];
-    const double s = starts_[current_];
-    const double e = ends_[current_];
-    if (t + epsT >= e) {  // this part is over: bring it to its end state
+// Stepped directly on elapsed seconds: the same boundaries as update(t),
+// without the round trip through 0..1.
+void Sequence::step(float dt) {
+  elapsed_ += dt;
+  advanceTo(std::clamp(elapsed_, 0.0, duration_));
+}
+
+void Sequence::update(float t) { advanceTo(static_cast<double>(t) * duration_); }
+
+void Sequence::advanceTo(double time) {
+  // A part is over once time is within the epsilon of its end.
+  const double reached = time + kTimeEpsilon;
+  while (runningInner_ && target_) {
+    auto* a = static_cast<FiniteTimeAction*>(runningInner_);
+    if (reached >= runningEnd_) {  // this part is over: bring it to its end state
       if (!currentStarted_) a->startWithTarget(target_);
       currentStarted_ = true;
       a->update(1.f);
       if (!target_) return;  // the part stopped the whole sequence
       a->stop();
       currentStarted_ = false;
-      ++current_;
+      enterPart(current_ + 1);
       continue;
     }
-    if (t + epsT >= s) {
+    if (reached >= runningStart_) {
       if (!currentStarted_) {
         a->startWithTarget(target_);
         currentStarted_ = true;
       }
-      a->update(static_cast<float>((t - s) / (e - s)));
+      a->update(static_cast<float>((time - runningStart_) * runningPerSecond_));
     }
     break;
   }
@@ -233,6 +246,7 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
   auto* r = new Repeat();
   action->retain();
   r->inner_ = action;
+  r->runningInner_ = action;
   r->times_ = times;
   r->duration_ = action->getDurationExact() * times;
   return finishCreate(r);
@@ -287,6 +301,7 @@ RepeatForever* RepeatForever::create(ActionInterval* action) {
   auto* r = new RepeatForever();
   action->retain();
   r->inner_ = action;
+  r->runningInner_ = action;
   return finishCreate(r);
 }
 
@@ -328,6 +343,7 @@ Speed* Speed::create(ActionInterval* action, float speed) {
   auto* s = new Speed();
   action->retain();
   s->inner_ = action;
+  s->runningInner_ = action;
   s->speed_ = speed;
   return finishCreate(s);
 }
@@ -390,7 +406,7 @@ void MoveBy::update(float t) {
   Vec2 current = target_->getPosition();
   start_ += current - previous_;  // keep what others moved meanwhile
   Vec2 p = start_ + delta_ * t;
-  target_->setPosition(p);
+  target_->setPosition(p.x, p.y);
   previous_ = p;
 }
 

@@ -26,7 +26,8 @@ namespace engine {
 
 class Node;
 
-class Action : public Ref {
+// Aligned to a cache line: a frame reads few lines of each action.
+class alignas(64) Action : public Ref {
  public:
   static constexpr int INVALID_TAG = -1;
 
@@ -45,12 +46,17 @@ class Action : public Ref {
   Node* getOriginalTarget() const { return originalTarget_; }
   int getTag() const { return tag_; }
   void setTag(int tag) { tag_ = tag; }
+  // The inner action the next step of a composition goes on to (its running
+  // part), or null: lets the action manager fetch the objects of the coming
+  // targets' steps from memory ahead of time. Held by this action.
+  const Action* getRunningInner() const { return runningInner_; }
 
  protected:
   Action() = default;
+  int tag_ = INVALID_TAG;  // first: it fits beside the reference count
   Node* target_ = nullptr;
   Node* originalTarget_ = nullptr;
-  int tag_ = INVALID_TAG;
+  Action* runningInner_ = nullptr;
 };
 
 class FiniteTimeAction : public Action {
@@ -107,17 +113,32 @@ class Sequence : public ActionInterval {
   Sequence* clone() const override;
   void startWithTarget(Node* target) override;
   void stop() override;
+  void step(float dt) override;
   void update(float t) override;
   ~Sequence() override;
 
  private:
   Sequence() = default;
-  std::vector<FiniteTimeAction*> actions_;  // retained
-  std::vector<double> starts_;              // start of each part on 0..1
-  std::vector<double> ends_;
-  double epsT_ = 0;  // the time epsilon on 0..1, set at start
-  size_t current_ = 0;
+  // Runs the parts up to `time` seconds into the sequence.
+  void advanceTo(double time);
+  // Makes part `i` the running one (none past the last).
+  void enterPart(size_t i);
+
+  // One part and its span in seconds, fixed at creation.
+  struct Part {
+    FiniteTimeAction* action;  // retained
+    double start;
+    double end;
+    double perSecond;  // 1 / (end - start); 0 for a zero-length part
+  };
+  // The running part is runningInner_ (null once every part ended), its
+  // span copied here: a frame inside a part reads only this object.
+  double runningEnd_ = 0;
+  double runningStart_ = 0;
+  double runningPerSecond_ = 0;
   bool currentStarted_ = false;
+  size_t current_ = 0;
+  std::vector<Part> parts_;
 };
 
 class Spawn : public ActionInterval {

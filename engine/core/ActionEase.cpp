@@ -45,6 +45,7 @@ bool ActionEase::initWithAction(ActionInterval* action) {
   }
   action->retain();
   inner_ = action;
+  runningInner_ = action;
   duration_ = action->getDurationExact();
   return true;
 }

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -51,18 +52,44 @@ class ActionManager {
     Action* action;       // retained; null once removed during a frame
     uint64_t addedFrame;  // the update it was added in (or the last one before)
   };
+  // A target's actions in the order they were added. The first is kept in
+  // the element itself: most nodes run one action, and a frame then reads
+  // no second place.
+  class Entries {
+   public:
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    Entry& operator[](size_t i) { return i == 0 ? first_ : more_[i - 1]; }
+    const Entry& operator[](size_t i) const { return i == 0 ? first_ : more_[i - 1]; }
+    void push_back(const Entry& entry);
+    void erase(size_t i);
+    void removeNull();  // drops the entries of actions removed meanwhile
+    void clear();
+
+   private:
+    Entry first_{nullptr, 0};
+    std::vector<Entry> more_;
+    size_t size_ = 0;
+  };
   struct Element {
     Node* target = nullptr;
-    std::vector<Entry> actions;
+    Entries actions;
     bool paused = false;
   };
 
   Element* find(const Node* target) const;
+  Element* newElement(Node* target, bool paused);
+  class FetchAhead;
   void detach(Element& element, size_t index);
   void compact();
+  void dropIfEmpty(Element* element);
 
   std::vector<Element*> elements_;  // in the order targets first got an action
   std::unordered_map<const Node*, Element*> byTarget_;
+  // Elements live side by side in the pool (a frame walks them in order);
+  // a dropped one waits in free_ for the next target.
+  std::deque<Element> pool_;
+  std::vector<Element*> free_;
   std::vector<Action*> releaseAfterUpdate_;  // removed during the update; capacity kept
   uint64_t frame_ = 0;                       // updates so far
   bool updating_ = false;

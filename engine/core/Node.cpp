@@ -497,16 +497,28 @@ size_t Node::getNumberOfRunningActions() const {
 
 void Node::visit() {
   if (!visible_) return;
+  Renderer* renderer = Renderer::active();
+  if (!renderer && children_.empty()) {  // nothing to transform or walk
+    draw();
+    return;
+  }
   // By index, and held while visited: a draw() that changes the tree must
   // not break the walk or free this node under it.
   RefPtr<Node> self(this);
-  Renderer* renderer = Renderer::active();
   if (renderer) renderer->pushTransform(getNodeToParentTransform());
   size_t i = 0;
-  for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) children_[i]->visit();
+  for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) visitChild(i);
   draw();
-  for (; i < children_.size(); ++i) children_[i]->visit();
+  for (; i < children_.size(); ++i) visitChild(i);
   if (renderer) renderer->popTransform();
+}
+
+void Node::visitChild(size_t i) {
+  // Asks for a later sibling while this one is visited: a wide layer of
+  // small nodes otherwise waits on memory for each.
+  constexpr size_t kAhead = 8;
+  if (i + kAhead < children_.size()) __builtin_prefetch(children_[i + kAhead]);
+  children_[i]->visit();
 }
 
 }  // namespace engine

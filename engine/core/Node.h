@@ -25,7 +25,9 @@ class ActionManager;
 class GLProgram;
 class Scheduler;
 
-class Node : public Ref {
+// Aligned to a cache line: what a frame reads of a node (its first 64
+// bytes) is then one line.
+class alignas(64) Node : public Ref {
  public:
   static constexpr int INVALID_TAG = -1;
 
@@ -205,19 +207,30 @@ class Node : public Ref {
   void detachChild(Node* child, size_t index, bool cleanup);
 
  private:
-  Node* parent_ = nullptr;
-  std::vector<Node*> children_;  // retained, sorted by (z, arrival)
+  void visitChild(size_t i);
+
+  // What every frame reads (visiting, moving, fading) comes first, beside
+  // the reference count.
   int localZOrder_ = 0;
+  std::vector<Node*> children_;  // retained, sorted by (z, arrival)
+  Node* parent_ = nullptr;
+  Vec2 position_;
+  bool visible_ = true;
+  uint8_t realOpacity_ = 255;
+  uint8_t displayedOpacity_ = 255;
+  bool cascadeOpacity_ = false;
+  bool cascadeColor_ = false;
+  bool running_ = false;
+  bool detaching_ = false;
+  bool ignoreAnchorPointForPosition_ = false;
+
   unsigned int orderOfArrival_ = 0;
   int tag_ = INVALID_TAG;
   std::string name_;
   void* userData_ = nullptr;
   Ref* userObject_ = nullptr;
 
-  bool visible_ = true;
-  Vec2 position_;
   Vec2 anchorPoint_;
-  bool ignoreAnchorPointForPosition_ = false;
   Size contentSize_;
   float scaleX_ = 1.f;
   float scaleY_ = 1.f;
@@ -225,19 +238,13 @@ class Node : public Ref {
   float skewX_ = 0.f;
   float skewY_ = 0.f;
 
-  uint8_t realOpacity_ = 255;
-  uint8_t displayedOpacity_ = 255;
   Color3B realColor_ = Color3B::WHITE;
   Color3B displayedColor_ = Color3B::WHITE;
-  bool cascadeOpacity_ = false;
-  bool cascadeColor_ = false;
 
   GLProgram* glProgram_ = nullptr;
   std::function<void()> onEnterCallback_;
   std::function<void()> onExitCallback_;
 
-  bool running_ = false;
-  bool detaching_ = false;
   Scheduler* scheduler_ = nullptr;
   ActionManager* actionManager_ = nullptr;
 };

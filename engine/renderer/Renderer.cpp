@@ -13,8 +13,6 @@
 namespace engine {
 namespace {
 
-Renderer* g_active = nullptr;
-
 uint8_t mul(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 
 }  // namespace
@@ -26,18 +24,16 @@ Renderer::Renderer(std::unique_ptr<RenderDevice> device)
 }
 
 Renderer::~Renderer() {
-  if (g_active == this) g_active = nullptr;
+  if (active_ == this) active_ = nullptr;
   auto* director = Director::getInstance();
   if (director->getRenderer() == this) director->setRenderer(nullptr);
   textures_.clear();
 }
 
-Renderer* Renderer::active() { return g_active; }
-
 // --- frame ----------------------------------------------------------------------
 
 void Renderer::beginFrame(const RenderView& view) {
-  g_active = this;
+  active_ = this;
   const Rect port = view.getViewPortRect();
   const float sx = view.getScaleX();
   const float sy = view.getScaleY();
@@ -60,7 +56,7 @@ void Renderer::endFrame() {
   device_->endFrame();
   lastDrawCalls_ = drawCalls_;
   lastTriangles_ = triangles_;
-  if (g_active == this) g_active = nullptr;
+  if (active_ == this) active_ = nullptr;
 }
 
 // --- transforms -------------------------------------------------------------------

@@ -53,7 +53,7 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   // The renderer of the frame being drawn; null between frames.
-  static Renderer* active();
+  static Renderer* active() { return active_; }
 
   RenderDevice* getDevice() const { return device_.get(); }
   TextureCache& getTextureCache() { return textures_; }
@@ -120,6 +120,7 @@ class Renderer {
   static Color4B colorOf(const Node* node, Fill fill = Fill::Texture, const Color4B& base = Color4B::WHITE);
 
  private:
+  static inline Renderer* active_ = nullptr;  // read by every node visit
   struct Clip {
     std::vector<std::vector<Vec2>> shapes;
     bool inverted = false;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -30,6 +31,8 @@ constexpr size_t kMaxCachedStatements = 256;
 DBUtils* g_instance = nullptr;
 std::string g_storageRoot;  // empty: the engine's writable path
 std::string g_pinnedPath;   // set by openDatabase: load this file instead of the working copy
+// Instances made so far; each takes the next number as its generation.
+std::atomic<uint64_t> g_generations{0};
 
 bool isIdentifier(const char* name) {
   if (name == nullptr || *name == '\0') return false;
@@ -325,6 +328,8 @@ void DBUtils::destroyInstance() {
   g_instance = nullptr;
   g_pinnedPath.clear();
 }
+
+DBUtils::DBUtils() : generation_(g_generations.fetch_add(1) + 1) {}
 
 DBUtils::~DBUtils() {
   for (auto& entry : statements_) sqlite3_finalize(entry.second);

@@ -11,6 +11,7 @@
 
 #include <json/value.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <mutex>
 #include <string>
@@ -80,12 +81,17 @@ class DBUtils {
   Json::Value queryRows(const std::string& sql, std::initializer_list<SqlArg> args);
   Json::Value execSql(const std::string& sql, std::initializer_list<SqlArg> args);
 
+  // Which loaded configuration this is: every instance of the process has
+  // its own number, so a value read from the configuration and kept can
+  // tell whether it still belongs to the loaded one.
+  uint64_t generation() const { return generation_; }
+
   ~DBUtils();
   DBUtils(const DBUtils&) = delete;
   DBUtils& operator=(const DBUtils&) = delete;
 
  private:
-  DBUtils() = default;
+  DBUtils();
 
   bool load();
   bool loadFile(const std::string& path);
@@ -97,6 +103,7 @@ class DBUtils {
   sqlite3* db_ = nullptr;  // the in-memory database
   std::mutex mutex_;       // one query at a time on the connection and its cached statements
   std::unordered_map<std::string, sqlite3_stmt*> statements_;
+  const uint64_t generation_;
 };
 
 }  // namespace Utils

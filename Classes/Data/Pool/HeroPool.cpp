@@ -26,12 +26,19 @@ HeroPoolModel* HeroPool::getHero(int heroId) const {
 }
 
 bool HeroPool::insertHero(int heroId, int level, int exp, int star, int color) {
-  if (HeroPoolModel* hero = getHero(heroId)) {
-    modifyHero(hero, level, exp, star, color);
-    return true;
-  }
-  heros_[heroId] = std::make_unique<HeroPoolModel>(heroId, level, exp, star, color);
+  putHero(heroId, level, exp, star, color);
   return true;
+}
+
+HeroPoolModel* HeroPool::putHero(int heroId, int level, int exp, int star, int color) {
+  // The end hint makes an id above every stored one an append.
+  std::unique_ptr<HeroPoolModel>& hero = heros_.try_emplace(heros_.end(), heroId)->second;
+  if (hero) {
+    modifyHero(hero.get(), level, exp, star, color);
+  } else {
+    hero = std::make_unique<HeroPoolModel>(heroId, level, exp, star, color);
+  }
+  return hero.get();
 }
 
 void HeroPool::modifyHero(HeroPoolModel* hero, int level, int exp, int star, int color) {

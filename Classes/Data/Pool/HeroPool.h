@@ -24,6 +24,9 @@ class HeroPool {
 
   // Adds the hero or updates level, exp, star and colour of a known one.
   bool insertHero(int heroId, int level, int exp, int star, int color);
+  // The same, giving the stored hero. Heroes in ascending id order (as a
+  // login lists them) are appended without a search.
+  HeroPoolModel* putHero(int heroId, int level, int exp, int star, int color);
   void modifyHero(HeroPoolModel* hero, int level, int exp, int star, int color);
   // Refused (false) for a hero not in the pool.
   bool insertHeroEquip(int heroId, int slot, int equipId, int star, int upgradePoints);

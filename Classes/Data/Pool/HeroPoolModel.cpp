@@ -18,7 +18,8 @@ int HeroPoolModel::getEquipID(int slot) const {
 }
 
 void HeroPoolModel::modifyEquip(int slot, int equipId, int equipStar, int upgradePoints) {
-  auto& equip = equips[slot];
+  // Slots come in ascending order: the end hint makes each an append.
+  auto& equip = equips.try_emplace(equips.end(), slot)->second;
   if (equip) {
     equip->equipId = equipId;
     equip->star = equipStar;
@@ -35,4 +36,6 @@ int HeroPoolModel::getSkillLv(int skillId) const {
   return it == skills.end() ? 0 : it->second;
 }
 
-void HeroPoolModel::modifySkill(int skillId, int skillLevel) { skills[skillId] = skillLevel; }
+void HeroPoolModel::modifySkill(int skillId, int skillLevel) {
+  skills.insert_or_assign(skills.end(), skillId, skillLevel);
+}

@@ -7,7 +7,6 @@
 #include <climits>
 #include <cstdlib>
 #include <map>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -145,6 +144,57 @@ JsonHelper* JsonHelper::getInstance() {
 
 // ---- heroes -----------------------------------------------------------------
 
+namespace {
+
+HeroPoolModel* storeHero(int heroId, const Value& hero) {
+  return HeroPool::getInstance()->putHero(heroId, readInt(hero, "level", 0), readInt(hero, "exp", 0),
+                                          readInt(hero, "star", 0), readInt(hero, "color", 0));
+}
+
+// Skills and equipment of `hero` on the pool's `model` of hero `heroId`
+// (null: the pool has no such hero; each entry is logged).
+void applyHeroSkills(HeroPoolModel* model, int heroId, const Value& hero) {
+  forEachEntry(objectSection(hero, "skills"), [model, heroId](const Value& skill) {
+    if (!skill.IsObject()) return;
+    if (model == nullptr) {
+      Log::autoLog("There is no hero skill which it's heroID is %d", heroId);
+      return;
+    }
+    model->modifySkill(readInt(skill, "id", 0), readInt(skill, "level", 0));
+  });
+}
+
+void applyHeroEquips(HeroPoolModel* model, int heroId, const Value& hero) {
+  const Value& wear = arraySection(hero, "wear");
+  if (!wear.IsArray()) return;
+  for (rapidjson::SizeType i = 0; i < wear.Size(); ++i) {
+    const int slot = static_cast<int>(i) + 1;
+    if (slot > kEquipSlots) {
+      Log::autoLog("JsonHelper: hero %d wears more than %d pieces; the rest is ignored", heroId, kEquipSlots);
+      break;
+    }
+    const Value& e = wear[i];
+    if (e.IsNull()) {
+      if (model == nullptr) {
+        Log::autoLog("delete failed. heroID is %d, pos is %d", heroId, slot);
+      } else {
+        model->deleteEquip(slot);
+      }
+    } else if (e.IsObject()) {
+      if (model == nullptr) {
+        Log::autoLog("There is no hero with id %d", heroId);
+      } else {
+        model->modifyEquip(slot, readInt(e, "id", -1), readInt(e, "star", 0),
+                           readInt(e, "upgrade_star_remaining", 0));
+      }
+    } else {
+      Log::autoLog("JsonHelper: hero %d slot %d is neither null nor an object; skipped", heroId, slot);
+    }
+  }
+}
+
+}  // namespace
+
 void JsonHelper::parseHeros(const Value& reply) {
   const Value& heros = member(reply, "heros");
   if (!heros.IsArray() && !heros.IsObject()) {
@@ -157,58 +207,27 @@ void JsonHelper::parseHeros(const Value& reply) {
       Log::autoLog("JsonHelper: a hero entry is not an object; skipped");
       return;
     }
-    if (!member(hero, "id").IsInt()) {
+    const Value& id = member(hero, "id");
+    if (!id.IsInt()) {
       Log::autoLog("JsonHelper: a hero entry has no integer \"id\"; skipped");
       return;
     }
-    const int heroId = member(hero, "id").GetInt();
-    parseHeroProperty(hero);
-    parseHeroSkills(heroId, hero);
-    parseHeroEquips(heroId, hero);
-    HeroPoolModel* model = HeroPool::getInstance()->getHero(heroId);
-    if (model && heroFight_) model->fight = heroFight_(*model);
+    // The hero is looked up once for its skills, equipment and fight power.
+    HeroPoolModel* model = storeHero(id.GetInt(), hero);
+    applyHeroSkills(model, model->heroId, hero);
+    applyHeroEquips(model, model->heroId, hero);
+    if (heroFight_) model->fight = heroFight_(*model);
   });
 }
 
-void JsonHelper::parseHeroProperty(const Value& hero) {
-  HeroPool::getInstance()->insertHero(readInt(hero, "id", 0), readInt(hero, "level", 0),
-                                      readInt(hero, "exp", 0), readInt(hero, "star", 0),
-                                      readInt(hero, "color", 0));
-}
+void JsonHelper::parseHeroProperty(const Value& hero) { storeHero(readInt(hero, "id", 0), hero); }
 
 void JsonHelper::parseHeroSkills(int heroId, const Value& hero) {
-  forEachEntry(objectSection(hero, "skills"), [heroId](const Value& skill) {
-    if (!skill.IsObject()) return;
-    if (!HeroPool::getInstance()->insertHeroSkill(heroId, readInt(skill, "id", 0),
-                                                  readInt(skill, "level", 0))) {
-      Log::autoLog("There is no hero skill which it's heroID is %d", heroId);
-    }
-  });
+  applyHeroSkills(HeroPool::getInstance()->getHero(heroId), heroId, hero);
 }
 
 void JsonHelper::parseHeroEquips(int heroId, const Value& hero) {
-  const Value& wear = arraySection(hero, "wear");
-  if (!wear.IsArray()) return;
-  HeroPool* pool = HeroPool::getInstance();
-  for (rapidjson::SizeType i = 0; i < wear.Size(); ++i) {
-    const int slot = static_cast<int>(i) + 1;
-    if (slot > kEquipSlots) {
-      Log::autoLog("JsonHelper: hero %d wears more than %d pieces; the rest is ignored", heroId, kEquipSlots);
-      break;
-    }
-    const Value& e = wear[i];
-    if (e.IsNull()) {
-      if (!pool->deleteHeroEquip(heroId, slot))
-        Log::autoLog("delete failed. heroID is %d, pos is %d", heroId, slot);
-    } else if (e.IsObject()) {
-      if (!pool->insertHeroEquip(heroId, slot, readInt(e, "id", -1), readInt(e, "star", 0),
-                                 readInt(e, "upgrade_star_remaining", 0))) {
-        Log::autoLog("There is no hero with id %d", heroId);
-      }
-    } else {
-      Log::autoLog("JsonHelper: hero %d slot %d is neither null nor an object; skipped", heroId, slot);
-    }
-  }
+  applyHeroEquips(HeroPool::getInstance()->getHero(heroId), heroId, hero);
 }
 
 // ---- bag ----------------------------------------------------------------------
@@ -241,12 +260,12 @@ void JsonHelper::parsePackage(const Value& reply) {
 namespace {
 
 // Row ids are read once for all sections, and only when some level is given.
-void insertLevels(const Value& section, LevelPool::Kind kind, std::optional<PoolConfig::RowIds>* rowIds) {
+void insertLevels(const Value& section, LevelPool::Kind kind, const PoolConfig::RowIds** rowIds) {
   forEachEntry(section, [kind, rowIds](const Value& level) {
     if (!level.IsObject()) return;
     const int id = readInt(level, "id", -1);
     if (id == -1) return;
-    if (!*rowIds) *rowIds = PoolConfig::checkPointRowIds();
+    if (!*rowIds) *rowIds = &PoolConfig::checkPointRowIds();
     LevelPool::getInstance()->insertLevel(kind, id, readInt(level, "star", 0), readInt(level, "count", 0),
                                           **rowIds);
   });
@@ -257,7 +276,7 @@ void insertLevels(const Value& section, LevelPool::Kind kind, std::optional<Pool
 void JsonHelper::parseLoginBattleInfo(const Value& reply) {
   const Value& checkPoint = objectSection(reply, "check_point");
   if (!checkPoint.IsObject()) return;
-  std::optional<PoolConfig::RowIds> rowIds;
+  const PoolConfig::RowIds* rowIds = nullptr;
   insertLevels(objectSection(checkPoint, "normal"), LevelPool::Kind::Common, &rowIds);
   insertLevels(objectSection(checkPoint, "hard"), LevelPool::Kind::Hard, &rowIds);
   insertLevels(objectSection(checkPoint, "time_walker"), LevelPool::Kind::Timer, &rowIds);

@@ -24,9 +24,11 @@ void LevelPool::modifyLevel(LevelPoolModel* model, int star, int count) {
 
 void LevelPool::insertInto(LevelMap& map, int levelId, int star, int count,
                            const PoolConfig::RowIds* rowIds) {
-  auto it = map.lower_bound(levelId);
-  if (it != map.end() && it->first == levelId) {
-    modifyLevel(it->second.get(), star, count);
+  // The end hint makes a level above every stored one (a login's levels,
+  // in ascending order) an append.
+  std::unique_ptr<LevelPoolModel>& level = map.try_emplace(map.end(), levelId)->second;
+  if (level) {
+    modifyLevel(level.get(), star, count);
     return;
   }
   int rowId = 0;
@@ -36,7 +38,7 @@ void LevelPool::insertInto(LevelMap& map, int levelId, int star, int count,
   } else {
     rowId = PoolConfig::checkPointRowId(levelId);
   }
-  map.emplace_hint(it, levelId, std::make_unique<LevelPoolModel>(levelId, count, star, rowId));
+  level = std::make_unique<LevelPoolModel>(levelId, count, star, rowId);
 }
 
 void LevelPool::insertLevel(Kind kind, int levelId, int star, int count, const PoolConfig::RowIds& rowIds) {

@@ -37,17 +37,18 @@ void PackagePool::destroyInstance() {
 }
 
 void PackagePool::insertToPackage(int type, int itemId, int count) {
-  auto it = package_.find(itemId);
-  if (it != package_.end()) {
-    if (count < 1) {
-      package_.erase(it);
-    } else {
-      it->second->count = count;
-    }
+  if (count < 1) {
+    package_.erase(itemId);
     return;
   }
-  if (count < 1) return;
-  package_.emplace(itemId, std::make_unique<PackagePoolModel>(itemId, count, type));
+  // The end hint makes an id above every stored one (a login's bag, in
+  // ascending order) an append.
+  std::unique_ptr<PackagePoolModel>& entry = package_.try_emplace(package_.end(), itemId)->second;
+  if (entry) {
+    entry->count = count;
+  } else {
+    entry = std::make_unique<PackagePoolModel>(itemId, count, type);
+  }
 }
 
 int PackagePool::getCount(int itemId) const {

@@ -26,18 +26,27 @@ int checkPointRowId(int levelId) {
   return readInt("select row_id from check_point where id = ?", levelId, "row_id");
 }
 
-RowIds checkPointRowIds() {
-  RowIds out;
+const RowIds& checkPointRowIds() {
+  static RowIds kept;
+  static uint64_t keptGeneration = 0;  // generations start at 1
   Utils::DBUtils* db = Utils::DBUtils::getInstance();
-  if (!db) return out;
+  if (!db) {
+    kept.clear();
+    keptGeneration = 0;
+    return kept;
+  }
+  if (db->generation() == keptGeneration) return kept;
+  kept.clear();
+  keptGeneration = db->generation();
   const Json::Value rows = db->queryRows("select id, row_id from check_point", {});
-  if (!rows.isArray()) return out;
+  if (!rows.isArray()) return kept;
+  kept.reserve(rows.size());
   for (const Json::Value& row : rows) {
     const Json::Value& id = row["id"];
     const Json::Value& rowId = row["row_id"];
-    if (id.isInt()) out.emplace(id.asInt(), rowId.isInt() ? rowId.asInt() : 0);
+    if (id.isInt()) kept.emplace(id.asInt(), rowId.isInt() ? rowId.asInt() : 0);
   }
-  return out;
+  return kept;
 }
 
 }  // namespace PoolConfig

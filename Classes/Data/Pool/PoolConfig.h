@@ -12,8 +12,9 @@ using RowIds = std::unordered_map<int, int>;
 int heroPosition(int heroId);      // hero.position: 0 front, 1 middle, 2 back
 int heroSequence(int heroId);      // hero.sequence
 int checkPointRowId(int levelId);  // check_point.row_id
-// Every check point's row id by level id, in one query (a login snapshot
-// stores hundreds of levels).
-RowIds checkPointRowIds();
+// Every check point's row id by level id (a login snapshot stores hundreds
+// of levels): one query per loaded configuration, kept until another is
+// loaded. Empty when no configuration loads.
+const RowIds& checkPointRowIds();
 
 }  // namespace PoolConfig

@@ -21,6 +21,7 @@
 #include "Data/Pool/TaskPool.h"
 #include "Data/Pool/UserPool.h"
 #include "engine/base/Console.h"
+#include "support/ConfigFixture.h"
 
 namespace {
 
@@ -67,6 +68,77 @@ TEST(JsonHelper, HeroesComeAsArrayOrObjectAndFightPowerIsRecomputed) {
   ASSERT_EQ(HeroPool::getInstance()->getAllHeros().size(), 2u);
   EXPECT_EQ(HeroPool::getInstance()->getHero(1)->fight, 203);
   EXPECT_EQ(HeroPool::getInstance()->getHero(2)->fight, 501);
+}
+
+// A login lists heroes, items and levels in ascending id order; any other
+// order, and an id given twice, must give the same pools.
+TEST(JsonHelper, LoginEntriesInAnyOrderFillThePoolsAlike) {
+  const char* orders[] = {
+      R"({"heros":[{"id":2,"level":1,"skills":{"a":{"id":21,"level":1}}},{"id":5,"level":3},
+          {"id":9,"level":4,"wear":[{"id":5001,"star":1}]}],
+        "package":{"supply":{"a":{"id":501,"count":1},"b":{"id":502,"count":2},"c":{"id":503,"count":3}}},
+        "check_point":{"normal":{"a":{"id":1001,"star":1},"b":{"id":1002,"star":2},"c":{"id":1003,"star":3}}}})",
+      R"({"heros":[{"id":9,"level":4,"wear":[{"id":5001,"star":1}]},{"id":5,"level":3},
+          {"id":2,"level":1,"skills":{"a":{"id":21,"level":1}}}],
+        "package":{"supply":{"c":{"id":503,"count":3},"b":{"id":502,"count":2},"a":{"id":501,"count":1}}},
+        "check_point":{"normal":{"c":{"id":1003,"star":3},"b":{"id":1002,"star":2},"a":{"id":1001,"star":1}}}})",
+      R"({"heros":[{"id":5,"level":1},{"id":2,"level":1,"skills":{"a":{"id":21,"level":1}}},
+          {"id":9,"level":4,"wear":[{"id":5001,"star":1}]},{"id":5,"level":3}],
+        "package":{"supply":{"b":{"id":502,"count":2},"c":{"id":503,"count":3},"a":{"id":501,"count":1}}},
+        "check_point":{"normal":{"b":{"id":1002,"star":2},"a":{"id":1001,"star":1},"c":{"id":1003,"star":3}}}})",
+  };
+  ASSERT_TRUE(testconfig::loadConfig(
+      "insert into check_point(id, type, row_id) values (1001, 0, 1), (1002, 0, 2), (1003, 0, 3);"));
+  for (const char* text : orders) {
+    HeroPool::getInstance()->clear();
+    PackagePool::getInstance()->clear();
+    LevelPool::getInstance()->clear();
+    const Reply reply(text);
+    helper()->parseHeros(reply.value());
+    helper()->parsePackage(reply.value());
+    helper()->parseLoginBattleInfo(reply.value());
+
+    std::vector<std::pair<int, int>> heroes;  // id, level
+    for (const auto& [id, hero] : HeroPool::getInstance()->getAllHeros())
+      heroes.emplace_back(id, hero->level);
+    EXPECT_EQ(heroes, (std::vector<std::pair<int, int>>{{2, 1}, {5, 3}, {9, 4}})) << text;
+    EXPECT_EQ(HeroPool::getInstance()->getHero(2)->getSkillLv(21), 1) << text;
+    EXPECT_EQ(HeroPool::getInstance()->getHero(9)->getEquipID(1), 5001) << text;
+    std::vector<std::pair<int, int>> items;  // id, count
+    for (const auto& [id, item] : PackagePool::getInstance()->getAll()) items.emplace_back(id, item->count);
+    EXPECT_EQ(items, (std::vector<std::pair<int, int>>{{501, 1}, {502, 2}, {503, 3}})) << text;
+    std::vector<std::pair<int, int>> levels;  // id, row id
+    for (const auto& [id, level] : LevelPool::getInstance()->getCommonLevels())
+      levels.emplace_back(id, level->rowId);
+    EXPECT_EQ(levels, (std::vector<std::pair<int, int>>{{1001, 1}, {1002, 2}, {1003, 3}})) << text;
+    EXPECT_EQ(LevelPool::getInstance()->getCommonCurLevelID(), 1003) << text;
+  }
+}
+
+// Row ids are read once per loaded configuration: another configuration
+// (an update) gives its own.
+TEST(JsonHelper, PassedLevelsTakeTheRowIdsOfTheConfigurationLoadedNow) {
+  const Reply reply(
+      R"({"check_point":{"normal":{"a":{"id":1001,"star":1}},"hard":{"b":{"id":2001,"star":1}}}})");
+  struct Case {
+    const char* rows;
+    int normalRowId, hardRowId;
+  };
+  const Case cases[] = {
+      {"insert into check_point(id, type, row_id) values (1001, 0, 4), (2001, 1, 6);", 4, 6},
+      {"insert into check_point(id, type, row_id) values (1001, 0, 8);", 8, 0},
+      {"", 0, 0},
+      {"insert into check_point(id, type, row_id) values (1001, 0, 4), (2001, 1, 6);", 4, 6},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(testconfig::loadConfig(c.rows)) << c.rows;
+    LevelPool::getInstance()->clear();
+    helper()->parseLoginBattleInfo(reply.value());
+    ASSERT_NE(LevelPool::getInstance()->getCommonLevel(1001), nullptr);
+    ASSERT_NE(LevelPool::getInstance()->getHardLevel(2001), nullptr);
+    EXPECT_EQ(LevelPool::getInstance()->getCommonLevel(1001)->rowId, c.normalRowId) << c.rows;
+    EXPECT_EQ(LevelPool::getInstance()->getHardLevel(2001)->rowId, c.hardRowId) << c.rows;
+  }
 }
 
 TEST(JsonHelper, BagCountsReplaceAndZeroRemoves) {

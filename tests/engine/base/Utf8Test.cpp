@@ -34,6 +34,48 @@ TEST(Utf8, ValidatesWhatItDecodes) {
   EXPECT_EQ(engine::utf8::decode("x\xff")[1], engine::utf8::kReplacement);
 }
 
+// The validator's own table against the decoder: every lead byte, every
+// second byte, and continuation bytes or not after them, alone and with
+// ASCII around (the eight-byte skip).
+TEST(Utf8, ValidatorAcceptsExactlyWhatTheDecoderDecodes) {
+  // After the second byte only "continuation byte or not" matters.
+  const unsigned char tails[] = {0x41, 0x80, 0xBF, 0xC0};
+  auto decodesWhole = [](const std::string& s) {
+    for (size_t i = 0; i < s.size();) {
+      uint32_t cp = 0;
+      const size_t n = engine::utf8::next(s, i, &cp);
+      if (n == 0) return false;
+      i += n;
+    }
+    return true;
+  };
+  size_t checked = 0, valid = 0;
+  for (int lead = 0x80; lead <= 0xFF; ++lead) {
+    for (int second = 0; second <= 0xFF; ++second) {
+      for (unsigned char third : tails) {
+        for (unsigned char fourth : {0x80, 0x41}) {
+          std::string s{static_cast<char>(lead), static_cast<char>(second), static_cast<char>(third),
+                        static_cast<char>(fourth)};
+          for (size_t cut = 1; cut <= s.size(); ++cut) {
+            const std::string piece = s.substr(0, cut);
+            const bool expected = decodesWhole(piece);
+            ASSERT_EQ(engine::utf8::isValid(piece), expected)
+                << std::hex << lead << " " << second << " " << int{third} << " " << int{fourth} << " /"
+                << cut;
+            const std::string padded = "abcdefgh" + piece + "ijklmnop";
+            ASSERT_EQ(engine::utf8::isValid(padded), expected) << std::hex << lead << " " << second;
+            ++checked;
+            valid += expected;
+          }
+        }
+      }
+    }
+  }
+  // Both outcomes were seen in numbers (the loop did run the table).
+  EXPECT_GT(valid, 10000u);
+  EXPECT_GT(checked - valid, 10000u);
+}
+
 TEST(Utf8, EncodingGivesBackValidTextAndReplacesWhatIsNoCharacter) {
   for (const char* text : {"", "abc", "登录 Login", "\xF0\x9F\x98\x80"}) {
     EXPECT_EQ(engine::utf8::encode(engine::utf8::decode(text)), text);

@@ -122,6 +122,65 @@ TEST_F(ActionFrames, ANodeThatPausesItselfSkipsItsRemainingActionsUntilResumed) 
   EXPECT_EQ(frame(), (Steps{"a1", "b"}));
 }
 
+TEST_F(ActionFrames, RemovingActionsBetweenFramesKeepsTheOthersInOrder) {
+  engine::Action* a1 = nodes_[0]->runAction(Recorder::create("a1", &log_));
+  engine::Action* a2 = nodes_[0]->runAction(Recorder::create("a2", &log_));
+  engine::Action* a3 = nodes_[0]->runAction(Recorder::create("a3", &log_));
+  nodes_[1]->runAction(Recorder::create("b", &log_));
+  nodes_[0]->stopAction(a1);  // the first: the next takes its place
+  EXPECT_EQ(frame(), (Steps{"a2", "a3", "b"}));
+  nodes_[0]->runAction(Recorder::create("a4", &log_));
+  nodes_[0]->stopAction(a3);
+  EXPECT_EQ(frame(), (Steps{"a2", "a4", "b"}));
+  nodes_[0]->stopAction(a2);
+  EXPECT_EQ(frame(), (Steps{"a4", "b"}));
+  EXPECT_EQ(nodes_[0]->getNumberOfRunningActions(), 1u);
+  EXPECT_EQ(nodes_[1]->getNumberOfRunningActions(), 1u);
+}
+
+// A target whose last action went away, between frames or during one, gives
+// its place to later targets: they start unpaused and in their own order.
+TEST_F(ActionFrames, ATargetThatGotItsFirstActionAfterAnotherLostItsLastStartsFresh) {
+  for (bool duringAFrame : {false, true}) {
+    Node* loose = Node::create();  // not in the scene: its actions wait
+    loose->retain();
+    loose->runAction(Recorder::create("loose", &log_));
+    nodes_[2]->runAction(Recorder::create("c", &log_, [&] {
+      if (duringAFrame && loose->getNumberOfRunningActions() > 0) loose->stopAllActions();
+    }));
+    EXPECT_EQ(frame(), (Steps{"c"}));
+    if (!duringAFrame) loose->stopAllActions();
+    EXPECT_EQ(frame(), (Steps{"c"}));
+    nodes_[0]->runAction(Recorder::create("a", &log_));
+    nodes_[1]->runAction(Recorder::create("b", &log_));
+    EXPECT_EQ(frame(), (Steps{"c", "a", "b"})) << (duringAFrame ? "during a frame" : "between frames");
+    for (Node* n : nodes_) n->stopAllActions();
+    loose->release();
+  }
+}
+
+// An action of an earlier target destroys later ones running compositions;
+// the frame goes on with the targets after them.
+TEST_F(ActionFrames, CompositionsOfTargetsDestroyedEarlierInTheFrameAreNotTouched) {
+  Node* last = Node::create();
+  scene_->addChild(last);
+  nodes_[0]->runAction(Recorder::create("a", &log_, [&] {
+    for (int i : {1, 2}) {
+      if (!nodes_[i]) continue;
+      nodes_[i]->removeFromParentAndCleanup(true);
+      nodes_[i] = nullptr;  // only the scene held it: it is gone
+    }
+  }));
+  for (Node* n : {nodes_[1], nodes_[2]}) {
+    n->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::MoveBy::create(0.1f, engine::Vec2(10, 0)), engine::FadeOut::create(0.1f))));
+  }
+  last->runAction(Recorder::create("last", &log_));
+  EXPECT_EQ(frame(), (Steps{"a", "last"}));
+  EXPECT_EQ(frame(), (Steps{"a", "last"}));
+  EXPECT_EQ(director()->getActionManager()->getNumberOfRunningActions(), 2u);
+}
+
 // Fading rounds half away from zero on every frame, as std::lround does.
 TEST_F(ActionFrames, FadesRoundEachFrameToTheNearestOpacity) {
   for (float seconds : {0.1f, 0.35f, 1.f, 2.3f}) {

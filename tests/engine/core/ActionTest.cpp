@@ -68,6 +68,20 @@ TEST_F(Actions, IntervalActionsEndOnTheFrameTheirDurationIsReachedAtTheirExactEn
        [](const Node* n) { return n->getColor() == engine::Color3B(1, 2, 3); }},
       {"JumpBy 0.5", [] { return engine::JumpBy::create(0.5f, Vec2(40, 0), 30, 2); }, 30,
        [](const Node* n) { return n->getPosition() == Vec2(140, 100); }},
+      {"Sequence 0.1 + 0.25 + 0.05",
+       [] {
+         return engine::Sequence::create(engine::MoveBy::create(0.1f, Vec2(10, 0)),
+                                         engine::MoveBy::create(0.25f, Vec2(0, 10)),
+                                         engine::FadeTo::create(0.05f, 9));
+       },
+       24, [](const Node* n) { return n->getPosition() == Vec2(110, 110) && n->getOpacity() == 9; }},
+      {"eased Sequence 0.4",
+       [] {
+         return engine::EaseInOut::create(engine::Sequence::create(engine::MoveBy::create(0.2f, Vec2(10, 0)),
+                                                                   engine::MoveBy::create(0.2f, Vec2(0, 10))),
+                                          2.f);
+       },
+       24, [](const Node* n) { return n->getPosition() == Vec2(110, 110); }},
   };
   for (const auto& c : cases) {
     node_->setPosition(100, 100);
@@ -142,6 +156,50 @@ TEST_F(Actions, RepeatForeverCarriesOverTimeAndNeverEnds) {
   EXPECT_EQ(rounds, 4);
   director()->runFrames(600);
   EXPECT_EQ(rounds, 44);
+  EXPECT_EQ(node_->getNumberOfRunningActions(), 1u);
+}
+
+TEST_F(Actions, ALongFrameRunsEverySequencePartItCoversInOrder) {
+  director()->setAnimationInterval(0.25f);
+  node_->setPosition(0, 0);
+  std::vector<std::string> events;
+  auto record = [&](const char* what) {
+    return engine::CallFunc::create([&events, what, this] {
+      events.push_back(what);
+      EXPECT_EQ(node_->getOpacity(), 255) << what;  // before the fade
+    });
+  };
+  node_->runAction(engine::Sequence::create(engine::MoveBy::create(0.1f, Vec2(10, 0)), record("moved"),
+                                            engine::MoveBy::create(0.1f, Vec2(0, 10)), record("moved again"),
+                                            engine::FadeOut::create(0.1f)));
+  director()->mainLoop();
+  // Both moves reached their exact ends; the fade is half way.
+  EXPECT_EQ(node_->getPosition(), Vec2(10, 10));
+  EXPECT_EQ(events, (std::vector<std::string>{"moved", "moved again"}));
+  EXPECT_NEAR(node_->getOpacity(), 128, 1);
+  director()->mainLoop();
+  EXPECT_EQ(node_->getOpacity(), 0);
+  EXPECT_EQ(node_->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(Actions, RepeatForeverWrapsWithinAFrameAndCarriesTheRestIntoTheNextRound) {
+  int rounds = 0;
+  node_->setPosition(0, 0);
+  node_->runAction(engine::RepeatForever::create(engine::Sequence::create(
+      engine::MoveBy::create(0.2f, Vec2(20, 0)), engine::CallFunc::create([&] { ++rounds; }))));
+  struct Step {
+    float dt;
+    int rounds;
+    float x;
+  };
+  // One round ends inside the frame; then two; then five at once.
+  const Step steps[] = {{0.25f, 1, 25.f}, {0.25f, 2, 50.f}, {0.35f, 4, 85.f}, {1.05f, 9, 190.f}};
+  for (const Step& step : steps) {
+    director()->setAnimationInterval(step.dt);
+    director()->mainLoop();
+    EXPECT_EQ(rounds, step.rounds) << step.dt;
+    EXPECT_NEAR(node_->getPositionX(), step.x, 1e-3f) << step.dt;
+  }
   EXPECT_EQ(node_->getNumberOfRunningActions(), 1u);
 }
 

@@ -281,17 +281,32 @@ class SelfRemover : public engine::Node {
 };
 
 TEST_F(NodeTree, ANodeMayLeaveTheTreeWhileItIsBeingDrawn) {
+  // With a child of its own and as a leaf, between siblings that are still
+  // drawn after it.
   auto* scene = engine::Scene::create();
   director()->runWithScene(scene);
-  bool destroyed = false;
-  auto* remover = SelfRemover::create(&destroyed);
-  remover->addChild(Node::create());
-  scene->addChild(remover);
-  // Only the scene holds it now, as for any node added in an earlier frame.
-  engine::PoolManager::getInstance()->getCurrentPool()->clear();
-  director()->runFrames(2);
-  EXPECT_TRUE(destroyed);
-  EXPECT_EQ(scene->getChildrenCount(), 0u);
+  for (bool leaf : {false, true}) {
+    scene->removeAllChildren();
+    std::vector<std::string> order;
+    auto* before = Probe::create(nullptr, &order);
+    before->setName("before");
+    scene->addChild(before);
+    bool destroyed = false;
+    auto* remover = SelfRemover::create(&destroyed);
+    if (!leaf) remover->addChild(Node::create());
+    scene->addChild(remover);
+    auto* after = Probe::create(nullptr, &order);
+    after->setName("after");
+    scene->addChild(after);
+    // Only the scene holds it now, as for any node added in an earlier frame.
+    engine::PoolManager::getInstance()->getCurrentPool()->clear();
+    director()->mainLoop();
+    EXPECT_TRUE(destroyed) << (leaf ? "leaf" : "with a child");
+    EXPECT_EQ(scene->getChildrenCount(), 2u);
+    order.clear();
+    director()->mainLoop();
+    EXPECT_EQ(order, (std::vector<std::string>{"before", "after"})) << (leaf ? "leaf" : "with a child");
+  }
 }
 
 }  // namespace
