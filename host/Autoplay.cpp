@@ -5,25 +5,35 @@
 #include <set>
 
 #include "App/BaseScene.h"
+#include "App/FormationLS.h"
 #include "App/GameLayer.h"
 #include "App/SceneManager.h"
 #include "Data/DB/ShopDB.h"
 #include "Data/Pool/GuideStagePool.h"
 #include "Data/Pool/HeroPool.h"
+#include "Data/Pool/LevelPool.h"
 #include "Data/Pool/UserPool.h"
+#include "Fight/FightLayer.h"
 #include "Fight/FightResult.h"
+#include "Fight/FightUILayer.h"
 #include "Net/NetSocket/NetHandlerManager.h"
 #include "Net/NetSocket/NetManager.h"
 #include "Net/NetSocket/ReplyStatus.h"
+#include "Net/NetSocket/UINetLoading.h"
 #include "View/UI/CityScreens.h"
+#include "View/UI/ExpeditionTeam.h"
 #include "View/UI/UIAuthorGuide.h"
+#include "View/UI/UIBattleInfo.h"
 #include "View/UI/UIChatWin.h"
 #include "View/UI/UIComboBox.h"
 #include "View/UI/UIEmail.h"
+#include "View/UI/UIExpeditionFormation.h"
 #include "View/UI/UIGuideTalk.h"
+#include "View/UI/UIMultiFightResult.h"
 #include "View/UI/UINewBee.h"
 #include "View/UI/UINewHero.h"
 #include "View/UI/UIPayPrompt.h"
+#include "View/UI/UIPve.h"
 #include "View/UI/UIShowHeroCard.h"
 #include "View/UI/UIStoreWindow.h"
 #include "View/UI/UITask.h"
@@ -179,10 +189,28 @@ Widget* shownChild(Node* root, const std::string& name) {
   return w != nullptr && shownOnScreen(w) ? w : nullptr;
 }
 
+// The toasts on screen and waiting their turn, the newest last.
+std::vector<std::string> toasts() {
+  const MsgTips* tips = MsgTips::getInstance();
+  std::vector<std::string> all;
+  if (tips->isShowing()) all.push_back(tips->shownText());
+  for (const std::string& t : tips->waiting()) all.push_back(t);
+  return all;
+}
+
 bool netIdle() {
   const NetManager* net = NetManager::getInstance();
   return !net->isRequestInFlight() && net->queuedRequestCount() == 0 &&
          NetHandlerManager::getInstance()->pendingReplyCount() == 0;
+}
+
+// A screen as a person sees it at rest: no hero card flying over it (its
+// dark mask hides the screen) and no loading overlay.
+bool atRest() {
+  if (Node* card = GameLayer::getInstance()->getChildByTag(UIShowHeroCard::kLayerTag);
+      card != nullptr && shownOnScreen(card))
+    return false;
+  return shown<UINetLoading>([](UINetLoading* l) { return l->isLoadingShown(); }).empty();
 }
 
 bool inCity() { return dynamic_cast<MainScene*>(engine::Director::getInstance()->getRunningScene()); }
@@ -199,11 +227,14 @@ int completedStage() { return GuideStagePool::getInstance()->stage; }
 struct Autoplay::Goal {
   struct Move {
     Move(std::string what, std::function<std::string()> tap, bool optional = false,
-         std::function<std::string()> unavailable = nullptr)
+         std::function<std::string()> unavailable = nullptr, bool repeat = false,
+         std::function<std::string()> refused = nullptr)
         : what(std::move(what)),
           tap(std::move(tap)),
           optional(optional),
-          unavailable(std::move(unavailable)) {}
+          unavailable(std::move(unavailable)),
+          repeat(repeat),
+          refused(std::move(refused)) {}
     std::string what;
     // Taps when ready; returns what it tapped ("" when not ready yet).
     std::function<std::string()> tap;
@@ -214,6 +245,13 @@ struct Autoplay::Goal {
     // finished task, no goods within the purse); empty while it may still
     // come. Asked when `tap` found nothing to tap.
     std::function<std::string()> unavailable;
+    // Taken again while it taps something (the heroes of a team, one by
+    // one); passed by once it has tapped and has nothing more to tap.
+    bool repeat = false;
+    // Why the game refuses this move now (a check point not open yet, a
+    // button it hides from this player), looked at before each try; empty
+    // when it does not.
+    std::function<std::string()> refused;
   };
   std::string name;
   std::vector<Move> moves;
@@ -384,6 +422,93 @@ std::function<std::string()> tapResultNext() {
   };
 }
 
+// A campaign check point opens once the one before it is passed (a lost
+// battle leaves the next one closed, without a toast).
+std::function<std::string()> notOpenAfter(int before) {
+  return [before]() -> std::string {
+    const LevelPoolModel* level = LevelPool::getInstance()->getLevel(before);
+    if (level != nullptr && level->star > 0) return "";
+    return "check point " + std::to_string(before) + " is not passed";
+  };
+}
+
+// The first campaign check point won with three stars, the only ones the
+// check point window offers to sweep.
+std::function<std::string()> tapThreeStarCheckPoint() {
+  return []() -> std::string {
+    for (const auto& [id, level] : LevelPool::getInstance()->getCommonLevels()) {
+      if (level == nullptr || level->star < 3) continue;
+      Widget* w = engine::input::findWidget("check_point_" + std::to_string(id));
+      if (w != nullptr && shownOnScreen(w)) return tapWidget(w);
+    }
+    return "";
+  };
+}
+
+// Why there is nothing to sweep, once the campaign map shows.
+std::function<std::string()> noThreeStarCheckPoint() {
+  return []() -> std::string {
+    if (!cityScreens().battleMap) return "";
+    for (const auto& [id, level] : LevelPool::getInstance()->getCommonLevels()) {
+      if (level != nullptr && level->star >= 3) return "";
+    }
+    return "no check point won with three stars";
+  };
+}
+
+// The check point window hides its sweeps from a player below VIP level 1.
+std::function<std::string()> sweepHidden() {
+  return []() -> std::string {
+    UIBattleInfo* info = topmost<UIBattleInfo>();
+    if (info == nullptr || info->getSweepCount() > 0 || shownChild(info, "saodang_button") != nullptr)
+      return "";
+    if (UserPool::getInstance()->vip_level < UIBattleInfo::kSweepVipLevel)
+      return "sweeps open at VIP level " + std::to_string(UIBattleInfo::kSweepVipLevel);
+    return "check point " + std::to_string(info->getCheckPointId()) + " offers no sweep";
+  };
+}
+
+// The sweep's results stand on a mask: a tap beside them takes them away.
+std::function<std::string()> tapBesideSweepResults() {
+  return []() -> std::string {
+    if (topmost<UIMultiFightResult>() == nullptr) return "";
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const std::string hit = tapAt(Vec2(win.width * 0.03f, win.height * 0.5f));
+    return hit == "nothing" ? "" : hit;
+  };
+}
+
+// The expedition's next stage on its path.
+std::function<std::string()> tapExpeditionStage() {
+  return []() -> std::string {
+    const int stage = UIPve::getPveNumber();
+    if (stage < 1 || stage > UIPve::kStages) return "";
+    return tapIn("UIPve", "Button_" + std::to_string(stage))();
+  };
+}
+
+// One more hero into the team of the formation shown: the first owned one
+// not in it (in the expedition, not fallen in an earlier stage either);
+// nothing once the team is full.
+std::function<std::string()> tapTeamHero() {
+  return []() -> std::string {
+    UIBattleFormation* window = topmost<UIBattleFormation>();
+    FormationLS* team = window != nullptr ? window->getFormation() : nullptr;
+    if (team == nullptr || team->isFormationFull()) return "";
+    const bool expedition = dynamic_cast<UIExpeditionFormation*>(window) != nullptr;
+    const std::vector<int> picked = team->getHeroIds();
+    for (const auto& entry : HeroPool::getInstance()->getAllHeros()) {
+      const int id = entry.first;
+      if (std::find(picked.begin(), picked.end(), id) != picked.end() ||
+          (expedition && ExpeditionTeam::barsOf(id).fallen))
+        continue;
+      if (Widget* portrait = shownChild(window, "list_hero_" + std::to_string(id)))
+        return tapWidget(portrait);
+    }
+    return "";
+  };
+}
+
 }  // namespace
 
 const char* const Autoplay::kChatMessage = "大家好，我是新来的！";
@@ -419,31 +544,55 @@ Autoplay::Autoplay(Options options) : options_(options) {
   // Check points after the guide's, each from the map through its
   // window and the formation the guide filled to the battle on auto and its
   // result.
-  auto battle = [](const std::string& checkPoint) {
-    return std::vector<Goal::Move>{{"open the campaign map", tapBuilding("fb_panel_2")},
-                                   {"open " + checkPoint, tapShown(checkPoint)},
-                                   {"to the formation", tapIn("UIBattleInfo", "next_button")},
-                                   {"start the battle", tapIn("UIBattleFormation", "start_button")},
-                                   {"auto battle", tapShown("auto_battle_button"), true},
-                                   {"leave the result", tapResultNext()},
-                                   {"back to the city", tapIn("UIBattleMap", "city_back_button")}};
+  auto battle = [](int checkPoint) {
+    const std::string name = "check_point_" + std::to_string(checkPoint);
+    return std::vector<Goal::Move>{
+        {"open the campaign map", tapBuilding("fb_panel_2")},
+        {"open " + name, tapShown(name), false, nullptr, false, notOpenAfter(checkPoint - 1)},
+        {"to the formation", tapIn("UIBattleInfo", "next_button")},
+        {"start the battle", tapIn("UIBattleFormation", "start_button")},
+        {"auto battle", tapShown("auto_battle_button"), true},
+        {"leave the result", tapResultNext()},
+        {"back to the city", tapIn("UIBattleMap", "city_back_button")}};
   };
   const auto campaign = [] { return static_cast<bool>(cityScreens().battleMap); };
-  goal("campaign battle 1002", campaign, battle("check_point_1002"));
-  // FIXME: the second battle (check point 1003) is left out: now and then it
-  // never ends once its last enemy falls after a core skill cut short by
-  // sleep, and nothing in the bot bounds a battle whose screen keeps moving.
+  goal("campaign battle 1002", campaign, battle(1002));
+  goal("campaign battle 1003", campaign, battle(1003));
+  // One sweep of a check point won with three stars, from its window; the
+  // results are tapped away. A player below VIP level 1 is shown no sweep.
+  goal("campaign sweep", campaign,
+       {{"open the campaign map", tapBuilding("fb_panel_2")},
+        {"open a check point won with three stars", tapThreeStarCheckPoint(), false, nullptr, false,
+         noThreeStarCheckPoint()},
+        {"sweep once", tapIn("UIBattleInfo", "saodang_button"), false, nullptr, false, sweepHidden()},
+        {"leave the sweep results", tapBesideSweepResults()},
+        {"close the check point", tapIn("UIBattleInfo", "city_back_button")},
+        {"back to the city", tapIn("UIBattleMap", "city_back_button")}});
   // A challenge of the first rival in the arena (its battle plays by
-  // itself), back through the result window and out of the arena. The arena
-  // opens at a player level a new player has not reached: the city's toast
-  // then ends the goal.
+  // itself), back through the result window and out of the arena. A player
+  // without an arena team picks one in the arena's formation first. The
+  // arena opens at a player level a new player has not reached: the city's
+  // toast then ends the goal.
   goal("arena", nullptr,
        {{"open the arena", tapBuilding("pvp_panel_6")},
         {"challenge the first rival", tapIn("UIPVP", "1_pk_button")},
+        {"pick a hero", tapTeamHero(), true, nullptr, true},
+        {"start the challenge", tapIn("UIBattleFormation", "start_button"), true},
         {"leave the result", tapResultNext()},
         {"back to the city", tapIn("UIPVP", "city_back_button")}});
-  // FIXME: a campaign sweep, an expedition stage through its formation
-  // window.
+  // The expedition's next stage: its window, the formation (each stage's
+  // team picked afresh from the heroes still standing), the battle on auto,
+  // its result, and out. The expedition opens at a level a new player has
+  // not reached: the city's toast ends the goal.
+  goal("expedition stage", nullptr,
+       {{"open the expedition", tapBuilding("pve_panel_12")},
+        {"open the next stage", tapExpeditionStage()},
+        {"to the formation", tapIn("UIPveInfo", "next_button")},
+        {"pick a hero", tapTeamHero(), false, nullptr, true},
+        {"start the stage", tapIn("UIBattleFormation", "start_button")},
+        {"auto battle", tapShown("auto_battle_button"), true},
+        {"leave the result", tapResultNext()},
+        {"back to the city", tapIn("UIPve", "city_back_button")}});
   // The rewards first, as a player takes them: a finished task claimed
   // from the side menu's task window and its reward window closed.
   goal("task claim", nullptr,
@@ -518,10 +667,14 @@ Autoplay::Autoplay(Options options) : options_(options) {
         {"push the chat window back", tapShown("right_button")}});
 
   if (!options_.goals.empty()) {
-    const std::vector<std::string>& wanted = options_.goals;
+    for (const std::string& name : options_.goals) {
+      if (std::none_of(goals_.begin(), goals_.end(), [&](const auto& g) { return g->name == name; }))
+        engine::log("autoplay: no tour goal \"%s\"", name.c_str());
+    }
     goals_.erase(std::remove_if(goals_.begin(), goals_.end(),
-                                [&](const std::unique_ptr<Goal>& g) {
-                                  return std::find(wanted.begin(), wanted.end(), g->name) == wanted.end();
+                                [&](const auto& g) {
+                                  return std::find(options_.goals.begin(), options_.goals.end(), g->name) ==
+                                         options_.goals.end();
                                 }),
                  goals_.end());
   }
@@ -570,12 +723,15 @@ void Autoplay::afterFrame() {
     progress();
   }
   // A battle advances by itself while its screen changes (its clock, the
-  // units' bars); one held by a story or a tap it waits for does not.
-  if (SceneManager::getInstance()->isInBattle() && frames_ % kBattleLookFrames == 0) {
+  // units' bars) until its result shows; one held by a story or a tap it
+  // waits for does not. The wave's time limit bounds it (overBounds).
+  if (SceneManager::getInstance()->isInBattle() && topmost<FightResult>() == nullptr &&
+      frames_ % kBattleLookFrames == 0) {
     const size_t look = std::hash<std::string>()(engine::ui::dumpUiTree());
     if (look != battleLook_) progress();
     battleLook_ = look;
   }
+  if (overBounds(screen)) return;
   if (phase_ == Phase::Login) {
     login_.afterFrame();
     for (; loginTaps_ < login_.enterTaps(); ++loginTaps_)
@@ -589,8 +745,8 @@ void Autoplay::afterFrame() {
   if (frames_ >= nextActFrame_ && netIdle()) {
     if (act()) nextActFrame_ = frames_ + kPaceFrames;
   }
-  // Frames spent waiting on the game server do not count: its replies are
-  // bounded by the transport's time-outs. A reply alone is no progress
+  // Frames spent waiting on the game server do not count: the request
+  // bound is on the wall clock (overBounds). A reply alone is no progress
   // either (a tap that sends the same request again and again).
   if (netIdle()) ++quietFrames_;
   if (state_ == State::Playing && static_cast<double>(quietFrames_) / 60.0 >= options_.stuckSeconds) {
@@ -599,6 +755,49 @@ void Autoplay::afterFrame() {
                   options_.stuckSeconds, screen.c_str(), completedStage() + 1);
     stop(State::Stuck, reason);
   }
+}
+
+bool Autoplay::overBounds(const std::string& screen) {
+  char reason[320];
+  // The wave clock runs from the frame a battle's wave first shows to its
+  // result. The wave timer stops a wave at its limit (a defeat); the margin
+  // covers the pauses of core skills and stories and the report's delay.
+  FightLayer* battle = SceneManager::getInstance()->isInBattle() ? topmost<FightLayer>() : nullptr;
+  if (battle == nullptr || topmost<FightResult>() != nullptr) {
+    battle_ = nullptr;
+  } else if (battle != battle_ || battle->turn != battleWave_) {
+    battle_ = battle;
+    battleWave_ = battle->turn;
+    waveSince_ = frames_;
+  } else if (static_cast<double>(frames_ - waveSince_) / 60.0 >
+             FightUILayer::kWaveSeconds + options_.battleMarginSeconds) {
+    // The guide's battle has no check point and no waves of its own.
+    std::string which;
+    if (battle->checkPointId > 0) which = ", check point " + std::to_string(battle->checkPointId);
+    if (battle->maxTurn > 0)
+      which += ", wave " + std::to_string(battle->turn) + " of " + std::to_string(battle->maxTurn);
+    std::snprintf(reason, sizeof reason,
+                  "the battle ran past its time limit (%d game seconds a wave) and a margin of %.0f game "
+                  "seconds on %s%s",
+                  FightUILayer::kWaveSeconds, options_.battleMarginSeconds, screen.c_str(), which.c_str());
+    stop(State::Stuck, reason);
+    return true;
+  }
+  // A request out: bounded on the wall clock, whatever the frames do.
+  const auto now = std::chrono::steady_clock::now();
+  if (netIdle()) {
+    requestOut_ = false;
+  } else if (!requestOut_) {
+    requestOut_ = true;
+    requestSince_ = now;
+  } else if (std::chrono::duration<double>(now - requestSince_).count() > options_.requestSeconds) {
+    std::snprintf(reason, sizeof reason,
+                  "the game server has not answered a request for %.0f wall seconds on %s (guide stage %d)",
+                  options_.requestSeconds, screen.c_str(), completedStage() + 1);
+    stop(State::Stuck, reason);
+    return true;
+  }
+  return false;
 }
 
 void Autoplay::stop(State state, const std::string& reason) {
@@ -619,7 +818,8 @@ void Autoplay::record(const std::string& action, bool distinct) {
   s.gameSeconds = gameSeconds();
   s.stage = completedStage();
   s.screen = actingScreen_;
-  if (std::find(screensSeen_.begin(), screensSeen_.end(), s.screen) == screensSeen_.end()) {
+  // A screen's picture waits for the first step on it at rest.
+  if (std::find(screensSeen_.begin(), screensSeen_.end(), s.screen) == screensSeen_.end() && atRest()) {
     screensSeen_.push_back(s.screen);
     if (onNewScreen) onNewScreen(s.screen);
   }
@@ -793,14 +993,33 @@ bool Autoplay::tourAction() {
       continue;
     }
     // A battle of the goal takes what it takes; its result is the next screen.
-    if (move_ > 0 && SceneManager::getInstance()->isInBattle() && topmost<FightResult>() == nullptr)
+    // A cleared wave waits for the player's tap on the battle's next button
+    // (only on auto does the next wave come by itself).
+    if (move_ > 0 && SceneManager::getInstance()->isInBattle() && topmost<FightResult>() == nullptr) {
       moveSince_ = frames_;
+      FightUILayer* hud = topmost<FightUILayer>();
+      if (const std::string hit = hud != nullptr ? tapWidget(shownChild(hud, "next_button")) : "";
+          !hit.empty()) {
+        record("tour " + g.name + ": on to the next wave (reached " + hit + ")", true);
+        return true;
+      }
+    }
     const Goal::Move& m = g.moves[move_];
+    if (const std::string why = m.refused ? m.refused() : ""; !why.empty()) {
+      skipGoal(g.name + " (refused: " + why + ")");
+      return false;
+    }
+    const std::vector<std::string> toastsBefore = toasts();
     const std::string hit = m.tap();
+    if (hit.empty() && m.repeat && moveTaps_ > 0) {
+      nextMove();
+      continue;
+    }
     if (hit.empty()) {
       // A refusal (a function not open yet, a price not covered) is a
-      // toast; the player reads it and leaves this goal.
-      const std::string refusal = MsgTips::getInstance()->shownText();
+      // toast the last tap brought; the player reads it and leaves this
+      // goal. One still fading from an earlier goal is no refusal.
+      const std::string refusal = newToast();
       // (Back at the move tried again, the toast is still the last one's.)
       const bool again = retried_ > 0 && static_cast<int>(move_) == g.retryMove;
       if (move_ > 0 && !refusal.empty() && !again) {
@@ -830,8 +1049,7 @@ bool Autoplay::tourAction() {
         }
       }
       if (m.optional && frames_ - moveSince_ > kOptionalWaitFrames) {
-        ++move_;
-        moveSince_ = frames_;
+        nextMove();
         return false;
       }
       // A screen of the goal that does not show is not there for this
@@ -840,12 +1058,31 @@ bool Autoplay::tourAction() {
       return false;
     }
     record("tour " + g.name + ": " + m.what + " (reached " + hit + ")", true);
-    ++move_;
-    moveSince_ = frames_;
+    toastsAtTap_ = toastsBefore;
+    if (m.repeat) {
+      ++moveTaps_;
+      moveSince_ = frames_;
+    } else {
+      nextMove();
+    }
     return true;
   }
   stop(State::Done, "the tour is over");
   return false;
+}
+
+std::string Autoplay::newToast() const {
+  const std::vector<std::string> now = toasts();
+  for (auto t = now.rbegin(); t != now.rend(); ++t) {
+    if (std::find(toastsAtTap_.begin(), toastsAtTap_.end(), *t) == toastsAtTap_.end()) return *t;
+  }
+  return "";
+}
+
+void Autoplay::nextMove() {
+  ++move_;
+  moveTaps_ = 0;
+  moveSince_ = frames_;
 }
 
 void Autoplay::skipGoal(const std::string& why) {
@@ -856,6 +1093,7 @@ void Autoplay::skipGoal(const std::string& why) {
   retried_ = 0;
   waitingForClock_ = false;
   move_ = 0;
+  moveTaps_ = 0;
   moveSince_ = 0;
 }
 

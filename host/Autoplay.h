@@ -7,10 +7,13 @@
 // the server's answers since the last one). When nothing advances for
 // `stuckSeconds` of game time it stops as Stuck, keeping the UI tree of that
 // moment (engine::ui::dumpUiTree). The host calls afterFrame after every
-// frame. Main thread only; while it lives it is the reply dispatcher's
+// frame. A battle is bounded by its wave's time limit plus a margin, and a
+// request to the game server by a wall-clock time: past either it stops as
+// Stuck too. Main thread only; while it lives it is the reply dispatcher's
 // observer (NetHandlerManager::setReplyObserver).
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,9 +30,15 @@ class Autoplay {
  public:
   struct Options {
     double stuckSeconds = 30;  // game seconds without progress
-    bool tour = true;          // the screens after the guide
-    // The tour goals to play, by name ("draw", "store purchase", ...), in the
-    // tour's order; empty plays them all.
+    // A wave of a battle runs its timer (90 game seconds) at most; past this
+    // margin over it the battle hangs, however much its screen moves.
+    double battleMarginSeconds = 30;
+    // Wall seconds a request may stay out (sent, queued or its reply not yet
+    // applied) before the game server counts as not answering.
+    double requestSeconds = 30;
+    bool tour = true;  // the screens after the guide
+    // The tour's goals to play, by name ("draw", "campaign sweep", ...), in
+    // the tour's order; empty: every one.
     std::vector<std::string> goals;
   };
   enum class State { Playing, Done, Stuck };
@@ -80,7 +89,8 @@ class Autoplay {
   const std::string& stuckDump() const { return stuckDump_; }
 
   // Told of every step as it is taken, and of every screen the first time
-  // the bot acts on it (the frame just drawn shows it as the bot saw it).
+  // the bot acts on it at rest, without a hero card flying over it or the
+  // loading overlay (the frame just drawn shows it as the bot saw it).
   std::function<void(const Step&)> onStep;
   std::function<void(const std::string& screen)> onNewScreen;
 
@@ -99,8 +109,13 @@ class Autoplay {
   bool tourAction();
   void record(const std::string& action, bool distinct);
   void progress() { quietFrames_ = 0; }
+  // The battle and request bounds; true when one stopped the bot.
+  bool overBounds(const std::string& screen);
   void stop(State state, const std::string& reason);
   void skipGoal(const std::string& why);
+  void nextMove();
+  // A toast shown or queued since the last tap of the tour; empty when none.
+  std::string newToast() const;
 
   Options options_;
   State state_ = State::Playing;
@@ -118,6 +133,11 @@ class Autoplay {
   int loginTaps_ = 0;
   engine::RefPtr<engine::Node> lastResult_;  // the battle result window counted last
   size_t battleLook_ = 0;                    // hash of the battle's UI tree when last looked at
+  const void* battle_ = nullptr;             // the battle layer the wave clock is of (not owned)
+  int battleWave_ = -1;
+  long long waveSince_ = 0;  // frame the current wave of `battle_` was first seen
+  bool requestOut_ = false;
+  std::chrono::steady_clock::time_point requestSince_;
   std::vector<Step> steps_;
   Totals totals_;
   std::string pendingAnswers_;
@@ -130,4 +150,6 @@ class Autoplay {
   bool waitingForClock_ = false;  // for the clock's next second (a new name)
   size_t move_ = 0;
   long long moveSince_ = 0;
+  int moveTaps_ = 0;                      // taps of the current move, when it repeats
+  std::vector<std::string> toastsAtTap_;  // toasts up at the tour's last tap
 };

@@ -12,10 +12,11 @@
 // --quit-in-city ends the run once the main city shows. --autoplay plays
 // the new-player tour (Autoplay): its steps and summary on standard output,
 // exit status 4 when it got stuck (the reason and the UI tree on standard
-// error); --screenshots DIR saves one PNG per screen it visits. --dump-ui
-// FRAME:PATH writes the UI tree after a frame, as F12 does in the window
-// (into ui-tree-FRAME.json in the working folder); --press-key FRAME:KEY
-// presses a key in the window, through its event queue.
+// error); --guide-only stops it after the guide; --screenshots DIR saves one
+// PNG per screen it visits. --dump-ui FRAME:PATH writes the UI tree after a
+// frame, as F12 does in the window (into ui-tree-FRAME.json in the working
+// folder); --press-key FRAME:KEY presses a key in the window, through its
+// event queue.
 #include <signal.h>
 #include <CLI/CLI.hpp>
 
@@ -127,6 +128,7 @@ int main(int argc, char** argv) {
                "End the run once the main city shows (exit code 1 when the run ends before)");
   bool autoplay = false;
   double stuckSeconds = 30;
+  double requestSeconds = 30;
   std::string screenshotDir;
   std::vector<std::string> uiDumps;
   cli.add_flag("--autoplay", autoplay,
@@ -135,11 +137,19 @@ int main(int argc, char** argv) {
                  "With --autoplay: game seconds without progress that stop it")
       ->check(CLI::Range(1.0, 3600.0))
       ->capture_default_str();
+  bool guideOnly = false;
+  cli.add_flag("--guide-only", guideOnly,
+               "With --autoplay: follow the new-player guide and stop before the tour");
+  cli.add_option("--request-seconds", requestSeconds,
+                 "With --autoplay: wall seconds a game-server request may stay unanswered before it stops")
+      ->check(CLI::Range(1.0, 3600.0))
+      ->capture_default_str();
   cli.add_option("--screenshots", screenshotDir, "With --autoplay: one PNG per screen visited, into DIR");
   cli.add_option("--dump-ui", uiDumps,
                  "Write the UI tree after frame FRAME as JSON: FRAME:PATH (repeatable)");
   if (int status = cmdline::parse(cli, argc, argv); status != cmdline::kContinue) return status;
   if (!screenshotDir.empty() && !autoplay) return cmdline::usageError(cli, "--screenshots needs --autoplay");
+  if (guideOnly && !autoplay) return cmdline::usageError(cli, "--guide-only needs --autoplay");
   std::vector<Screenshot> dumps;
   for (const std::string& spec : uiDumps) {
     Screenshot dump;
@@ -259,6 +269,8 @@ int main(int argc, char** argv) {
   if (autoplay) {
     Autoplay::Options playOptions;
     playOptions.stuckSeconds = stuckSeconds;
+    playOptions.requestSeconds = requestSeconds;
+    playOptions.tour = !guideOnly;
     bot = std::make_unique<Autoplay>(playOptions);
     bot->onStep = [](const Autoplay::Step& step) {
       std::printf("autoplay: %8.2fs  stage %d  %-24s %s%s%s\n", step.gameSeconds, step.stage + 1,

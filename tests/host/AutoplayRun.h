@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "Autoplay.h"
@@ -13,12 +14,14 @@
 namespace autoplayfx {
 
 // Frames until the bot stops, on a bounded wall clock: false when it still
-// played after `timeoutMs`.
-inline bool play(Autoplay& bot, int timeoutMs) {
+// played after `timeoutMs`. `eachFrame` runs after every frame, before the
+// bot looks.
+inline bool play(Autoplay& bot, int timeoutMs, const std::function<void()>& eachFrame = nullptr) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   while (bot.state() == Autoplay::State::Playing) {
     if (std::chrono::steady_clock::now() > until) return false;
     engine::Director::getInstance()->mainLoop();
+    if (eachFrame) eachFrame();
     bot.afterFrame();
     if (bot.wantsRealTime()) std::this_thread::sleep_for(std::chrono::milliseconds(16));
   }

@@ -16,10 +16,9 @@
 #include <thread>
 #include <vector>
 
-#include "../View/UI/LoginFixture.h"
 #include "App/GameLayer.h"
 #include "App/SceneManager.h"
-#include "AutoplayRun.h"
+#include "AutoplayFixture.h"
 #include "Data/DB/FunctionLimitDB.h"
 #include "Data/DB/GuideCheckDB.h"
 #include "Data/Pool/GuideStagePool.h"
@@ -27,49 +26,32 @@
 #include "Data/Pool/KQPool.h"
 #include "Data/Pool/UserPool.h"
 #include "View/UI/UINewBee.h"
+#include "View/UI/UIShowHeroCard.h"
 #include "engine/base/JsonText.h"
 
 namespace {
 
-class AutoplayTour : public ::testing::Test {
- protected:
-  void SetUp() override {
-    world.startAccounts(world.local());
-    world.launch();
-  }
-  // Frames with the bot until it stops, on a bounded wall clock; a frame
-  // the bot wants paced (the network is busy) takes its 1/60 s.
-  static bool play(Autoplay& bot, int timeoutMs = 90000) { return autoplayfx::play(bot, timeoutMs); }
-  // The player's state as the server stored it; null before the login
-  // made the account.
-  Json::Value storedState() {
-    vserver::Account account;
-    Json::Value state;
-    const std::string name = "channel:desktop:" + KQPool::getInstance()->sdkUserId;
-    if (!world.service->store().findAccount(name, &account)) return Json::Value();
-    EXPECT_TRUE(world.service->store().loadState(account.id, &state));
-    return state;
-  }
-  static std::string log(const Autoplay& bot) {
-    std::string text;
-    for (const Autoplay::Step& s : bot.steps()) {
-      text += std::to_string(s.stage) + " " + s.screen + " " + s.action + " [" + s.bubble + "]\n";
-    }
-    return text;
-  }
-
-  engine::LogCapture capture;
-  loginfx::LoginWorld world;
-};
+using autoplayfx::AutoplayTour;
+using autoplayfx::Holdings;
 
 TEST_F(AutoplayTour, ANewPlayerFollowsTheGuideThroughTheScreensAndTheServerHoldsEachStage) {
   Autoplay bot(Autoplay::Options{});
   std::vector<int> serverStages;  // the stage the server held at each step
-  bot.onStep = [&](const Autoplay::Step&) {
+  bot.onStep = [&](const Autoplay::Step& step) {
     const Json::Value state = storedState();
     serverStages.push_back(state.isNull() ? -1 : state["guide_complete_stage"].asInt());
+    noteHoldings(bot, step, state);
+  };
+  // The screens as pictured: each at rest, not under a hero card in flight.
+  std::vector<std::string> pictured, underACard;
+  bot.onNewScreen = [&](const std::string& screen) {
+    pictured.push_back(screen);
+    engine::Node* card = GameLayer::getInstance()->getChildByTag(UIShowHeroCard::kLayerTag);
+    if (card != nullptr && card->isVisible()) underACard.push_back(screen);
   };
   ASSERT_TRUE(play(bot)) << log(bot);
+  EXPECT_NE(std::find(pictured.begin(), pictured.end(), "city/UIMain"), pictured.end());
+  EXPECT_TRUE(underACard.empty()) << underACard.front();
   ASSERT_EQ(bot.state(), Autoplay::State::Done) << bot.stuckReason() << "\n" << log(bot);
 
   // Stages 1 to 8 saved one after another, through the city, the draws, the
@@ -125,22 +107,34 @@ TEST_F(AutoplayTour, ANewPlayerFollowsTheGuideThroughTheScreensAndTheServerHolds
   EXPECT_EQ(UINewBee::getInstance()->getGuideMask(), nullptr) << "no mask is left";
   EXPECT_EQ(bot.totals().errors, 0) << log(bot);
 
-  // The tour: every goal done or skipped with its reason. The arena and the
-  // city store are not open at this player's level: the city says so and
-  // the tour goes on. A check point after a lost battle is not open either
-  // (battles are seeded afresh each time). The task of the guide's first
-  // check point, the welcome mail and the chat line are a new player's.
+  // After each step the server holds what the client shows.
+  expectTheServerHeldWhatTheClientShowed(bot);
+  const Holdings atEnd = Holdings::client();
+
+  // The tour: every goal done or skipped with its reason. The arena, the
+  // expedition and the city store are not open at this player's level: the
+  // city says so and the tour goes on; nor are sweeps below VIP level 1. A
+  // check point after a lost battle is not open either (battles are seeded
+  // afresh each time). The task of the guide's first check point, the
+  // welcome mail and the chat line are a new player's.
   // (tests/host/AutoplayGoalsTest.cpp plays the store with a player it is
-  // open to.)
+  // open to, AutoplayOpenCityTest.cpp the sweep, the arena and the
+  // expedition.)
   const std::vector<std::string>& skipped = bot.totals().skipped;
   EXPECT_EQ(bot.totals().toursDone + static_cast<int>(skipped.size()), static_cast<int>(bot.goalCount()))
       << log(bot);
   const std::string closedStore = " (refused: " + FunctionLimitDB(1).getDes() + ")";
   for (const std::string& refused : {"arena (refused: " + FunctionLimitDB(2).getDes() + ")",
+                                     "expedition stage (refused: " + FunctionLimitDB(7).getDes() + ")",
                                      "store purchase" + closedStore, "store refresh" + closedStore}) {
     EXPECT_NE(std::find(skipped.begin(), skipped.end(), refused), skipped.end()) << refused << "\n"
                                                                                  << log(bot);
   }
+  const bool threeStars = std::any_of(atEnd.stars.begin(), atEnd.stars.end(),
+                                      [](const std::pair<const int, int>& s) { return s.second >= 3; });
+  const std::string sweep = threeStars ? "campaign sweep (refused: sweeps open at VIP level 1)"
+                                       : "campaign sweep (refused: no check point won with three stars)";
+  EXPECT_NE(std::find(skipped.begin(), skipped.end(), sweep), skipped.end()) << sweep << "\n" << log(bot);
   for (const std::string& goal : {"task claim", "mail claim", "chat message"}) {
     EXPECT_TRUE(std::none_of(skipped.begin(), skipped.end(),
                              [&](const std::string& s) { return s.compare(0, goal.size(), goal) == 0; }))

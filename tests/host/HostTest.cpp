@@ -318,9 +318,11 @@ TEST_F(HostLogin, AutoplayPlaysTheTourWithScreenshotsAndARestartResumesAfterTheS
   const std::string shots = testenv::makeTempSubdir("tour-shots");
   testenv::ProgramOptions noDisplay;
   noDisplay.unsetEnv = {"DISPLAY", "WAYLAND_DISPLAY"};
-  // A whole tour with pictures is half a minute of a sanitizer build on a
-  // quiet core; a loaded two-core machine takes several times that.
-  noDisplay.timeoutSeconds = 280;
+  // A whole tour with pictures is under a minute of a sanitizer build on a
+  // quiet core; a loaded two-core machine takes several times that. The
+  // bot's own bounds are game seconds (and the request bound), so the wall
+  // clock only caps a run; both runs stay within a test's hang ceiling.
+  noDisplay.timeoutSeconds = 420;
   const Result first =
       runHost(servers() + " --autoplay --frame-size 256x154 --screenshots " + shots + "tour", noDisplay);
   ASSERT_EQ(first.exitCode, 0) << first.output;
@@ -340,19 +342,22 @@ TEST_F(HostLogin, AutoplayPlaysTheTourWithScreenshotsAndARestartResumesAfterTheS
     EXPECT_EQ(pngSize(shots + "tour/" + screen + ".png"), engine::Size(256, 154)) << screen;
   }
 
-  // The same client again: the guide goes on after the stage the server saved.
+  // The same client again: the guide goes on after the stage the server
+  // saved (the tour after it is the first run's).
   const size_t from = summary[0].find("stages saved ") + std::strlen("stages saved ");
   const std::string stages = summary[0].substr(from, summary[0].find(", heroes") - from);
   const int last = std::stoi(stages.substr(stages.rfind(',') + 1));
   testenv::ProgramOptions patient;
-  patient.timeoutSeconds = 280;
-  const Result second = runHost(servers() + " --autoplay", patient);
+  patient.timeoutSeconds = 150;
+  const Result second = runHost(servers() + " --autoplay --guide-only", patient);
   ASSERT_EQ(second.exitCode, 0) << second.output;
   EXPECT_NE(second.output.find("autoplay: in the city at guide stage " + std::to_string(last + 1)),
             std::string::npos)
       << second.output;
   EXPECT_EQ(second.output.find("guide: tap the hole over choujiang_panel_11"), std::string::npos)
       << "the draw hall's guide is not shown again";
+  EXPECT_NE(second.output.find(", tours 0, skipped 0, "), std::string::npos) << "no tour with --guide-only";
+  EXPECT_EQ(second.output.find("tour draw: "), std::string::npos) << second.output;
 }
 
 TEST_F(Host, TheUiTreeIsWrittenAfterTheChosenFrame) {
@@ -363,7 +368,8 @@ TEST_F(Host, TheUiTreeIsWrittenAfterTheChosenFrame) {
   const std::string tree = testenv::readFile(dir + "tree.json");
   EXPECT_NE(tree.find("\"scene\" : \"LoginScene\""), std::string::npos) << tree;
   EXPECT_NE(tree.find("\"name\" : \"UILoginMain\""), std::string::npos) << tree;
-  for (const std::string& bad : {"--dump-ui 0:" + dir + "x.json", "--screenshots " + dir + "shots"}) {
+  for (const std::string& bad :
+       {"--dump-ui 0:" + dir + "x.json", "--screenshots " + dir + "shots", std::string("--guide-only")}) {
     EXPECT_EQ(run(bad).exitCode, 2) << bad;
   }
 }

@@ -29,6 +29,7 @@
 #include "View/UI/UIPve.h"
 #include "View/UI/UIPveInfo.h"
 #include "View/UI/UIPveRewardInfo.h"
+#include "View/UI/UIPvpInfo.h"
 #include "View/Widget/GrayRender.h"
 #include "View/Widget/MsgTips.h"
 #include "View/Widget/TouchHero.h"
@@ -483,6 +484,34 @@ TEST_F(PveEndToEnd, TheStoreButtonOpensTheExpeditionStore) {
   ASSERT_NE(store, nullptr);
   EXPECT_EQ(UIManager::getInstance()->getStackSize(), below + 1);
   EXPECT_EQ(store->getParent()->getLocalZOrder(), 999);  // its stack container
+}
+
+// The rules button shows the arena's rules window on its expedition tab,
+// over the expedition on its own mask; its close button takes it away.
+TEST_F(PveEndToEnd, TheRulesButtonShowsTheExpeditionsRules) {
+  UIPve* pve = openExpedition();
+  ASSERT_NE(pve, nullptr);
+  ASSERT_TRUE(engine::input::tapWidget("rules_button"));
+  frames(1);
+  auto* rules = dynamic_cast<UIPvpInfo*>(shown("UIPvpInfo"));
+  ASSERT_NE(rules, nullptr);
+  EXPECT_EQ(rules->getTab(), UIPvpInfo::kExpeditionTab);
+  auto panel = [&](const char* name) { return engine::ui::Helper::seekWidgetByName(rules->getRoot(), name); };
+  ASSERT_NE(panel("pve_panel"), nullptr);
+  ASSERT_NE(panel("pvp_panel"), nullptr);
+  EXPECT_TRUE(panel("pve_panel")->isVisible());
+  EXPECT_FALSE(panel("pvp_panel")->isVisible()) << "not the arena's rules";
+  auto textOf = [&](const char* name) {
+    auto* t = dynamic_cast<engine::ui::Text*>(panel(name));
+    return t != nullptr ? t->getString() : std::string("<no text>");
+  };
+  EXPECT_EQ(textOf("pve_title_label"), "远征规则");
+  EXPECT_NE(textOf("pve_rules_label").find("远征共有15关"), std::string::npos) << textOf("pve_rules_label");
+  EXPECT_TRUE(rules->getShownReward().empty()) << "no arena reward on the expedition's tab";
+  ASSERT_TRUE(engine::input::tapWidget("close_button"));
+  frames(1);
+  EXPECT_EQ(shown("UIPvpInfo"), nullptr);
+  EXPECT_EQ(window(), pve) << "the expedition stays";
 }
 
 }  // namespace

@@ -217,6 +217,18 @@ TEST_F(NetTransport, BrokenReplyFramesAreNeverDispatched) {
 TEST(NetManagerSettings, FrameConstantsComeFromTheSettingsStoreWithTheSharedDefaults) {
   engine::UserDefault* settings = engine::UserDefault::getInstance();
   NetManager* net = NetManager::getInstance();
+  // The transport is put back before the settings are emptied between two
+  // tests: the keys written here go again, and the defaults are reloaded,
+  // so that the next test's frames are the servers' own.
+  struct Restore {
+    ~Restore() {
+      engine::UserDefault* s = engine::UserDefault::getInstance();
+      for (const char* key : {NetManager::kFrameKeySetting, NetManager::kFrameCheckMaskSetting,
+                              NetManager::kFrameMaxBytesSetting})
+        s->deleteValueForKey(key);
+      NetManager::getInstance()->loadFrameSettings();
+    }
+  } restore;
   net->loadFrameSettings();
   EXPECT_EQ(net->getFrameKeys().requestKey, Frame::kDefaultRequestKey);
   EXPECT_EQ(net->getFrameKeys().checkMask, Frame::kDefaultCheckMask);

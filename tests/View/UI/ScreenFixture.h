@@ -32,9 +32,10 @@
 namespace screenfx {
 
 // A copy of the packaged configuration with `changes` applied, loaded as the
-// process's configuration.
-inline bool openContent(const std::string& changes = std::string()) {
+// process's configuration; its path into `copy` (a server may read it too).
+inline bool openContent(const std::string& changes = std::string(), std::string* copy = nullptr) {
   const std::string path = testenv::makeTempSubdir("content") + "/velto";
+  if (copy != nullptr) *copy = path;
   std::error_code ec;
   std::filesystem::copy_file(testenv::packageDir() + "/velto/common/velto", path, ec);
   if (ec) {
