@@ -120,13 +120,7 @@ class AutoplayTour : public ::testing::Test {
     const Holdings atEnd = Holdings::server(storedState());
     EXPECT_EQ(atEnd, Holdings::client()) << atEnd.text() << "\n" << Holdings::client().text();
   }
-  static std::string log(const Autoplay& bot) {
-    std::string text;
-    for (const Autoplay::Step& s : bot.steps()) {
-      text += std::to_string(s.stage) + " " + s.screen + " " + s.action + " [" + s.bubble + "]\n";
-    }
-    return text;
-  }
+  static std::string log(const Autoplay& bot) { return stepLog(bot); }
 
   engine::LogCapture capture;
   loginfx::LoginWorld world;

@@ -178,11 +178,7 @@ class AutoplayGoals : public ::testing::Test {
       EXPECT_EQ(clientRead, read) << where;
     }
   }
-  static std::string log(const Autoplay& bot) {
-    std::string text;
-    for (const Autoplay::Step& s : bot.steps()) text += s.screen + " " + s.action + "  <- " + s.answer + "\n";
-    return text;
-  }
+  static std::string log(const Autoplay& bot) { return autoplayfx::stepLog(bot); }
 
   engine::LogCapture capture;
   loginfx::LoginWorld world;

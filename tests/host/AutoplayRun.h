@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 #include <thread>
 
 #include "Autoplay.h"
@@ -26,6 +27,18 @@ inline bool play(Autoplay& bot, int timeoutMs, const std::function<void()>& each
     if (bot.wantsRealTime()) std::this_thread::sleep_for(std::chrono::milliseconds(16));
   }
   return true;
+}
+
+// The bot's steps, one line each (guide stage, screen, action, the bubble
+// shown and the server's answers), for a failing assertion's message.
+inline std::string stepLog(const Autoplay& bot) {
+  std::string text;
+  for (const Autoplay::Step& s : bot.steps()) {
+    text += std::to_string(s.stage) + " " + s.screen + " " + s.action + " [" + s.bubble + "]";
+    if (!s.answer.empty()) text += "  <- " + s.answer;
+    text += "\n";
+  }
+  return text;
 }
 
 }  // namespace autoplayfx
